@@ -1,0 +1,47 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+set(APRONIS_ROOT ${CMAKE_SOURCE_DIR})
+
+function(apronis_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+if(APRONIS_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# apronis_library(<name> DIR <folder> [DEPS <targets>...])
+# A static library of every .cpp under <folder> (recursively).
+function(apronis_library name)
+  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${APRONIS_ROOT} ${APRONIS_ROOT}/src)
+    target_link_libraries(${name} PUBLIC ${A_DEPS})
+    apronis_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${APRONIS_ROOT} ${APRONIS_ROOT}/src)
+    target_link_libraries(${name} INTERFACE ${A_DEPS})
+  endif()
+endfunction()
+
+# apronis_test(<name> DIR <folder> [DEPS <targets>...])
+# One GoogleTest program of every .cpp under <folder>; each test case is
+# registered with CTest. Tests run with the working directory at the
+# project root so fixtures are found as tests/<folder>/fixtures/...
+function(apronis_test name)
+  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${APRONIS_ROOT} ${APRONIS_ROOT}/src ${APRONIS_ROOT}/tests)
+  apronis_warnings(${name})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${APRONIS_ROOT} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "APRONIS_SOURCE_DIR=${APRONIS_ROOT}")
+endfunction()

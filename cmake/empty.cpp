@@ -1,0 +1,1 @@
+// Anchor source of the plug-in module; the code comes from the static libraries.
