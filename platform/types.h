@@ -1,0 +1,39 @@
+// Basic types of the operating-system interface the plug-in was written
+// against: colours, points, rectangles and the handles of drawing surfaces
+// and windows. Shared by the host interface and the drawing layer.
+#pragma once
+
+#include <cstdint>
+
+// A colour: red in the lowest byte, then green, then blue.
+using COLORREF = std::uint32_t;
+
+constexpr COLORREF RGB(int r, int g, int b) {
+  return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
+constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// Screen coordinates are 32-bit, as on the original platform.
+struct POINT {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+struct RECT {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+};
+
+namespace platform {
+class DeviceContext;
+class Window;
+}  // namespace platform
+
+// Handle of a device context (a drawing surface with its selected objects).
+using HDC = platform::DeviceContext*;
+// Handle of a window.
+using HWND = platform::Window*;
