@@ -1,0 +1,5 @@
+#include "shared/state.h"
+
+SharedState gShared;
+
+void ResetSharedState() { gShared = SharedState{}; }
