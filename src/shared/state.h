@@ -8,6 +8,8 @@
 #include <ctime>
 #include <string>
 
+#include "shared/aircraft_type.h"
+
 namespace EuroScopePlugIn {
 class CPlugIn;
 }
@@ -27,6 +29,26 @@ struct SharedState {
   bool InitialSettingsLoad = false;
   // Asks the next timer tick to rebuild the current display's map content.
   bool RefreshRequested = false;
+
+  // Degrees; set by the display refresh at every background pass.
+  double MagneticVariation = 0.0;
+
+  // Host capability letters that mean a Mode S transponder, and those that
+  // mean a transponder without altitude reporting.
+  std::string Equip_ModeS = "WZLCISG";
+  std::string Equip_NonAlt = "XTDBMNYCVS";
+  // A target's correlated flight plan stands in when the plan of its callsign
+  // shows no Mode S.
+  bool Equip_ProMode = false;
+  // Ground speed: take the host's reported speed when plausible; otherwise
+  // average up to System_GS_Samples - 1 samples from the position history,
+  // without the smallest and largest when System_GS_DeleteMinMax is set.
+  bool System_UseReportedGS = true;
+  std::int32_t System_GS_Samples = 5;
+  bool System_GS_DeleteMinMax = false;
+
+  // Every known aircraft type by ICAO designator.
+  AircraftTypeTable AircraftTypeDb;
 };
 
 extern SharedState gShared;
