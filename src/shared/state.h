@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shared/aircraft_type.h"
+#include "shared/metar.h"
 
 namespace EuroScopePlugIn {
 class CPlugIn;
@@ -49,6 +50,9 @@ struct SharedState {
 
   // Every known aircraft type by ICAO designator.
   AircraftTypeTable AircraftTypeDb;
+
+  // The decoded weather per station, filled from the host's METARs.
+  MetarReportMap MetarReports;
 };
 
 extern SharedState gShared;
