@@ -1,0 +1,33 @@
+// Small readers shared by the data-file loaders of this folder: whole files as
+// lines, and numbers written the way hand-edited files write them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Reads the file at `path` into `lines`, one entry per line feed; a trailing
+// carriage return is dropped, a last line without a line feed still counts.
+// "\" separators in the path are read as "/". Returns false (and leaves
+// `lines` empty) when the file does not open.
+bool StandsReadLines(const std::string& path, std::vector<std::string>& lines);
+
+// The number at the start of `text` after leading blanks: optional sign,
+// digits and one decimal point, no exponent; the rest of the text is ignored
+// ("12abc" gives 12). Nothing when there is no number or it is out of range.
+std::optional<double> StandsToDouble(std::string_view text);
+// The same for a whole number in base 10 that fits 32 bits.
+std::optional<std::int32_t> StandsToInt(std::string_view text);
+
+// The lenient forms: 0 where the strict ones give nothing.
+double StandsToDoubleOr0(std::string_view text);
+std::int32_t StandsToIntOr0(std::string_view text);
+
+// True when `text` is made only of blanks and tabs (an empty text too).
+bool StandsIsBlank(std::string_view text);
+
+// Keeps "Line <n> : <line><text>" in `problem` when `problem` is still empty:
+// the first-problem rule of the line-oriented data files.
+void StandsRecordFirstProblem(std::string& problem, int lineNumber, std::string_view line, std::string_view text);

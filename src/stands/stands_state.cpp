@@ -1,0 +1,5 @@
+#include "stands/stands_state.h"
+
+StandsState gStands;
+
+void ResetStandsState() { gStands = StandsState{}; }
