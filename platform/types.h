@@ -15,6 +15,24 @@ constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 
+// Integer types of the original platform's interfaces.
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using SHORT = std::int16_t;
+using DWORD = std::uint32_t;
+using UINT = std::uint32_t;
+using INT = std::int32_t;
+using LONG = std::int32_t;
+using ULONG = std::uint32_t;
+using BOOL = int;
+using LONG_PTR = std::intptr_t;
+using ULONG_PTR = std::uintptr_t;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+constexpr BOOL TRUE = 1;
+constexpr BOOL FALSE = 0;
+
 // Screen coordinates are 32-bit, as on the original platform.
 struct POINT {
   std::int32_t x = 0;
@@ -26,6 +44,11 @@ struct RECT {
   std::int32_t top = 0;
   std::int32_t right = 0;
   std::int32_t bottom = 0;
+};
+
+struct SIZE {
+  std::int32_t cx = 0;
+  std::int32_t cy = 0;
 };
 
 namespace platform {

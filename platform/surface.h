@@ -1,0 +1,171 @@
+// The host's side of the drawing layer: surfaces to hand to the plug-in as
+// device contexts, their pixels as PNG files, the records of what was drawn,
+// and the count of live drawing objects.
+//
+// Two backends:
+// - Cairo: real pixels (24-bit, opaque), real fonts found through fontconfig
+//   (a face that is not installed falls back to the sans face).
+// - Recording: no pixels; every primitive is kept as a DrawRecord with its
+//   resolved pen, brush, font, colours and clip. Text metrics are fixed so
+//   widths are deterministic (RecordingFontMetrics below).
+// A cairo surface can record as well, so one drawing gives a picture and a
+// transcript. Bitmaps made compatible with a surface (and memory device
+// contexts) take its backend; the screen's backend (GetDC) is settable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi.h"
+#include "platform/gdiplus.h"
+#include "platform/types.h"
+
+namespace platform {
+
+enum class Backend { Recording, Cairo };
+
+// ---- Surfaces ------------------------------------------------------------------
+
+// A width x height surface (a window's client area) with default GDI state:
+// black one-pixel pen, white brush, system font, black text on an opaque white
+// background, left and top alignment, no clip. A cairo surface starts black.
+// Release it with DeleteDC.
+HDC CreateSurfaceDC(int width, int height, Backend backend, bool alsoRecord = false);
+
+// Backend and size of the surface a device context draws on (for a memory
+// device context, its selected bitmap).
+Backend SurfaceBackend(HDC dc);
+SIZE SurfaceSize(HDC dc);
+
+// Writes the pixels of the surface a device context draws on; false for a
+// surface without pixels or when the file cannot be written.
+bool WritePng(HDC dc, const std::string& path);
+
+// The backend of the screen device context (GetDC) and so of the bitmaps made
+// for off-screen pictures. Recording until the host says otherwise.
+void SetScreenBackend(Backend backend);
+Backend ScreenBackend();
+
+// ---- Records ----------------------------------------------------------------------
+
+enum class DrawOp {
+  Line,       // points[0] to points[1], end excluded (LineTo, AngleArc's lead-in)
+  Polyline,   // points
+  Polygon,    // points, outlined with pen, filled with brush by fillMode
+  Rectangle,  // rect, outlined and filled
+  RoundRect,  // rect and corner
+  Ellipse,    // rect; centre and radii in the curve fields
+  Arc,        // rect, radial points (Arc) and the curve fields
+  Pie,        // as Arc, closed to the centre and filled
+  FillRect,   // rect filled with brush, no outline
+  Edge,       // rect, edge and edgeFlags (DrawEdge)
+  Pixel,      // points[0] set to colour
+  Text,       // text at points[0] with textAlign; rect is the text's box
+  Blit,       // rect (destination) from bitmap sourceBitmap at sourceOrigin
+  PlusFillRectangle,  // rect filled with plusBrush
+  PlusDrawRectangle,  // rect outlined with plusPen
+  PlusFillPolygon,    // points filled with plusBrush by fillMode
+  PlusDrawLines,      // points joined with plusPen, open
+  PlusDrawPolygon,    // points joined with plusPen, closed
+};
+
+const char* DrawOpName(DrawOp op);
+
+struct PlusPenData {
+  ARGB colour = 0xFF000000;
+  float width = 1.0f;
+  int dashStyle = 0;          // Gdiplus::DashStyle
+  std::vector<float> dashes;  // custom dash array, in pen widths
+};
+
+struct PlusBrushData {
+  bool hatched = false;
+  int hatch = 0;              // Gdiplus::HatchStyle
+  ARGB foreground = 0xFF000000;  // the colour of a solid brush
+  ARGB background = 0;
+};
+
+// One primitive as drawn, with the state it was drawn with. Fields that an
+// operation does not use keep their defaults.
+struct DrawRecord {
+  DrawOp op = DrawOp::Line;
+  std::vector<POINT> points;
+  RECT rect{};
+  POINT radial1{};
+  POINT radial2{};
+  SIZE corner{};
+  // Curves: centre, radii, start angle and counter-clockwise sweep in degrees.
+  double centreX = 0, centreY = 0, radiusX = 0, radiusY = 0;
+  double startDegrees = 0, sweepDegrees = 0;
+
+  PenData pen;
+  BrushData brush;
+  LOGFONTA font{};
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  int bkMode = OPAQUE;
+  UINT textAlign = 0;
+  int fillMode = ALTERNATE;
+  COLORREF colour = 0;  // Pixel
+  UINT edge = 0;
+  UINT edgeFlags = 0;
+  std::string text;  // Windows-1252 bytes
+
+  bool clipped = false;  // when true, nothing outside clip is drawn
+  RECT clip{};
+
+  PlusPenData plusPen;
+  PlusBrushData plusBrush;
+
+  int sourceBitmap = 0;  // serial number of the bitmap of a Blit
+  POINT sourceOrigin{};
+  int blitDepth = 0;  // 0 drawn here; n: copied in through n blits
+};
+
+// The records of the surface a device context draws on (empty for a surface
+// that does not record). Copied records of a blit follow its Blit record.
+const std::vector<DrawRecord>& Records(HDC dc);
+void ClearRecords(HDC dc);
+// A one-line description of a record for transcripts, for example
+// Text (120,45) "BAW123" colour #00FF00 font "EuroScope" -13 align 24.
+std::string DescribeRecord(const DrawRecord& record);
+// Serial number of a bitmap (1 upwards, never reused), as named in Blit records.
+int BitmapSerial(HBITMAP bitmap);
+
+// ---- Fixed text metrics of the recording backend ----------------------------------
+// Cell height H: -lfHeight for a negative height plus a quarter of it
+// (rounded down), lfHeight for a positive one, 16 for 0. Descent H / 5 (rounded
+// down), ascent H - descent. Every character is lfWidth wide when that is
+// positive, else (H + 1) / 2; a text is as wide as its byte count times that.
+struct RecordingFontMetrics {
+  int height;
+  int ascent;
+  int descent;
+  int charWidth;
+};
+RecordingFontMetrics RecordingMetrics(const LOGFONTA& font);
+
+// ---- Live objects ---------------------------------------------------------------------
+
+struct LiveObjectCounts {
+  int pens = 0;
+  int brushes = 0;
+  int fonts = 0;
+  int bitmaps = 0;
+  int regions = 0;
+  int deviceContexts = 0;
+  int plusGraphics = 0;
+  int plusBrushes = 0;
+  int plusPens = 0;
+  int Total() const {
+    return pens + brushes + fonts + bitmaps + regions + deviceContexts + plusGraphics +
+           plusBrushes + plusPens;
+  }
+  bool operator==(const LiveObjectCounts&) const = default;
+};
+
+// Objects created and not yet deleted (stock objects never count).
+LiveObjectCounts LiveObjects();
+
+}  // namespace platform
