@@ -13,6 +13,8 @@
 struct StandsState {
   StandsData Store;
   TargetSymbolLists TargetSymbols;
+  // Messages of the last aircraft-type load (the table is gShared.AircraftTypeDb).
+  std::vector<std::string> AircraftTypeMessages;
   // Airline code (three characters) to telephony designator.
   std::unordered_map<std::string, std::string> AirlineCallsigns;
   // Message of the last airline load, empty when there is none.
