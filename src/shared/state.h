@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "shared/aircraft_type.h"
 #include "shared/metar.h"
@@ -30,6 +31,10 @@ struct SharedState {
   bool InitialSettingsLoad = false;
   // Asks the next timer tick to rebuild the current display's map content.
   bool RefreshRequested = false;
+
+  // The installed font families, sorted, each once; filled when the plug-in
+  // object is created. The font settings accept only these faces.
+  std::vector<std::string> InstalledFonts;
 
   // Degrees; set by the display refresh at every background pass.
   double MagneticVariation = 0.0;
