@@ -24,8 +24,8 @@ std::size_t AppendResponseBody(char* data, std::size_t size, std::size_t count, 
 
 namespace {
 
-int HttpDownloadProgress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<const std::atomic<bool>*>(cancel)->load(std::memory_order_acquire) ? 1 : 0;
+int HttpDownloadProgress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return (*static_cast<const std::function<bool()>*>(cancelled))() ? 1 : 0;
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ DownloadResult HttpDownload(const std::string& url, const DownloadOptions& optio
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
   // Worker threads must not use signals for time-outs.
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  if (options.cancel != nullptr) {
+  if (options.cancelled) {
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &HttpDownloadProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.cancel);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &options.cancelled);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   }
 

@@ -5,8 +5,8 @@
 // initialised globally by the caller (the entry function does it).
 #pragma once
 
-#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // Largest body a download accepts; a longer answer fails the transfer.
@@ -29,8 +29,8 @@ struct DownloadOptions {
   long connectTimeoutMs = 30'000;
   long totalTimeoutMs = 60'000;
   std::size_t bodyLimit = DownloadBodyLimit;
-  // When set and it turns true, the transfer is aborted (module unload).
-  const std::atomic<bool>* cancel = nullptr;
+  // When set, asked while the transfer runs; true aborts it (module unload).
+  std::function<bool()> cancelled;
 };
 
 struct DownloadResult {

@@ -97,9 +97,8 @@ TEST_F(HttpDownloadTest, AnswerCutOffPartWayFails) {
 
 TEST_F(HttpDownloadTest, CancelFlagAbortsTheTransfer) {
   server.ServeSlow("/slow", "late", 2s);
-  const std::atomic<bool> cancel{true};
   DownloadOptions options;
-  options.cancel = &cancel;
+  options.cancelled = [] { return true; };
   const DownloadResult r = HttpDownload(server.Url("/slow"), options);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.curlCode, CURLE_ABORTED_BY_CALLBACK);
