@@ -4,6 +4,9 @@
 // gStands (airlines, operators) and in the shared state (aircraft types).
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace AircraftTypeDb {
 // "ICAO_Aircraft.json" into gShared.AircraftTypeDb and
 // gStands.AircraftTypeMessages.
@@ -21,3 +24,15 @@ namespace OperatorInfo {
 // gStands.OperatorInfoMessages.
 void Load();
 }  // namespace OperatorInfo
+
+// Start-up and "Reload Data Files": runs the aircraft-type, airline and
+// operator loaders in that order and returns their messages in the order
+// they are shown, each as a problem message of its own.
+std::vector<std::string> LoadReferenceTables();
+
+// gStands.Store.Load(); then the message to show as a problem, empty when the
+// file had no problem.
+std::string LoadStandsFile();
+
+// LoadSymbols(); then the message to show as a problem, empty when none.
+std::string LoadSymbolsFile();

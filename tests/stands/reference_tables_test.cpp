@@ -140,4 +140,21 @@ TEST_F(ReferenceTablesTest, OperatorsAreCheckedAndReportedInOrder) {
   EXPECT_THAT(gStands.OperatorInfoMessages, IsEmpty());
 }
 
+TEST_F(ReferenceTablesTest, StartUpMessagesComeInLoaderOrderWithTheirFileNames) {
+  Write("ICAO_Aircraft.json", "[{\"ICAO\": \"X1\", \"MTOW\": -1}]");
+  Write("ICAO_Airlines.txt", "./none.txt\n");
+  Write("AXpluginOperatorInfo.txt", "NAF\tmil\n");
+  Write("AXpluginStands.txt", "FOO\n");
+  Write("AXpluginSymbols.txt", "SYMBOL:GND_SSR\n");
+  EXPECT_THAT(LoadReferenceTables(),
+              ElementsAre("File ICAO_Aircraft.json contains invalid data: MTOW out of range for type X1",
+                          "Unable to open external callsign data file (" + gShared.PluginDirectory + "./none.txt)",
+                          "File AXpluginOperatorInfo.txt contains invalid data for operator NAF"));
+  EXPECT_EQ(LoadStandsFile(), "File AXpluginStands.txt contains bad information: Line 1 : FOO (Problem: Unidentified data)");
+  EXPECT_EQ(LoadSymbolsFile(), "File AXpluginSymbols.txt contains bad information: Symbol \"GND_SSR\" has no data defined.");
+
+  Write("AXpluginStands.txt", "");
+  EXPECT_EQ(LoadStandsFile(), "");
+}
+
 }  // namespace
