@@ -1,0 +1,108 @@
+#include "maps/map_store.h"
+
+#include <fstream>
+#include <optional>
+
+#include "maps/maps_reader.h"
+#include "shared/state.h"
+
+MapsState gMaps;
+
+void ResetMapsState() { gMaps = MapsState{}; }
+
+namespace {
+
+constexpr std::string_view kVersionPrefix = "//VERSION:";
+constexpr std::string_view kMapsFileName = "AXpluginMaps.txt";
+
+// The whole file as bytes; empty when it does not open.
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return {};
+  const std::streamoff size = file.tellg();
+  if (size <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  file.seekg(0);
+  file.read(bytes.data(), size);
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  return bytes;
+}
+
+// The version text of a version line, or nothing for any other line.
+std::optional<std::string_view> VersionOfLine(std::string_view line) {
+  if (!line.starts_with(kVersionPrefix)) return std::nullopt;
+  return line.substr(kVersionPrefix.size());
+}
+
+}  // namespace
+
+std::string MapsDataPath(std::string_view pathText) {
+  std::string path = gShared.PluginDirectory;
+  for (char c : pathText) path += c == '\\' ? '/' : c;
+  return path;
+}
+
+void MapStore::Load(bool fromFile) {
+  std::string fileText;
+  std::string_view text;
+  std::string_view first;
+  MapStore next;
+  if (fromFile) {
+    fileText = ReadWholeFile(MapsDataPath(kMapsFileName));
+    text = fileText;
+    MapsLineSplitter(text, false).Next(first);
+    next.fileVersion = VersionOfLine(first).value_or(std::string_view{});
+    next.versionText = next.fileVersion;
+  } else {
+    text = fetchedText;
+    if (!MapsLineSplitter(text, true).Next(first)) return;
+    if (const auto version = VersionOfLine(first)) {
+      // Versions compare byte by byte as unsigned values (string_view order).
+      if (!fileVersion.empty() && !(*version > std::string_view(fileVersion))) return;
+      next.versionText = *version;
+    } else {
+      if (!fileVersion.empty()) return;
+      next.versionText = versionText;
+    }
+  }
+  ReadMapsText(next, text, !fromFile);
+
+  std::unique_lock<std::shared_mutex> lock(contentGuard_.Mutex());
+  problem = std::move(next.problem);
+  maps = std::move(next.maps);
+  layers = std::move(next.layers);
+  colors = std::move(next.colors);
+  lineStyles = std::move(next.lineStyles);
+  symbols = std::move(next.symbols);
+  geometryResolved = false;
+  usesOccupied = next.usesOccupied;
+  usesAssigned = next.usesAssigned;
+  usesBlocked = next.usesBlocked;
+  usesLimited = next.usesLimited;
+  occupiedStands.clear();
+  assignedStands.clear();
+  blockedStands.clear();
+  limitedStands.clear();
+  sectorFilePath = std::move(next.sectorFilePath);
+  if (fromFile) fileVersion = std::move(next.fileVersion);
+  versionText = std::move(next.versionText);
+  lock.unlock();
+
+  if (fromFile && !mapsUrl.empty() && gMaps.StartMapsFetch != nullptr) gMaps.StartMapsFetch(*this);
+}
+
+std::vector<MapRecord*> MapStore::SelectMaps(std::string_view value) {
+  std::vector<MapRecord*> selected;
+  const std::size_t slash = value.find('\\');
+  const bool wholeFolder = slash == std::string_view::npos || slash + 1 == value.size();
+  const std::string_view folder = value.substr(0, slash);
+  const std::string_view name = wholeFolder ? std::string_view{} : value.substr(slash + 1);
+  if (folder.empty() || (!wholeFolder && name.back() == '\\')) return selected;
+  for (MapRecord& map : maps) {
+    const std::string_view mapFolder = map.folder;
+    const bool inFolder = mapFolder == folder || (mapFolder.starts_with(folder) && mapFolder.size() > folder.size() &&
+                                                  mapFolder[folder.size()] == '|');
+    if (wholeFolder ? inFolder : (mapFolder == folder && map.name == name)) selected.push_back(&map);
+  }
+  return selected;
+}

@@ -1,0 +1,121 @@
+// The map store: everything the maps file "AXpluginMaps.txt" (or its fetched
+// copy) defines, plus the state other parts hand over through it (the kept
+// problem, versions, the fetched text, the stand-state sets).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <set>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "maps/map_records.h"
+#include "platform/types.h"
+
+// A flag handed from a worker thread to the host's thread: stored with
+// release, loaded with acquire. Copies take the current value, so the store
+// can still be assigned (tests reset it that way).
+class MapsHandOverFlag {
+ public:
+  MapsHandOverFlag() = default;
+  MapsHandOverFlag(const MapsHandOverFlag& other) : value_(static_cast<bool>(other)) {}
+  MapsHandOverFlag& operator=(const MapsHandOverFlag& other) { return *this = static_cast<bool>(other); }
+  MapsHandOverFlag& operator=(bool value) {
+    value_.store(value, std::memory_order_release);
+    return *this;
+  }
+  explicit operator bool() const { return value_.load(std::memory_order_acquire); }
+
+ private:
+  std::atomic<bool> value_{false};
+};
+
+// Guards the drawn content of the store against a reload while a worker
+// thread draws maps. A copy is a fresh, unlocked guard.
+class MapsContentGuard {
+ public:
+  MapsContentGuard() = default;
+  MapsContentGuard(const MapsContentGuard&) {}
+  MapsContentGuard& operator=(const MapsContentGuard&) { return *this; }
+  std::shared_mutex& Mutex() const { return mutex_; }
+
+ private:
+  mutable std::shared_mutex mutex_;
+};
+
+class MapStore {
+ public:
+  // The single kept problem of the last load, empty when there was none.
+  std::string problem;
+  std::vector<MapRecord> maps;  // file order
+  // Distinct layers in use, ascending; 0 always present after a load.
+  std::vector<std::int32_t> layers;
+  std::unordered_map<std::string, COLORREF> colors;
+  std::unordered_map<std::string, LineStyleDef> lineStyles;  // upper-cased names
+  std::unordered_map<std::string, std::vector<SymbolOp>> symbols;
+  // False after a load until the refresh has resolved named points and shapes.
+  bool geometryResolved = true;
+  // Some STAND rule tests the state, so the timer keeps that set.
+  bool usesOccupied = false;
+  bool usesAssigned = false;
+  bool usesBlocked = false;
+  bool usesLimited = false;
+  // Stands in each state now, as airport code, "/", stand name.
+  std::set<std::string> occupiedStands;
+  std::set<std::string> assignedStands;
+  std::set<std::string> blockedStands;
+  std::set<std::string> limitedStands;
+  std::string sectorFilePath;  // as written in the file
+  // Version text of the file in the plug-in folder (after "//VERSION:").
+  std::string fileVersion;
+  // `fetchedText` is complete and waits for the timer to load it.
+  MapsHandOverFlag fetchDone;
+  // Version of the maps in force; replaces "<VersionString>" in every line.
+  std::string versionText;
+  // Setting "Maps_URL": ".\" or "..\" path in the plug-in folder, or an HTTP
+  // address; empty means no download.
+  std::string mapsUrl;
+  std::string fetchedText;
+
+  // Fills the store from "AXpluginMaps.txt" in the plug-in folder (true) or
+  // from `fetchedText` (false; taken only when its version is newer). A file
+  // load with `mapsUrl` set then starts the download through
+  // `gMaps.StartMapsFetch`.
+  void Load(bool fromFile);
+
+  // The maps that a "Setup_LoadMap"/"Setup_HideMap" value names, in store
+  // order: a folder ("Apron" or "Apron\") selects every map of the folder and
+  // of its sub-folders ("Apron|Lights"); "folder\name" selects that one map.
+  // Empty for a value of neither form or one that selects nothing.
+  std::vector<MapRecord*> SelectMaps(std::string_view value);
+
+  // Held by a thread other than the host's while it reads `maps`, `layers`,
+  // `colors`, `lineStyles` or `symbols`; a load replaces them only under the
+  // exclusive lock.
+  std::shared_lock<std::shared_mutex> LockForReading() const {
+    return std::shared_lock<std::shared_mutex>(contentGuard_.Mutex());
+  }
+
+ private:
+  MapsContentGuard contentGuard_;
+};
+
+// A relative path written in a data file ("\" separators, possibly starting
+// ".\" or "..\") as the path of that file in the plug-in folder.
+std::string MapsDataPath(std::string_view pathText);
+
+// Starts the maps download for `store`; set by the plug-in's start-up.
+using MapsFetchStarter = void (*)(MapStore& store);
+
+struct MapsState {
+  MapStore mapStore;
+  MapsFetchStarter StartMapsFetch = nullptr;
+};
+
+extern MapsState gMaps;
+
+void ResetMapsState();

@@ -1,0 +1,156 @@
+#include "maps/maps_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "maps/map_store.h"
+#include "shared/text.h"
+
+namespace {
+
+constexpr std::string_view kVersionPlaceholder = "<VersionString>";
+
+// The statement rows of every group, sorted by keyword for lookup.
+class MapsStatementIndex {
+ public:
+  MapsStatementIndex() {
+    for (MapsStatementRowSet set : MapsStatementRowSets()) {
+      for (const MapsStatementRow& row : set()) rows_.push_back(&row);
+    }
+    std::sort(rows_.begin(), rows_.end(),
+              [](const MapsStatementRow* a, const MapsStatementRow* b) { return a->keyword < b->keyword; });
+  }
+
+  // The row of a first field: its keyword exactly, or keyword "/" suffix
+  // where the row takes that suffix.
+  const MapsStatementRow* Find(std::string_view field) const {
+    if (const MapsStatementRow* row = Exact(field)) return row;
+    const std::size_t slash = field.find('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const MapsStatementRow* row = Exact(field.substr(0, slash));
+    if (row != nullptr && row->acceptsSuffix != nullptr && row->acceptsSuffix(field.substr(slash + 1))) return row;
+    return nullptr;
+  }
+
+ private:
+  const MapsStatementRow* Exact(std::string_view keyword) const {
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), keyword,
+                               [](const MapsStatementRow* row, std::string_view key) { return row->keyword < key; });
+    return it != rows_.end() && (*it)->keyword == keyword ? *it : nullptr;
+  }
+
+  std::vector<const MapsStatementRow*> rows_;
+};
+
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
+  std::size_t start = 0;
+  while (start < line.size()) {
+    std::size_t end = line.find(':', start);
+    if (end == std::string_view::npos) end = line.size();
+    if (end > start) fields.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+bool IsCommentStart(char c) { return c == ';' || c == '{' || c == '}' || c == '/'; }
+
+}  // namespace
+
+bool MapsLineSplitter::Next(std::string_view& line) {
+  const std::size_t size = text_.size();
+  if (dropEmptyLines_) {
+    while (position_ < size && (text_[position_] == '\r' || text_[position_] == '\n')) ++position_;
+    if (position_ >= size) return false;
+    std::size_t end = position_;
+    while (end < size && text_[end] != '\r' && text_[end] != '\n') ++end;
+    line = text_.substr(position_, end - position_);
+    position_ = end;
+    return true;
+  }
+  if (position_ >= size) return false;
+  const void* found = std::memchr(text_.data() + position_, '\n', size - position_);
+  const std::size_t end = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : size;
+  line = text_.substr(position_, end - position_);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  position_ = end + 1;
+  return true;
+}
+
+bool MapsStatement::HasProblem() const { return !store.problem.empty(); }
+
+void MapsStatement::Problem(std::string_view suffix) {
+  if (HasProblem()) return;
+  std::string text = "Line ";
+  text += std::to_string(lineNumber);
+  text += " : ";
+  text += line;
+  text += suffix;
+  store.problem = std::move(text);
+}
+
+bool MapsStatement::NeedMap() {
+  if (MapOpen()) return true;
+  Problem(" (Problem: No map name defined)");
+  return false;
+}
+
+bool MapsStatement::NeedFields(std::size_t count) {
+  if (Count() >= count) return true;
+  MissingElements();
+  return false;
+}
+
+void MapsStatement::MissingElements() { Problem(" (Problem: Line is missing some of the required elements)"); }
+
+MapCommand MapsStatement::Texts(std::size_t first) const {
+  if (first >= fields.size()) return {};
+  return MapCommand(fields.begin() + static_cast<std::ptrdiff_t>(first), fields.end());
+}
+
+std::vector<std::string> MapsStatement::Items(std::size_t index) const {
+  std::vector<std::string> items;
+  if (index < fields.size()) SplitString(fields[index], items, ",", true);
+  return items;
+}
+
+std::vector<std::string> MapsStatement::List(std::size_t index) const {
+  if (index < fields.size() && fields[index] == "*") return {};
+  return Items(index);
+}
+
+void KeepMapsProblem(MapStore& store, std::string text) {
+  if (store.problem.empty()) store.problem = std::move(text);
+}
+
+void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines) {
+  const MapsStatementIndex index;
+  MapsReadState read;
+  store.layers.assign(1, 0);
+  std::vector<std::string_view> fields;
+  std::string substituted;
+  MapsLineSplitter lines(text, dropEmptyLines);
+  std::string_view raw;
+  std::size_t number = 0;
+  while (lines.Next(raw)) {
+    ++number;
+    if (raw.size() < 2) continue;
+    const std::size_t first = raw.find_first_not_of(" \t");
+    if (first == std::string_view::npos) continue;
+    std::string_view line = raw.substr(first);
+    if (const std::size_t at = line.find(kVersionPlaceholder); at != std::string_view::npos) {
+      substituted.assign(line.substr(0, at));
+      substituted += store.versionText;
+      substituted += line.substr(at + kVersionPlaceholder.size());
+      line = substituted;
+    }
+    SplitFields(line, fields);
+    if (fields.empty() || IsCommentStart(fields[0][0])) continue;
+    MapsStatement statement(store, read, fields, line, number);
+    const MapsStatementRow* row = index.Find(fields[0]);
+    (row != nullptr ? row->handler : &ReadOtherMapsLine)(statement);
+  }
+  CloseOpenMap(store, read);
+  CloseOpenSymbol(store, read);
+  std::sort(store.layers.begin(), store.layers.end());
+}
