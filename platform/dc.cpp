@@ -1,0 +1,630 @@
+// Device-context state and the drawing calls: each call becomes a DrawRecord
+// carrying the context's state, which the target keeps (recording) and
+// rasterises (cairo).
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <utility>
+
+#include "platform/impl/drawing.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+              std::min(a.bottom, b.bottom)};
+}
+
+void Translate(DrawRecord& r, int dx, int dy) {
+  for (POINT& p : r.points) {
+    p.x += dx;
+    p.y += dy;
+  }
+  OffsetRect(&r.rect, dx, dy);
+  OffsetRect(&r.clip, dx, dy);
+  r.radial1.x += dx;
+  r.radial1.y += dy;
+  r.radial2.x += dx;
+  r.radial2.y += dy;
+  r.centreX += dx;
+  r.centreY += dy;
+}
+
+// Parametric angle (degrees, counter-clockwise) where the ray from the
+// ellipse's centre through the point meets the ellipse.
+double RayAngle(const DrawRecord& r, POINT p) {
+  const double dx = p.x - r.centreX;
+  const double dy = r.centreY - p.y;
+  if (dx == 0 && dy == 0) return 0;
+  return std::atan2(dy * std::max(r.radiusX, 0.5), dx * std::max(r.radiusY, 0.5)) * kDegrees;
+}
+
+void SetBoxCurve(DrawRecord& r, int left, int top, int right, int bottom) {
+  r.rect = RECT{left, top, right, bottom};
+  r.centreX = (left + right - 1) / 2.0;
+  r.centreY = (top + bottom - 1) / 2.0;
+  r.radiusX = std::max(0.0, (right - left - 1) / 2.0);
+  r.radiusY = std::max(0.0, (bottom - top - 1) / 2.0);
+  r.startDegrees = 0;
+  r.sweepDegrees = 360;
+}
+
+void SetArcRays(DrawRecord& r, int x1, int y1, int x2, int y2) {
+  r.radial1 = POINT{x1, y1};
+  r.radial2 = POINT{x2, y2};
+  const double start = RayAngle(r, r.radial1);
+  double sweep = RayAngle(r, r.radial2) - start;
+  while (sweep <= 0) sweep += 360;
+  while (sweep > 360) sweep -= 360;
+  r.startDegrees = start;
+  r.sweepDegrees = sweep;
+}
+
+BOOL DrawShape(HDC hdc, DrawOp op, int left, int top, int right, int bottom) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  DrawRecord r = StateRecord(*dc, op);
+  SetBoxCurve(r, left, top, right, bottom);
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+BOOL DrawPoints(HDC hdc, DrawOp op, const POINT* points, int count, int minimum) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc || !points || count < minimum) return FALSE;
+  DrawRecord r = StateRecord(*dc, op);
+  r.points.assign(points, points + count);
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+// Places a text at (x, y) by the alignment: the box it covers.
+RECT TextBox(int x, int y, UINT align, int width, const FontMetrics& m) {
+  int left = x;
+  switch (align & TA_CENTER) {
+    case TA_CENTER: left = x - width / 2; break;
+    case TA_RIGHT: left = x - width; break;
+    default: break;
+  }
+  int top = y;
+  switch (align & TA_BASELINE) {
+    case TA_BASELINE: top = y - m.ascent; break;
+    case TA_BOTTOM: top = y - m.height; break;
+    default: break;
+  }
+  return RECT{left, top, left + width, top + m.height};
+}
+
+// ---- DrawText layout ----
+
+struct TextLine {
+  std::string text;
+  int width = 0;
+};
+
+constexpr std::string_view kEllipsis = "...";
+
+std::string CutWithEllipsis(const Target& t, const LOGFONTA& f, std::string_view text, int room) {
+  for (std::size_t n = text.size(); n > 0; --n) {
+    std::string s(text.substr(0, n));
+    s += kEllipsis;
+    if (MeasureText(t, f, s) <= room) return s;
+  }
+  return std::string(kEllipsis);
+}
+
+std::vector<TextLine> LayOut(const Target& t, const LOGFONTA& f, std::string_view text, int room,
+                             UINT format) {
+  std::vector<std::string> paragraphs;
+  if (format & DT_SINGLELINE) {
+    std::string one;
+    for (char c : text)
+      if (c != '\r' && c != '\n') one += c;
+    paragraphs.push_back(one);
+  } else {
+    std::string cur;
+    for (char c : text) {
+      if (c == '\n') {
+        paragraphs.push_back(cur);
+        cur.clear();
+      } else if (c != '\r') {
+        cur += c;
+      }
+    }
+    paragraphs.push_back(cur);
+  }
+  const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
+  const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
+  std::vector<TextLine> lines;
+  auto add = [&](std::string s) {
+    int w = MeasureText(t, f, s);
+    if (ellipsis && w > room) {
+      s = CutWithEllipsis(t, f, s, room);
+      w = MeasureText(t, f, s);
+    }
+    lines.push_back(TextLine{std::move(s), w});
+  };
+  for (const std::string& p : paragraphs) {
+    if (!wrap) {
+      add(p);
+      continue;
+    }
+    // Greedy filling at blanks; a word wider than the room stands alone.
+    std::string line;
+    std::size_t i = 0;
+    bool any = false;
+    while (i < p.size()) {
+      std::size_t j = p.find(' ', i);
+      if (j == std::string::npos) j = p.size();
+      std::string word = p.substr(i, j - i);
+      i = j + 1;
+      if (word.empty()) continue;
+      std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && MeasureText(t, f, candidate) > room) {
+        add(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+      any = true;
+    }
+    if (!line.empty() || !any) add(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+DrawRecord StateRecord(const DeviceContext& dc, DrawOp op) {
+  DrawRecord r;
+  r.op = op;
+  if (dc.pen) r.pen = dc.pen->data;
+  if (dc.brush) r.brush = dc.brush->data;
+  if (dc.font) r.font = dc.font->data;
+  r.textColor = dc.textColor;
+  r.bkColor = dc.bkColor;
+  r.bkMode = dc.bkMode;
+  r.textAlign = dc.textAlign;
+  r.fillMode = dc.fillMode;
+  r.clipped = dc.hasClip;
+  r.clip = dc.clip;
+  return r;
+}
+
+void Emit(DeviceContext& dc, DrawRecord&& record) {
+  Target* t = dc.target();
+  if (!t) return;
+  if (t->surface) PaintRecord(*t, record);
+  if (t->recording) t->records.push_back(std::move(record));
+}
+
+const std::vector<DrawRecord>& Records(HDC hdc) {
+  static const std::vector<DrawRecord> kNone;
+  DeviceContext* dc = CheckedDc(hdc);
+  const Target* t = dc ? dc->target() : nullptr;
+  return t ? t->records : kNone;
+}
+
+void ClearRecords(HDC hdc) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (Target* t = dc ? dc->target() : nullptr) t->records.clear();
+}
+
+bool WritePng(HDC hdc, const std::string& path) {
+  DeviceContext* dc = CheckedDc(hdc);
+  Target* t = dc ? dc->target() : nullptr;
+  if (!t || !t->surface) return false;
+  cairo_surface_flush(t->surface);
+  return cairo_surface_write_to_png(t->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+// ---- State ----
+
+#define DC_STATE_ACCESSORS(Type, Set, Get, field)          \
+  Type Set(HDC hdc, Type value) {                          \
+    DeviceContext* dc = CheckedDc(hdc);                    \
+    if (!dc) return 0;                                     \
+    Type previous = dc->field;                             \
+    dc->field = value;                                     \
+    return previous;                                       \
+  }                                                        \
+  Type Get(HDC hdc) {                                      \
+    DeviceContext* dc = CheckedDc(hdc);                    \
+    return dc ? dc->field : 0;                             \
+  }
+
+DC_STATE_ACCESSORS(COLORREF, SetTextColor, GetTextColor, textColor)
+DC_STATE_ACCESSORS(COLORREF, SetBkColor, GetBkColor, bkColor)
+#undef DC_STATE_ACCESSORS
+
+int SetBkMode(HDC hdc, int mode) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  return std::exchange(dc->bkMode, mode);
+}
+int GetBkMode(HDC hdc) {
+  DeviceContext* dc = CheckedDc(hdc);
+  return dc ? dc->bkMode : 0;
+}
+
+UINT SetTextAlign(HDC hdc, UINT align) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return GDI_ERROR;
+  return std::exchange(dc->textAlign, align & (TA_UPDATECP | TA_CENTER | TA_BASELINE));
+}
+UINT GetTextAlign(HDC hdc) {
+  DeviceContext* dc = CheckedDc(hdc);
+  return dc ? dc->textAlign : GDI_ERROR;
+}
+
+int SetPolyFillMode(HDC hdc, int mode) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc || (mode != ALTERNATE && mode != WINDING)) return 0;
+  return std::exchange(dc->fillMode, mode);
+}
+int GetPolyFillMode(HDC hdc) {
+  DeviceContext* dc = CheckedDc(hdc);
+  return dc ? dc->fillMode : 0;
+}
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  if (previous) *previous = dc->current;
+  dc->current = POINT{x, y};
+  return TRUE;
+}
+
+// ---- Clip ----
+
+int GetClipRgn(HDC hdc, HRGN region) {
+  std::lock_guard lock(RegistryMutex());
+  if (!LiveDc(hdc) || !LiveObject(region, GdiKind::Region)) return -1;
+  if (!hdc->hasClip) return 0;
+  region->rect = hdc->clip;
+  return 1;
+}
+
+int SelectClipRgn(HDC hdc, HRGN region) {
+  std::lock_guard lock(RegistryMutex());
+  if (!LiveDc(hdc)) return 0;
+  if (!region) {
+    hdc->hasClip = false;
+    return SIMPLEREGION;
+  }
+  if (!LiveObject(region, GdiKind::Region)) return 0;
+  hdc->hasClip = true;
+  hdc->clip = region->rect;
+  return hdc->clip.left < hdc->clip.right && hdc->clip.top < hdc->clip.bottom ? SIMPLEREGION
+                                                                              : NULLREGION;
+}
+
+int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return 0;
+  RECT r{left, top, right, bottom};
+  dc->clip = dc->hasClip ? Intersect(dc->clip, r) : r;
+  dc->hasClip = true;
+  return dc->clip.left < dc->clip.right && dc->clip.top < dc->clip.bottom ? SIMPLEREGION
+                                                                          : NULLREGION;
+}
+
+// ---- Drawing ----
+
+BOOL LineTo(HDC hdc, int x, int y) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  DrawRecord r = StateRecord(*dc, DrawOp::Line);
+  r.points = {dc->current, POINT{x, y}};
+  dc->current = POINT{x, y};
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count) {
+  return DrawPoints(hdc, DrawOp::Polyline, points, count, 2);
+}
+
+BOOL Polygon(HDC hdc, const POINT* points, int count) {
+  return DrawPoints(hdc, DrawOp::Polygon, points, count, 2);
+}
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+  return DrawShape(hdc, DrawOp::Rectangle, left, top, right, bottom);
+}
+
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+  return DrawShape(hdc, DrawOp::Ellipse, left, top, right, bottom);
+}
+
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidth,
+               int cornerHeight) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  DrawRecord r = StateRecord(*dc, DrawOp::RoundRect);
+  SetBoxCurve(r, left, top, right, bottom);
+  r.corner = SIZE{std::max(cornerWidth, 0), std::max(cornerHeight, 0)};
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  DrawRecord r = StateRecord(*dc, DrawOp::Arc);
+  SetBoxCurve(r, left, top, right, bottom);
+  SetArcRays(r, x1, y1, x2, y2);
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  DrawRecord r = StateRecord(*dc, DrawOp::Pie);
+  SetBoxCurve(r, left, top, right, bottom);
+  SetArcRays(r, x1, y1, x2, y2);
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, float startDegrees, float sweepDegrees) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc || radius > 0x7FFFFFFF) return FALSE;
+  const double rad = static_cast<double>(radius);
+  auto at = [&](double degrees) {
+    return POINT{static_cast<int32_t>(std::lround(x + rad * std::cos(degrees / kDegrees))),
+                 static_cast<int32_t>(std::lround(y - rad * std::sin(degrees / kDegrees)))};
+  };
+  const POINT start = at(startDegrees);
+  if (start.x != dc->current.x || start.y != dc->current.y) {
+    DrawRecord line = StateRecord(*dc, DrawOp::Line);
+    line.points = {dc->current, start};
+    Emit(*dc, std::move(line));
+  }
+  DrawRecord r = StateRecord(*dc, DrawOp::Arc);
+  r.rect = RECT{x - static_cast<int>(radius), y - static_cast<int>(radius),
+                x + static_cast<int>(radius) + 1, y + static_cast<int>(radius) + 1};
+  r.centreX = x;
+  r.centreY = y;
+  r.radiusX = r.radiusY = rad;
+  r.startDegrees = startDegrees;
+  r.sweepDegrees = std::clamp<double>(sweepDegrees, -360.0, 360.0);
+  r.radial1 = start;
+  r.radial2 = at(startDegrees + sweepDegrees);
+  dc->current = r.radial2;
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc || !rect) return 0;
+  {
+    std::lock_guard lock(RegistryMutex());
+    if (!LiveObject(brush, GdiKind::Brush)) return 0;
+  }
+  DrawRecord r = StateRecord(*dc, DrawOp::FillRect);
+  r.rect = *rect;
+  r.brush = brush->data;
+  Emit(*dc, std::move(r));
+  return 1;
+}
+
+BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc || !rect) return FALSE;
+  DrawRecord r = StateRecord(*dc, DrawOp::Edge);
+  r.rect = *rect;
+  r.edge = edge & 0xF;
+  r.edgeFlags = flags;
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+BOOL SetPixelV(HDC hdc, int x, int y, COLORREF colour) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  DrawRecord r = StateRecord(*dc, DrawOp::Pixel);
+  r.points = {POINT{x, y}};
+  r.colour = colour & 0xFFFFFF;
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
+  return SetPixelV(hdc, x, y, colour) ? (colour & 0xFFFFFF) : CLR_INVALID;
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y) {
+  DeviceContext* dc = CheckedDc(hdc);
+  Target* t = dc ? dc->target() : nullptr;
+  if (!t || !t->surface || x < 0 || y < 0 || x >= t->width || y >= t->height) return CLR_INVALID;
+  cairo_surface_flush(t->surface);
+  const unsigned char* data = cairo_image_surface_get_data(t->surface);
+  const int stride = cairo_image_surface_get_stride(t->surface);
+  std::uint32_t v;
+  std::memcpy(&v, data + y * stride + x * 4, 4);
+  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+// ---- Text ----
+
+BOOL TextOutA(HDC hdc, int x, int y, const char* text, int length) {
+  if (!text || length < 0) return FALSE;
+  return TextOutA(hdc, x, y, std::string_view(text, static_cast<std::size_t>(length)));
+}
+
+BOOL TextOutA(HDC hdc, int x, int y, std::string_view text) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  Target* t = dc->target();
+  if (!t) return TRUE;
+  DrawRecord r = StateRecord(*dc, DrawOp::Text);
+  const FontMetrics m = MeasureFont(*t, r.font);
+  const int width = MeasureText(*t, r.font, text);
+  if (dc->textAlign & TA_UPDATECP) {
+    x = dc->current.x;
+    y = dc->current.y;
+  }
+  r.points = {POINT{x, y}};
+  r.rect = TextBox(x, y, dc->textAlign, width, m);
+  r.text.assign(text);
+  if ((dc->textAlign & TA_UPDATECP) && (dc->textAlign & TA_CENTER) == TA_LEFT)
+    dc->current.x += width;
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int length, SIZE* size) {
+  if (!text || length < 0) return FALSE;
+  return GetTextExtentPoint32A(hdc, std::string_view(text, static_cast<std::size_t>(length)),
+                               size);
+}
+
+BOOL GetTextExtentPoint32A(HDC hdc, std::string_view text, SIZE* size) {
+  DeviceContext* dc = CheckedDc(hdc);
+  Target* t = dc ? dc->target() : nullptr;
+  if (!t || !size || !dc->font) return FALSE;
+  size->cx = MeasureText(*t, dc->font->data, text);
+  size->cy = MeasureFont(*t, dc->font->data).height;
+  return TRUE;
+}
+
+BOOL GetTextMetricsA(HDC hdc, TEXTMETRICA* metrics) {
+  DeviceContext* dc = CheckedDc(hdc);
+  Target* t = dc ? dc->target() : nullptr;
+  if (!t || !metrics || !dc->font) return FALSE;
+  const FontMetrics m = MeasureFont(*t, dc->font->data);
+  *metrics = TEXTMETRICA{};
+  metrics->tmHeight = m.height;
+  metrics->tmAscent = m.ascent;
+  metrics->tmDescent = m.descent;
+  metrics->tmAveCharWidth = m.averageWidth;
+  metrics->tmMaxCharWidth = m.averageWidth * 2;
+  metrics->tmWeight = dc->font->data.lfWeight ? dc->font->data.lfWeight : FW_NORMAL;
+  return TRUE;
+}
+
+int DrawTextA(HDC hdc, const char* text, int length, RECT* rect, UINT format) {
+  if (!text) return 0;
+  const std::size_t n = length < 0 ? std::strlen(text) : static_cast<std::size_t>(length);
+  return DrawTextA(hdc, std::string_view(text, n), rect, format);
+}
+
+int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
+  DeviceContext* dc = CheckedDc(hdc);
+  Target* t = dc ? dc->target() : nullptr;
+  if (!t || !rect || !dc->font) return 0;
+  const LOGFONTA& font = dc->font->data;
+  const FontMetrics m = MeasureFont(*t, font);
+  const int room = rect->right - rect->left;
+  const std::vector<TextLine> lines = LayOut(*t, font, text, room, format);
+  const int height = static_cast<int>(lines.size()) * m.height;
+  if (format & DT_CALCRECT) {
+    int widest = 0;
+    for (const TextLine& l : lines) widest = std::max(widest, l.width);
+    rect->right = rect->left + widest;
+    rect->bottom = rect->top + height;
+    return height;
+  }
+  int y = rect->top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - m.height) / 2;
+    else if (format & DT_BOTTOM) y = rect->bottom - m.height;
+  }
+  const bool clipToRect = !(format & DT_NOCLIP);
+  for (const TextLine& line : lines) {
+    if (clipToRect && y >= rect->bottom) break;
+    int x = rect->left;
+    if (format & DT_CENTER) x = rect->left + (room - line.width) / 2;
+    else if (format & DT_RIGHT) x = rect->right - line.width;
+    DrawRecord r = StateRecord(*dc, DrawOp::Text);
+    r.textAlign = TA_LEFT | TA_TOP;
+    r.points = {POINT{x, y}};
+    r.rect = RECT{x, y, x + line.width, y + m.height};
+    r.text = line.text;
+    if (clipToRect) {
+      r.clip = r.clipped ? Intersect(r.clip, *rect) : *rect;
+      r.clipped = true;
+    }
+    Emit(*dc, std::move(r));
+    y += m.height;
+  }
+  return height;
+}
+
+// ---- Bitmaps ----
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+            DWORD rop) {
+  DeviceContext* dd = CheckedDc(dest);
+  DeviceContext* sd = CheckedDc(source);
+  if (!dd || !sd || rop != SRCCOPY || width < 0 || height < 0) return FALSE;
+  Target* dt = dd->target();
+  Target* st = sd->target();
+  if (!dt || !st) return TRUE;
+  DrawRecord blit = StateRecord(*dd, DrawOp::Blit);
+  blit.rect = RECT{x, y, x + width, y + height};
+  blit.sourceBitmap = st->serial;
+  blit.sourceOrigin = POINT{sourceX, sourceY};
+  // What lands: the destination rectangle, the source's extent and the clip.
+  const int dx = x - sourceX;
+  const int dy = y - sourceY;
+  RECT reach = Intersect(blit.rect, RECT{dx, dy, dx + st->width, dy + st->height});
+  if (dd->hasClip) reach = Intersect(reach, dd->clip);
+
+  std::vector<DrawRecord> copies;
+  if (st->recording && (dt->recording || !st->surface)) {
+    copies = st->records;  // a copy: source and destination may be one surface
+    for (DrawRecord& c : copies) {
+      Translate(c, dx, dy);
+      c.clip = c.clipped ? Intersect(c.clip, reach) : reach;
+      c.clipped = true;
+      ++c.blitDepth;
+    }
+  }
+  if (dt->surface) {
+    if (st->surface) {
+      CopyPixels(*dt, *st, blit.rect, blit.sourceOrigin, dd->hasClip, dd->clip);
+    } else {
+      for (const DrawRecord& c : copies) PaintRecord(*dt, c);
+    }
+  }
+  if (dt->recording) {
+    dt->records.push_back(std::move(blit));
+    for (DrawRecord& c : copies) dt->records.push_back(std::move(c));
+  }
+  return TRUE;
+}
+
+// ---- Rectangles ----
+
+BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {
+  if (!rect) return FALSE;
+  *rect = RECT{left, top, right, bottom};
+  return TRUE;
+}
+
+BOOL OffsetRect(RECT* rect, int dx, int dy) {
+  if (!rect) return FALSE;
+  rect->left += dx;
+  rect->right += dx;
+  rect->top += dy;
+  rect->bottom += dy;
+  return TRUE;
+}
+
+BOOL PtInRect(const RECT* rect, POINT p) {
+  return rect && p.x >= rect->left && p.x < rect->right && p.y >= rect->top && p.y < rect->bottom;
+}

@@ -1,0 +1,399 @@
+// Drawing objects and device contexts: creation, selection, deletion, the
+// stock objects and the registry that tells live handles from stale ones.
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/impl/drawing.h"
+
+namespace platform {
+
+GdiObject::~GdiObject() = default;
+Bitmap::~Bitmap() { delete target; }
+
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  // Live objects with the number of contexts that have them selected.
+  std::unordered_map<const GdiObject*, int> objects;
+  std::unordered_set<const DeviceContext*> dcs;
+  int bitmapSerial = 0;
+  Backend screenBackend = Backend::Recording;
+};
+
+Registry& Reg() {
+  static Registry* registry = new Registry;  // lives as long as the process
+  return *registry;
+}
+
+// Stock objects: made once, never deleted, never counted.
+struct Stock {
+  Brush whiteBrush{BrushData{BS_SOLID, RGB(255, 255, 255), 0}};
+  Brush blackBrush{BrushData{BS_SOLID, RGB(0, 0, 0), 0}};
+  Brush nullBrush{BrushData{BS_NULL, 0, 0}};
+  Pen whitePen{PenData{PS_SOLID, 1, LOGBRUSH{BS_SOLID, RGB(255, 255, 255), 0}, {}}};
+  Pen blackPen{PenData{PS_SOLID, 1, LOGBRUSH{BS_SOLID, RGB(0, 0, 0), 0}, {}}};
+  Pen nullPen{PenData{PS_NULL, 1, LOGBRUSH{BS_SOLID, 0, 0}, {}}};
+  Font systemFont{[] {
+    LOGFONTA f;
+    f.lfHeight = 16;
+    f.lfWeight = FW_BOLD;
+    std::strcpy(f.lfFaceName, "System");
+    return f;
+  }()};
+  Bitmap oneByOne{nullptr};
+};
+
+Stock& Stocks() {
+  static Stock* stock = new Stock;
+  return *stock;
+}
+
+bool IsStock(const GdiObject* o) {
+  const Stock& s = Stocks();
+  return o == &s.whiteBrush || o == &s.blackBrush || o == &s.nullBrush || o == &s.whitePen ||
+         o == &s.blackPen || o == &s.nullPen || o == &s.systemFont || o == &s.oneByOne;
+}
+
+template <typename T>
+T* Register(T* object) {
+  std::lock_guard lock(Reg().mutex);
+  Reg().objects.emplace(object, 0);
+  return object;
+}
+
+LOGBRUSH SolidLogBrush(COLORREF colour) { return LOGBRUSH{BS_SOLID, colour, 0}; }
+
+// Swaps the selection of one kind: bookkeeping of both objects under the lock.
+template <typename T>
+T* Swap(T*& slot, T* object) {
+  T* previous = slot;
+  auto& objects = Reg().objects;
+  if (auto it = objects.find(previous); it != objects.end()) --it->second;
+  if (auto it = objects.find(object); it != objects.end()) ++it->second;
+  slot = object;
+  return previous;
+}
+
+HGDIOBJ SelectLocked(DeviceContext* dc, GdiObject* object) {
+  if (!dc || !object) return nullptr;
+  switch (object->Kind()) {
+    case GdiKind::Pen:
+      if (!LiveObject(object, GdiKind::Pen)) return nullptr;
+      return Swap(dc->pen, static_cast<Pen*>(object));
+    case GdiKind::Brush:
+      if (!LiveObject(object, GdiKind::Brush)) return nullptr;
+      return Swap(dc->brush, static_cast<Brush*>(object));
+    case GdiKind::Font:
+      if (!LiveObject(object, GdiKind::Font)) return nullptr;
+      return Swap(dc->font, static_cast<Font*>(object));
+    case GdiKind::Bitmap: {
+      if (!dc->memory || !LiveObject(object, GdiKind::Bitmap)) return nullptr;
+      auto* bitmap = static_cast<Bitmap*>(object);
+      if (bitmap == dc->bitmap) return bitmap;
+      // A bitmap can be selected into one context at a time.
+      auto it = Reg().objects.find(bitmap);
+      if (it != Reg().objects.end() && it->second > 0) return nullptr;
+      if (bitmap->target && bitmap->target->backend != dc->backend) return nullptr;
+      return Swap(dc->bitmap, bitmap);
+    }
+    case GdiKind::Region:
+      if (!LiveObject(object, GdiKind::Region)) return nullptr;
+      dc->hasClip = true;
+      dc->clip = static_cast<Region*>(object)->rect;
+      return nullptr;
+  }
+  return nullptr;
+}
+
+DeviceContext* NewDc(Backend backend) {
+  auto* dc = new DeviceContext;
+  dc->backend = backend;
+  return dc;
+}
+
+HDC FinishDc(DeviceContext* dc) {
+  std::lock_guard lock(Reg().mutex);
+  RegisterDc(dc);
+  SelectDefaults(dc);
+  return dc;
+}
+
+}  // namespace
+
+// ---- Registry ----
+
+std::mutex& RegistryMutex() { return Reg().mutex; }
+
+bool LiveObject(const GdiObject* object, GdiKind kind) {
+  if (!object) return false;
+  if (IsStock(object)) return object->Kind() == kind;
+  return Reg().objects.count(object) != 0 && object->Kind() == kind;
+}
+
+bool LiveDc(const DeviceContext* dc) { return dc && Reg().dcs.count(dc) != 0; }
+void RegisterDc(DeviceContext* dc) { Reg().dcs.insert(dc); }
+void UnregisterDc(DeviceContext* dc) { Reg().dcs.erase(dc); }
+int NextBitmapSerial() { return ++Reg().bitmapSerial; }
+Backend ScreenBackendLocked() { return Reg().screenBackend; }
+
+void SelectDefaults(DeviceContext* dc) {
+  Stock& s = Stocks();
+  dc->pen = &s.blackPen;
+  dc->brush = &s.whiteBrush;
+  dc->font = &s.systemFont;
+  if (dc->memory) dc->bitmap = &s.oneByOne;
+}
+
+void ReleaseSelections(DeviceContext* dc) {
+  auto& objects = Reg().objects;
+  for (const GdiObject* o : {static_cast<const GdiObject*>(dc->pen),
+                             static_cast<const GdiObject*>(dc->brush),
+                             static_cast<const GdiObject*>(dc->font),
+                             static_cast<const GdiObject*>(dc->bitmap)}) {
+    if (auto it = objects.find(o); it != objects.end()) --it->second;
+  }
+  dc->pen = nullptr;
+  dc->brush = nullptr;
+  dc->font = nullptr;
+  dc->bitmap = nullptr;
+}
+
+DeviceContext* CheckedDc(HDC dc) {
+  std::lock_guard lock(Reg().mutex);
+  return LiveDc(dc) ? dc : nullptr;
+}
+
+LiveObjectCounts LiveObjects() {
+  std::lock_guard lock(Reg().mutex);
+  LiveObjectCounts c;
+  for (const auto& [object, selections] : Reg().objects) {
+    switch (object->Kind()) {
+      case GdiKind::Pen: ++c.pens; break;
+      case GdiKind::Brush: ++c.brushes; break;
+      case GdiKind::Font: ++c.fonts; break;
+      case GdiKind::Bitmap: ++c.bitmaps; break;
+      case GdiKind::Region: ++c.regions; break;
+    }
+  }
+  c.deviceContexts = static_cast<int>(Reg().dcs.size());
+  LiveObjectCounts plus = LivePlusObjects();
+  c.plusGraphics = plus.plusGraphics;
+  c.plusBrushes = plus.plusBrushes;
+  c.plusPens = plus.plusPens;
+  return c;
+}
+
+void SetScreenBackend(Backend backend) {
+  std::lock_guard lock(Reg().mutex);
+  Reg().screenBackend = backend;
+}
+
+Backend ScreenBackend() {
+  std::lock_guard lock(Reg().mutex);
+  return Reg().screenBackend;
+}
+
+HDC CreateSurfaceDC(int width, int height, Backend backend, bool alsoRecord) {
+  if (width < 0 || height < 0) return nullptr;
+  DeviceContext* dc = NewDc(backend);
+  dc->own = MakeTarget(backend, width, height, backend == Backend::Recording || alsoRecord);
+  return FinishDc(dc);
+}
+
+Backend SurfaceBackend(HDC dc) {
+  DeviceContext* d = CheckedDc(dc);
+  return d ? d->backend : Backend::Recording;
+}
+
+SIZE SurfaceSize(HDC dc) {
+  DeviceContext* d = CheckedDc(dc);
+  const Target* t = d ? d->target() : nullptr;
+  return t ? SIZE{t->width, t->height} : SIZE{};
+}
+
+int BitmapSerial(HBITMAP bitmap) {
+  std::lock_guard lock(Reg().mutex);
+  return LiveObject(bitmap, GdiKind::Bitmap) && bitmap->target ? bitmap->target->serial : 0;
+}
+
+}  // namespace platform
+
+using namespace platform;
+
+// ---- Objects ----
+
+HPEN CreatePen(int style, int width, COLORREF colour) {
+  if ((style & PS_STYLE_MASK) > PS_ALTERNATE) return nullptr;
+  PenData data;
+  data.style = static_cast<DWORD>(style & PS_STYLE_MASK);
+  data.width = std::max(width, 1);
+  data.brush = SolidLogBrush(colour);
+  return Register(new Pen(std::move(data)));
+}
+
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD dashCount,
+                  const DWORD* dashes) {
+  if (!brush || (style & PS_STYLE_MASK) > PS_ALTERNATE || width > 10000) return nullptr;
+  const bool user = (style & PS_STYLE_MASK) == PS_USERSTYLE;
+  if (user && (dashCount == 0 || dashCount > 16 || !dashes)) return nullptr;
+  PenData data;
+  data.style = style;
+  data.width = std::max<int>(static_cast<int>(width), 1);
+  data.brush = *brush;
+  if (data.brush.lbStyle > BS_HATCHED) data.brush.lbStyle = BS_SOLID;
+  if (data.brush.lbStyle == BS_HATCHED && data.brush.lbHatch > HS_DIAGCROSS) data.brush.lbHatch = 0;
+  if (user) data.dashes.assign(dashes, dashes + dashCount);
+  return Register(new Pen(std::move(data)));
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+  return Register(new Brush(BrushData{BS_SOLID, colour & 0xFFFFFF, 0}));
+}
+
+HBRUSH CreateHatchBrush(int hatch, COLORREF colour) {
+  if (hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS) return nullptr;
+  return Register(new Brush(BrushData{BS_HATCHED, colour & 0xFFFFFF, hatch}));
+}
+
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
+                  DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
+                  DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
+                  const char* face) {
+  LOGFONTA f;
+  f.lfHeight = height;
+  f.lfWidth = width;
+  f.lfEscapement = escapement;
+  f.lfOrientation = orientation;
+  f.lfWeight = weight;
+  f.lfItalic = static_cast<BYTE>(italic != 0);
+  f.lfUnderline = static_cast<BYTE>(underline != 0);
+  f.lfStrikeOut = static_cast<BYTE>(strikeOut != 0);
+  f.lfCharSet = static_cast<BYTE>(charSet);
+  f.lfOutPrecision = static_cast<BYTE>(outPrecision);
+  f.lfClipPrecision = static_cast<BYTE>(clipPrecision);
+  f.lfQuality = static_cast<BYTE>(quality);
+  f.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
+  if (face) std::strncpy(f.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirectA(&f);
+}
+
+HFONT CreateFontIndirectA(const LOGFONTA* font) {
+  if (!font) return nullptr;
+  LOGFONTA f = *font;
+  f.lfFaceName[LF_FACESIZE - 1] = '\0';
+  return Register(new Font(f));
+}
+
+HRGN CreateRectRgn(int left, int top, int right, int bottom) {
+  // Stored normalised, as the original does.
+  RECT r{std::min(left, right), std::min(top, bottom), std::max(left, right),
+         std::max(top, bottom)};
+  return Register(new Region(r));
+}
+
+HRGN CreateRectRgnIndirect(const RECT* rect) {
+  return rect ? CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom) : nullptr;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+  Backend backend;
+  {
+    std::lock_guard lock(Reg().mutex);
+    if (!LiveDc(dc)) return nullptr;
+    backend = dc->backend;
+  }
+  const Target* source = dc->target();
+  const bool record = backend == Backend::Recording || (source && source->recording) ||
+                      (dc->own && dc->own->recording);
+  std::unique_ptr<Target> target = MakeTarget(backend, width, height, record);
+  if (!target) return nullptr;
+  std::lock_guard lock(Reg().mutex);
+  target->serial = NextBitmapSerial();
+  auto* bitmap = new Bitmap(target.release());
+  Reg().objects.emplace(bitmap, 0);
+  return bitmap;
+}
+
+HGDIOBJ GetStockObject(int which) {
+  Stock& s = Stocks();
+  switch (which) {
+    case WHITE_BRUSH: return &s.whiteBrush;
+    case BLACK_BRUSH: return &s.blackBrush;
+    case NULL_BRUSH: return &s.nullBrush;
+    case WHITE_PEN: return &s.whitePen;
+    case BLACK_PEN: return &s.blackPen;
+    case NULL_PEN: return &s.nullPen;
+    case SYSTEM_FONT: return &s.systemFont;
+    default: return nullptr;
+  }
+}
+
+BOOL DeleteObject(HGDIOBJ object) {
+  if (!object) return FALSE;
+  std::unique_lock lock(Reg().mutex);
+  if (IsStock(object)) return TRUE;
+  auto it = Reg().objects.find(object);
+  if (it == Reg().objects.end()) return FALSE;
+  if (it->second > 0) return FALSE;  // still selected somewhere
+  Reg().objects.erase(it);
+  lock.unlock();
+  delete object;
+  return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  std::lock_guard lock(Reg().mutex);
+  if (!LiveDc(dc)) return nullptr;
+  return SelectLocked(dc, object);
+}
+
+HPEN SelectObject(HDC dc, HPEN pen) {
+  return static_cast<HPEN>(SelectObject(dc, static_cast<HGDIOBJ>(pen)));
+}
+HBRUSH SelectObject(HDC dc, HBRUSH brush) {
+  return static_cast<HBRUSH>(SelectObject(dc, static_cast<HGDIOBJ>(brush)));
+}
+HFONT SelectObject(HDC dc, HFONT font) {
+  return static_cast<HFONT>(SelectObject(dc, static_cast<HGDIOBJ>(font)));
+}
+HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
+  return static_cast<HBITMAP>(SelectObject(dc, static_cast<HGDIOBJ>(bitmap)));
+}
+
+// ---- Device contexts ----
+
+HDC GetDC(HWND) {
+  Backend backend = ScreenBackend();
+  DeviceContext* dc = NewDc(backend);
+  dc->own = MakeTarget(backend, 1, 1, false);
+  return FinishDc(dc);
+}
+
+int ReleaseDC(HWND, HDC dc) { return DeleteDC(dc) ? 1 : 0; }
+
+HDC CreateCompatibleDC(HDC dc) {
+  Backend backend;
+  {
+    std::lock_guard lock(Reg().mutex);
+    if (dc && !LiveDc(dc)) return nullptr;
+    backend = dc ? dc->backend : Reg().screenBackend;
+  }
+  DeviceContext* memory = NewDc(backend);
+  memory->memory = true;
+  return FinishDc(memory);
+}
+
+BOOL DeleteDC(HDC dc) {
+  {
+    std::lock_guard lock(Reg().mutex);
+    if (!LiveDc(dc)) return FALSE;
+    ReleaseSelections(dc);
+    UnregisterDc(dc);
+  }
+  delete dc;
+  return TRUE;
+}

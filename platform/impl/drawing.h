@@ -1,0 +1,111 @@
+// Inside the drawing layer: surfaces (targets), device contexts, the object
+// registry and the rasteriser interface. Not for plug-in code.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+// Where drawing lands: a window surface, a bitmap or the screen.
+struct Target {
+  Backend backend = Backend::Recording;
+  int width = 0;
+  int height = 0;
+  cairo_surface_t* surface = nullptr;  // cairo backend: 24-bit pixels
+  cairo_t* cr = nullptr;
+  bool recording = false;
+  std::vector<DrawRecord> records;
+  int serial = 0;  // bitmaps: number named in Blit records
+
+  Target() = default;
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  ~Target();
+};
+
+// A target of the backend; a cairo target always has pixels (the screen's 1 x 1).
+std::unique_ptr<Target> MakeTarget(Backend backend, int width, int height, bool record);
+
+class DeviceContext {
+ public:
+  Backend backend = Backend::Recording;
+  std::unique_ptr<Target> own;  // surface and screen contexts
+  HBITMAP bitmap = nullptr;     // memory contexts
+  bool memory = false;
+
+  HPEN pen = nullptr;
+  HBRUSH brush = nullptr;
+  HFONT font = nullptr;
+  COLORREF textColor = 0;
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  UINT textAlign = 0;
+  int fillMode = ALTERNATE;
+  POINT current{};
+  bool hasClip = false;
+  RECT clip{};
+
+  Target* target() const { return memory ? (bitmap ? bitmap->target : nullptr) : own.get(); }
+};
+
+// ---- Registry (gdi_objects.cpp) ----
+// One lock guards the registry of live objects and device contexts.
+std::mutex& RegistryMutex();
+// With the lock held:
+bool LiveObject(const GdiObject* object, GdiKind kind);
+bool LiveDc(const DeviceContext* dc);
+void RegisterDc(DeviceContext* dc);
+void UnregisterDc(DeviceContext* dc);
+// Initial selections of a new context (stock pen, brush, font and for memory
+// contexts the stock 1 x 1 bitmap).
+void SelectDefaults(DeviceContext* dc);
+void ReleaseSelections(DeviceContext* dc);
+int NextBitmapSerial();
+Backend ScreenBackendLocked();
+// GDI+ objects alive (gdiplus.cpp); only the plus fields are set.
+LiveObjectCounts LivePlusObjects();
+
+// ---- Fonts and text (text.cpp) ----
+struct FontMetrics {
+  int height = 0;
+  int ascent = 0;
+  int descent = 0;
+  int averageWidth = 0;
+};
+std::string Utf8FromCp1252(std::string_view text);
+FontMetrics MeasureFont(const Target& target, const LOGFONTA& font);
+int MeasureText(const Target& target, const LOGFONTA& font, std::string_view text);
+
+// ---- Installed fonts (fonts.cpp) ----
+// The fontconfig family (UTF-8) that draws a face: the face itself when it is
+// installed (case-insensitive), else the sans family.
+std::string DrawingFamily(const char* face);
+
+// ---- Cairo rasteriser (cairo_paint.cpp) ----
+void PaintRecord(Target& target, const DrawRecord& record);
+void CopyPixels(Target& dest, const Target& source, const RECT& destRect, POINT sourceOrigin,
+                bool clipped, const RECT& clip);
+FontMetrics CairoFontMetrics(cairo_t* cr, const LOGFONTA& font);
+int CairoTextWidth(cairo_t* cr, const LOGFONTA& font, std::string_view text);
+// Colour of a hatch pattern cell: true where the 8 x 8 pattern is set.
+bool GdiHatchBit(int hatch, int x, int y);
+bool PlusHatchBit(int style, int x, int y);
+
+// ---- Drawing (dc.cpp) ----
+// A record of the given operation carrying the context's state.
+DrawRecord StateRecord(const DeviceContext& dc, DrawOp op);
+// Stores and paints a record on the context's target.
+void Emit(DeviceContext& dc, DrawRecord&& record);
+// The context checked under the registry lock, or null.
+DeviceContext* CheckedDc(HDC dc);
+
+}  // namespace platform

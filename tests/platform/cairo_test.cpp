@@ -1,0 +1,203 @@
+// The cairo backend: a small scene rendered to PNG, checked at the pixels
+// where a line, a translucent polygon and a text must be; line styles and
+// hatch fills at pixel level; a picture blitted at an offset.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/gdi.h"
+#include "platform/gdiplus.h"
+#include "platform/surface.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr COLORREF kBackground = RGB(20, 40, 60);
+
+HDC Surface(int w, int h) {
+  HDC dc = CreateSurfaceDC(w, h, Backend::Cairo);
+  RECT all{0, 0, w, h};
+  HBRUSH b = CreateSolidBrush(kBackground);
+  FillRect(dc, &all, b);
+  DeleteObject(b);
+  return dc;
+}
+
+int CountInBox(HDC dc, RECT box, bool (*test)(COLORREF)) {
+  int n = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) n += test(GetPixel(dc, x, y)) ? 1 : 0;
+  return n;
+}
+
+TEST(CairoBackend, SceneRendersLineTranslucentPolygonAndTextToPng) {
+  const LiveObjectCounts before = LiveObjects();
+  HDC dc = Surface(120, 80);
+
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 0));
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  MoveToEx(dc, 10, 5, nullptr);
+  LineTo(dc, 60, 5);
+
+  GpGraphics* g = nullptr;
+  GdipCreateFromHDC(dc, &g);
+  GpSolidFill* red = nullptr;
+  GdipCreateSolidFill(Gdiplus::MakeARGB(128, 255, 0, 0), &red);
+  const GpPoint square[4] = {{70, 10}, {110, 10}, {110, 40}, {70, 40}};
+  GdipFillPolygonI(g, red, square, 4, Gdiplus::FillModeAlternate);
+  GdipDeleteBrush(red);
+  GdipDeleteGraphics(g);
+
+  HFONT font = CreateFontA(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "NoSuchFace");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+  TextOutA(dc, 10, 70, "W\xB0W");
+  SIZE extent;
+  GetTextExtentPoint32A(dc, "W\xB0W", &extent);
+
+  const std::string png = ::testing::TempDir() + "apronis_scene.png";
+  ASSERT_TRUE(WritePng(dc, png));
+  FILE* f = std::fopen(png.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char magic[4] = {};
+  EXPECT_EQ(std::fread(magic, 1, 4, f), 4u);
+  std::fclose(f);
+  std::remove(png.c_str());
+  EXPECT_EQ(magic[1], 'P');
+
+  // The line covers 10..59 on row 5; its end point is left out.
+  EXPECT_EQ(GetPixel(dc, 10, 5), RGB(255, 255, 0));
+  EXPECT_EQ(GetPixel(dc, 59, 5), RGB(255, 255, 0));
+  EXPECT_EQ(GetPixel(dc, 60, 5), kBackground);
+  EXPECT_EQ(GetPixel(dc, 30, 6), kBackground);
+  // Half-transparent red over the background.
+  const COLORREF mixed = GetPixel(dc, 90, 25);
+  EXPECT_NEAR(GetRValue(mixed), (255 + 20) / 2, 2);
+  EXPECT_NEAR(GetGValue(mixed), 40 / 2, 2);
+  EXPECT_NEAR(GetBValue(mixed), 60 / 2, 2);
+  EXPECT_EQ(GetPixel(dc, 69, 25), kBackground);
+  // A face that is not installed still draws, with real metrics.
+  EXPECT_GT(extent.cx, 20);
+  EXPECT_GT(extent.cy, 15);
+  const int lit = CountInBox(dc, RECT{10, 70 - extent.cy, 10 + extent.cx, 70},
+                             [](COLORREF c) { return GetRValue(c) > 200 && GetBValue(c) > 200; });
+  EXPECT_GT(lit, 20);
+  EXPECT_EQ(CountInBox(dc, RECT{10 + extent.cx + 2, 50, 120, 80},
+                       [](COLORREF c) { return c != kBackground; }),
+            0);
+
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldPen);
+  DeleteObject(font);
+  DeleteObject(pen);
+  DeleteDC(dc);
+  EXPECT_EQ(LiveObjects(), before);
+}
+
+TEST(CairoBackend, CosmeticStylesStepPixelByPixel) {
+  HDC dc = Surface(100, 20);
+  struct Case {
+    int style;
+    const char* row;  // the first 24 pixels: # pen, . gap
+  };
+  const Case cases[] = {
+      {PS_DOT, "###...###...###...###..."},
+      {PS_DASH, "##################......"},
+      {PS_DASHDOT, "#########......###......"},
+      {PS_ALTERNATE, "#.#.#.#.#.#.#.#.#.#.#.#."},
+  };
+  int y = 2;
+  for (const Case& c : cases) {
+    HPEN pen = CreatePen(c.style, 1, RGB(255, 255, 255));
+    HGDIOBJ old = SelectObject(dc, pen);
+    SetBkMode(dc, TRANSPARENT);
+    MoveToEx(dc, 0, y, nullptr);
+    LineTo(dc, 90, y);
+    std::string row;
+    for (int x = 0; x < 24; ++x) row += GetPixel(dc, x, y) == RGB(255, 255, 255) ? '#' : '.';
+    EXPECT_EQ(row, c.row) << "style " << c.style;
+    SelectObject(dc, old);
+    DeleteObject(pen);
+    y += 3;
+  }
+  // In opaque mode the gaps take the background colour.
+  HPEN dot = CreatePen(PS_DOT, 1, RGB(255, 255, 255));
+  HGDIOBJ old = SelectObject(dc, dot);
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, RGB(0, 0, 255));
+  MoveToEx(dc, 0, 18, nullptr);
+  LineTo(dc, 10, 18);
+  EXPECT_EQ(GetPixel(dc, 4, 18), RGB(0, 0, 255));
+  SelectObject(dc, old);
+  DeleteObject(dot);
+  DeleteDC(dc);
+}
+
+TEST(CairoBackend, HatchBrushLeavesGapsTransparentOrFillsThemWhenOpaque) {
+  HDC dc = Surface(32, 16);
+  HBRUSH cross = CreateHatchBrush(HS_CROSS, RGB(255, 0, 0));
+  HGDIOBJ oldBrush = SelectObject(dc, cross);
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  SetBkMode(dc, TRANSPARENT);
+  const POINT left[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+  Polygon(dc, left, 4);
+  SetBkMode(dc, OPAQUE);
+  SetBkColor(dc, RGB(0, 255, 0));
+  const POINT right[4] = {{16, 0}, {32, 0}, {32, 16}, {16, 16}};
+  Polygon(dc, right, 4);
+  // Lines of the pattern every 8 pixels from the surface origin.
+  EXPECT_EQ(GetPixel(dc, 8, 3), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 3, 8), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 3, 3), kBackground);
+  EXPECT_EQ(GetPixel(dc, 24, 5), RGB(255, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 19, 5), RGB(0, 255, 0));
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(cross);
+
+  // A GDI+ hatch with a translucent background: the gaps are blended.
+  GpGraphics* g = nullptr;
+  GdipCreateFromHDC(dc, &g);
+  GpHatch* hatch = nullptr;
+  GdipCreateHatchBrush(Gdiplus::HatchStyleHorizontal, 0xFFFFFFFF, 0x00000000, &hatch);
+  GdipFillRectangleI(g, hatch, 0, 0, 8, 8);
+  EXPECT_EQ(GetPixel(dc, 4, 0), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 4, 1), kBackground);
+  GdipDeleteBrush(hatch);
+  GdipDeleteGraphics(g);
+  DeleteDC(dc);
+}
+
+TEST(CairoBackend, PictureIsCopiedAtAnOffsetWithinTheClip) {
+  SetScreenBackend(Backend::Cairo);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 20, 20);
+  ReleaseDC(nullptr, screen);
+  SetScreenBackend(Backend::Recording);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  RECT all{0, 0, 20, 20};
+  HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+  FillRect(memory, &all, yellow);
+  DeleteObject(yellow);
+
+  HDC dc = Surface(60, 40);
+  IntersectClipRect(dc, 0, 0, 35, 40);
+  BitBlt(dc, 30, 10, 20, 20, memory, 0, 0, SRCCOPY);
+  EXPECT_EQ(GetPixel(dc, 29, 15), kBackground);
+  EXPECT_EQ(GetPixel(dc, 30, 10), RGB(255, 255, 0));
+  EXPECT_EQ(GetPixel(dc, 34, 29), RGB(255, 255, 0));
+  EXPECT_EQ(GetPixel(dc, 35, 15), kBackground) << "outside the clip";
+  EXPECT_EQ(GetPixel(dc, 31, 30), kBackground);
+
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  DeleteDC(dc);
+}
+
+}  // namespace
