@@ -1,0 +1,233 @@
+#include "settings/settings_loader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "settings/setting_forms.h"
+#include "settings/setting_registry.h"
+#include "settings/settings_problems.h"
+#include "settings/settings_state.h"
+#include "shared/state.h"
+#include "shared/text.h"
+
+namespace {
+
+constexpr std::string_view MainFileName = "AXpluginSettings.txt";
+constexpr std::string_view LocalFileName = "AXpluginSettingsLocal.txt";
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// Upper-cases the letters a to z only: the bytes are Windows-1252 text.
+std::string UpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+// A settings file in memory, cut into lines; a carriage return before each
+// line feed is dropped.
+struct SettingsFileText {
+  std::string Text;
+  std::vector<std::string_view> Lines;
+};
+
+// Empty when the file cannot be opened.
+std::optional<SettingsFileText> ReadSettingsFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  SettingsFileText file;
+  const std::streamoff size = in.tellg();
+  if (size > 0) {
+    file.Text.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(file.Text.data(), size);
+    file.Text.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+  }
+  const std::string_view text = file.Text;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    file.Lines.push_back(text.substr(start, stop - start));
+    start = end + 1;
+  }
+  return file;
+}
+
+// Too short, a comment, or nothing but slashes, blanks and tabs.
+bool IsIgnoredLine(std::string_view line) {
+  return line.size() < 3 || line.front() == '/' ||
+         line.find_first_not_of("/ \t") == std::string_view::npos;
+}
+
+bool IsSectionHeader(std::string_view line) { return line.front() == '[' && line.back() == ']'; }
+
+struct ScanResult {
+  std::vector<SettingEntry> Entries;
+  // A valid System_GUI_Version of the display's sections in the main file.
+  std::optional<int> SectionGuiVersion;
+};
+
+void TakeGuiVersion(const SettingEntry& entry, bool mainFile, bool displayLoad, ScanResult& result) {
+  const std::optional<bool> version = ReadSettingFlag(entry.Value);
+  if (!mainFile || !version) {
+    AddSettingsInvalidItem(entry.Key + " (" + entry.Value + ")");
+  } else if (displayLoad) {
+    result.SectionGuiVersion = *version ? 1 : 0;
+  } else {
+    gSettings.System_GUI_Version = *version ? 1 : 0;
+  }
+}
+
+// Collects the entries of the part of the file that the load reads: the
+// global part when `airport` is empty, else the sections named `airport`.
+void ScanSettingsLines(const std::vector<std::string_view>& lines, std::string_view airport, bool mainFile,
+                       bool displayLoad, ScanResult& result) {
+  result.Entries.reserve(lines.size());
+  std::string section;
+  for (const std::string_view line : lines) {
+    if (IsIgnoredLine(line)) continue;
+    if (line.find('=') == std::string_view::npos) {
+      if (!IsSectionHeader(line)) {
+        AddSettingsUnrecognizedItem(std::string(line));
+      } else if (airport.empty()) {
+        return;
+      } else {
+        section = UpperAscii(line.substr(1, line.size() - 2));
+      }
+      continue;
+    }
+    if (!airport.empty() && section != airport) continue;
+    SettingEntry entry;
+    if (!CutSettingLine(line, entry)) continue;
+    if (entry.Key == "AppPath" || entry.Key.starts_with("AppPath_")) continue;
+    if (entry.Key == "System_GUI_Version") {
+      TakeGuiVersion(entry, mainFile, displayLoad, result);
+      continue;
+    }
+    result.Entries.push_back(std::move(entry));
+  }
+}
+
+bool InScope(const SettingKey& row, bool displayLoad) {
+  switch (row.Scope) {
+    case SettingScope::GlobalOnly:
+      return !displayLoad;
+    case SettingScope::DisplayOnly:
+      return displayLoad;
+    default:
+      return true;
+  }
+}
+
+void FinishLoad(DisplayData* display, bool mainFile, bool finish) {
+  SplitString(gSettings.System_SchengenArea, gSettings.SchengenPrefixes, ",", true);
+  SplitString(gSettings.System_SchengenArea_Exclude, gSettings.SchengenExclusions, ",", true);
+  if (!mainFile && gSettings.System_Use_Code_7601) gSettings.System_NoDupeCodes.insert("7601");
+  if (!finish) return;
+  // After the local file, so that the copy holds the whole pair's values.
+  const std::string& current = gSettings.CurrentViewSettings.AirportIcao;
+  if (!mainFile && display && !current.empty() && current == display->View.AirportIcao) {
+    SetCurrentViewSettings(display->View);
+  }
+  gShared.RefreshRequested = true;
+}
+
+}  // namespace
+
+bool CutSettingLine(std::string_view line, SettingEntry& entry) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return false;
+  const std::string_view before = line.substr(0, equals);
+  const std::size_t keyStart = std::min(before.size(), before.find_first_not_of(" \t"));
+  std::size_t keyEnd = keyStart;
+  while (keyEnd < before.size() && !IsBlankOrTab(before[keyEnd])) ++keyEnd;
+  const std::string_view key = before.substr(keyStart, keyEnd - keyStart);
+  if (key.empty() || key.front() == '/') return false;
+  const std::string_view raw = line.substr(equals + 1);
+  const std::size_t valueStart = std::min(raw.size(), raw.find_first_not_of(" \t"));
+  entry.Key = key;
+  entry.Value = raw.substr(valueStart);
+  entry.RawValue = raw;
+  return true;
+}
+
+void SetCurrentViewSettings(const ViewSettings& view) { gSettings.CurrentViewSettings = view; }
+
+void SettingsLoader::Load(DisplayData* display, int file, bool finish, bool keepWindowLayout) {
+  const bool mainFile = file == MainFile;
+  if (mainFile) BeginSettingsProblemBatch();
+  const std::string_view name = mainFile ? MainFileName : LocalFileName;
+  const auto text = ReadSettingsFile(gShared.PluginDirectory + std::string(name));
+
+  if (!display) {
+    if (mainFile) gSettings.ApproachPaths.clear();
+    if (text) ReadApproachPaths(text->Lines);
+  }
+
+  ScanResult scan;
+  if (text) {
+    const std::string airport = display ? UpperAscii(display->View.AirportIcao) : std::string();
+    ScanSettingsLines(text->Lines, airport, mainFile, display != nullptr, scan);
+  } else if (mainFile) {
+    AddSettingsFileProblem("File " + std::string(MainFileName) + " not found");
+  }
+
+  if (mainFile) {
+    if (display) {
+      CopyGlobalsToDisplay(*display, scan.SectionGuiVersion);
+    } else {
+      ResetGlobals();
+    }
+  }
+  ApplyEntries(scan.Entries, display, keepWindowLayout);
+  FinishLoad(display, mainFile, finish);
+}
+
+void SettingsLoader::ApplyEntries(const std::vector<SettingEntry>& entries, DisplayData* display,
+                                  bool keepWindowLayout) {
+  std::vector<std::string> fields;
+  for (const SettingEntry& entry : entries) {
+    SplitString(entry.Value, fields, ",", true);
+    const SettingKey* row = FindSettingKey(entry.Key);
+    if (!row) {
+      AddSettingsUnrecognizedItem(entry.Key);
+      continue;
+    }
+    SettingResult result = SettingResult::Invalid;
+    if (InScope(*row, display != nullptr)) {
+      try {
+        result = row->Apply(SettingContext{entry, fields, display, keepWindowLayout});
+      } catch (...) {
+        // A failure inside a handler rejects that entry alone.
+        result = SettingResult::Invalid;
+      }
+    }
+    const std::string& shown = row->ReportsRawValue ? entry.RawValue : entry.Value;
+    if (result == SettingResult::Invalid) {
+      AddSettingsInvalidItem(entry.Key + " (" + shown + ")");
+    } else if (result == SettingResult::RunwayNotFound) {
+      AddSettingsInvalidItem(entry.Key + " [runway ID not found] (" + shown + ")");
+    }
+  }
+}
+
+void SettingsLoader::ResetGlobals() {
+  const auto defaults = std::make_unique<SettingDefaults>();
+  const int guiVersion = gSettings.System_GUI_Version;
+  for (const SettingKey& row : AllSettingKeys()) {
+    if (row.Reset) row.Reset(*defaults, guiVersion);
+  }
+}
+
+void SettingsLoader::CopyGlobalsToDisplay(DisplayData& display, std::optional<int> sectionGuiVersion) {
+  display.DisplayStyle = sectionGuiVersion.value_or(gSettings.System_GUI_Version);
+  for (const SettingKey& row : AllSettingKeys()) {
+    if (row.Copy == CopyClass::Load && row.CopyToDisplay) row.CopyToDisplay(display);
+  }
+}

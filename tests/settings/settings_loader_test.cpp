@@ -1,0 +1,275 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "settings/display_data.h"
+#include "settings/settings_loader.h"
+#include "settings/settings_problems.h"
+#include "settings/settings_state.h"
+#include "settings_folder.h"
+#include "shared/state.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+constexpr int Main = SettingsLoader::MainFile;
+constexpr int Local = SettingsLoader::LocalFile;
+
+class SettingsLoaderTest : public SettingsFolderTest {
+ protected:
+  // The start-up pair: global loads with finish and keepWindowLayout.
+  static void LoadGlobalPair() {
+    SettingsLoader::Load(nullptr, Main, true, true);
+    SettingsLoader::Load(nullptr, Local, true, true);
+  }
+  static void LoadDisplayPair(DisplayData& display, bool finish = false, bool keepWindowLayout = false) {
+    SettingsLoader::Load(&display, Main, finish, keepWindowLayout);
+    SettingsLoader::Load(&display, Local, finish, keepWindowLayout);
+  }
+  static Texts Unrecognized() { return gSettings.SettingsUnrecognizedItems; }
+  static Texts Invalid() { return gSettings.SettingsInvalidItems; }
+  static void DropProblems() { TakeSettingsProblemMessages(); }
+};
+
+TEST_F(SettingsLoaderTest, LineFormatEdgeCasesOfAGlobalPair) {
+  CopyFixtureFolder("line_format");
+  LoadGlobalPair();
+
+  // Stray lines are listed by the scan, unknown keys when the entries are applied.
+  EXPECT_THAT(Unrecognized(), ElementsAre("   // a note without an equals sign", "  stray text", "[ESSA] ", "x",
+                                          "color_WBorder", "Unknown_Key"));
+  EXPECT_THAT(Invalid(), ElementsAre("System_Unblock_GS (abc)", "System_UseMouseWheel (1 )", "Color_WBorder (255,,255)",
+                                     "Airport_Elevation (100)", "System_GUI_Version (0)"));
+
+  EXPECT_EQ(gSettings.System_GUI_Version, 1);
+  // Version 1 picks the second built-in value; the rejected line leaves it.
+  EXPECT_EQ(gSettings.Color_WBorder, RGB(232, 232, 232));
+  EXPECT_EQ(gSettings.Color_Arrival, RGB(10, 20, 30));
+  EXPECT_EQ(gShared.System_GS_Samples, 7);
+  EXPECT_EQ(gSettings.System_RwyArea, 1.5);
+  EXPECT_EQ(gSettings.System_Unblock_GS, 12);  // from the local file
+  EXPECT_TRUE(gSettings.System_UseMouseWheel);
+  EXPECT_TRUE(gSettings.System_State_CAPS_Lists);
+  EXPECT_EQ(gShared.Equip_ModeS, "");
+  EXPECT_EQ(gSettings.HTTP_UpdateCheckURL, "  http://example.org/v?a=b");
+  EXPECT_THAT(gSettings.SchengenPrefixes, ElementsAre("ED", " EH"));
+  EXPECT_THAT(gSettings.SchengenExclusions, ElementsAre("ENAS", "ENSA", "ENSB"));
+  // A header with a blank after ']' opens nothing: the global part goes on.
+  EXPECT_EQ(gSettings.System_RIM, 0);
+  EXPECT_TRUE(gShared.RefreshRequested);
+}
+
+TEST_F(SettingsLoaderTest, LineFormatEdgeCasesOfADisplayPair) {
+  CopyFixtureFolder("line_format");
+  LoadGlobalPair();
+  DropProblems();
+  DisplayData display;
+  display.View.AirportIcao = "ESSA";
+  LoadDisplayPair(display);
+
+  // Stray lines of the whole file are listed, other airports' sections included.
+  EXPECT_THAT(Unrecognized(),
+              ElementsAre("   // a note without an equals sign", "  stray text", "[ESSA] ", "stray in EKCH"));
+  EXPECT_THAT(Invalid(), ElementsAre("System_GUI_Version (2)", "System_UseMouseWheel (0)"));
+
+  // Both ESSA sections in file order (the later value wins), no other section,
+  // then the local file's section.
+  EXPECT_EQ(display.View.Airport_Elevation, 130);
+  EXPECT_EQ(display.Track_PredictionLine_APP_Type, 2);
+  EXPECT_EQ(display.System_RIM, 0);
+  // The section's valid GUI version is the display's own; colours still come
+  // from the globals of version 1.
+  EXPECT_EQ(display.DisplayStyle, 0);
+  EXPECT_EQ(gSettings.System_GUI_Version, 1);
+  EXPECT_EQ(display.Color_WBorder, RGB(232, 232, 232));
+  // A display load writes no global.
+  EXPECT_TRUE(gSettings.System_UseMouseWheel);
+  EXPECT_EQ(gSettings.System_RIM, 0);
+}
+
+TEST_F(SettingsLoaderTest, CrlfFileReadsLikeAnLfFile) {
+  CopyFixtureFolder("crlf");
+  LoadGlobalPair();
+  DisplayData display;
+  display.View.AirportIcao = "ESSA";
+  LoadDisplayPair(display);
+
+  // A missing local file is no problem.
+  EXPECT_THAT(TakeSettingsProblemMessages(), IsEmpty());
+  EXPECT_FALSE(gSettings.System_UseMouseWheel);
+  EXPECT_EQ(gSettings.Color_Arrival, RGB(1, 2, 3));
+  EXPECT_THAT(gSettings.SchengenPrefixes, ElementsAre("ED", "EH"));
+  EXPECT_EQ(display.System_RIM, -1);
+  EXPECT_EQ(display.Track_PredictionLine_APP_Type, 1);
+}
+
+TEST_F(SettingsLoaderTest, GlobalPairThenDisplayPair) {
+  CopyFixtureFolder("pair");
+  // Values of an earlier load that the files no longer name.
+  gSettings.Color_WBorder = RGB(1, 1, 1);
+  gShared.System_GS_Samples = 3;
+  LoadGlobalPair();
+  EXPECT_EQ(gSettings.Color_WBorder, RGB(160, 160, 160));
+  EXPECT_EQ(gShared.System_GS_Samples, 5);
+  EXPECT_EQ(gSettings.Color_Arrival, RGB(200, 0, 0));
+  EXPECT_EQ(gSettings.System_RIM, -1);
+
+  // A new display takes every copy; its airport set-up publishes its block.
+  DisplayData display;
+  EXPECT_EQ(display.Color_Arrival, RGB(200, 0, 0));
+  EXPECT_EQ(display.View.System_RMCA_X_extension, 3.0);
+  EXPECT_TRUE(display.View.System_State_CAPS_Lists);
+  display.View.AirportIcao = "ESSA";
+  SetCurrentViewSettings(display.View);
+
+  // Later global changes: a load-class value reaches the display at its next
+  // main-file load, a creation-class value never.
+  gSettings.System_RIM = 1;
+  gSettings.System_RMCA_X_extension = 9.0;
+  gShared.RefreshRequested = false;
+  LoadDisplayPair(display, true, false);
+
+  EXPECT_EQ(display.System_RIM, 1);  // the EKCH section is not read
+  EXPECT_EQ(display.Color_Arrival, RGB(0, 200, 0));
+  EXPECT_EQ(display.View.System_RMCA_X_extension, 3.0);
+  EXPECT_FALSE(display.View.System_State_CAPS_Lists);  // local file's section
+  EXPECT_EQ(gSettings.Color_Arrival, RGB(200, 0, 0));
+  EXPECT_TRUE(gSettings.System_State_CAPS_Lists);
+  // The shared copy holds the whole pair, the local file's values included.
+  EXPECT_FALSE(gSettings.CurrentViewSettings.System_State_CAPS_Lists);
+  EXPECT_EQ(gSettings.CurrentViewSettings.System_RMCA_X_extension, 3.0);
+  EXPECT_TRUE(gShared.RefreshRequested);
+  EXPECT_THAT(TakeSettingsProblemMessages(), IsEmpty());
+}
+
+TEST_F(SettingsLoaderTest, FinishingLoadsPublishOnlyTheSameAirport) {
+  WriteMain("[ESSA]\nSystem_State_CAPS_Lists=1\n");
+  struct Case {
+    const char* current;  // airport of CurrentViewSettings before the pair
+    bool finish;
+    bool copied;
+  };
+  const Case cases[] = {
+      {"ESSA", true, true},
+      {"ESSA", false, false},
+      {"", true, false},
+      {"EKCH", true, false},
+      {"essa", true, false},  // compared exactly
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.current) + (c.finish ? " finish" : ""));
+    ResetSettingsState();
+    gShared.RefreshRequested = false;
+    gSettings.CurrentViewSettings.AirportIcao = c.current;
+    DisplayData display;
+    display.View.AirportIcao = "ESSA";
+    LoadDisplayPair(display, c.finish);
+    EXPECT_EQ(gSettings.CurrentViewSettings.System_State_CAPS_Lists, c.copied);
+    EXPECT_EQ(gShared.RefreshRequested, c.finish);
+  }
+}
+
+TEST_F(SettingsLoaderTest, MissingMainFileGivesTheDefaultsAndOneProblem) {
+  WriteLocal("System_Unblock_GS=9\n");
+  gSettings.Color_Arrival = RGB(1, 1, 1);
+  gSettings.System_NoDupeCodes = {"1234"};
+  LoadGlobalPair();
+  EXPECT_EQ(gSettings.Color_Arrival, RGB(255, 255, 64));
+  EXPECT_EQ(gSettings.System_Unblock_GS, 9);
+  EXPECT_THAT(gSettings.System_NoDupeCodes, ElementsAre("1000", "2000", "2200", "7000", "7500", "7600", "7601", "7700"));
+  EXPECT_TRUE(gShared.RefreshRequested);
+
+  // The display's pair before the next tick finds the same missing file.
+  DisplayData display;
+  display.View.AirportIcao = "ESSA";
+  display.Color_Arrival = RGB(2, 2, 2);
+  LoadDisplayPair(display);
+  EXPECT_EQ(display.Color_Arrival, RGB(255, 255, 64));
+  EXPECT_THAT(TakeSettingsProblemMessages(), ElementsAre("File AXpluginSettings.txt not found"));
+
+  // Once shown, it is reported again by the next load.
+  LoadGlobalPair();
+  EXPECT_THAT(TakeSettingsProblemMessages(), ElementsAre("File AXpluginSettings.txt not found"));
+}
+
+TEST_F(SettingsLoaderTest, ProblemsWaitUntilTheDriverTakesThem) {
+  WriteMain(
+      "Color_Arrival=1,2\n"
+      "Color_Arrival=1,2\n"
+      "Bad_Key=1\n"
+      "stray\n"
+      "[ESSA]\n"
+      "System_Unblock_GS=7\n");
+  LoadGlobalPair();
+  // A display set-up before the first tick: two pairs, the second one a
+  // repeat of the first.
+  DisplayData display;
+  display.View.AirportIcao = "ESSA";
+  LoadDisplayPair(display, false, true);
+  LoadDisplayPair(display, false, false);
+
+  // Each problem once per pair that found it first: the same line twice in
+  // one load stands twice, a repeat by a later load is not listed again.
+  const std::string files = "File AXpluginSettings.txt or AXpluginSettingsLocal.txt contains ";
+  EXPECT_THAT(TakeSettingsProblemMessages(),
+              ElementsAre(files + "an unrecognized item: \"stray\"", files + "an unrecognized item: \"Bad_Key\"",
+                          files + "invalid data for item Color_Arrival (1,2)",
+                          files + "invalid data for item Color_Arrival (1,2)",
+                          files + "invalid data for item System_Unblock_GS (7)"));
+  EXPECT_THAT(TakeSettingsProblemMessages(), IsEmpty());
+
+  LoadDisplayPair(display);
+  EXPECT_THAT(Unrecognized(), ElementsAre("stray"));
+  EXPECT_THAT(Invalid(), ElementsAre("System_Unblock_GS (7)"));
+}
+
+TEST_F(SettingsLoaderTest, GuiVersionStaysUntilAMainFileSetsIt) {
+  const std::pair<const char*, COLORREF> steps[] = {
+      {"System_GUI_Version=1\n", RGB(232, 232, 232)},
+      {"Color_Arrival=1,1,1\n", RGB(232, 232, 232)},
+      {"System_GUI_Version=1 \n", RGB(232, 232, 232)},
+      {"System_GUI_Version=0\n", RGB(160, 160, 160)},
+  };
+  for (const auto& [file, border] : steps) {
+    SCOPED_TRACE(file);
+    WriteMain(file);
+    WriteLocal("System_GUI_Version=0\n");
+    LoadGlobalPair();
+    EXPECT_EQ(gSettings.Color_WBorder, border);
+  }
+  // The local file's line is rejected whatever its value.
+  EXPECT_THAT(Invalid(), ElementsAre("System_GUI_Version (0)", "System_GUI_Version (1 )"));
+}
+
+TEST_F(SettingsLoaderTest, NoDupeCodesAndCode7601) {
+  WriteMain("System_NoDupeCodes=7500, 1234,12345,0800,7777\n");
+  LoadGlobalPair();
+  EXPECT_THAT(gSettings.System_NoDupeCodes, ElementsAre("7500", "7601", "7777"));
+
+  WriteLocal("System_Use_Code_7601=0\n");
+  LoadGlobalPair();
+  EXPECT_THAT(gSettings.System_NoDupeCodes, ElementsAre("7500", "7777"));
+
+  WriteMain("System_NoDupeCodes=\n[ESSA]\nSystem_NoDupeCodes=7000\n");
+  WriteLocal("");
+  LoadGlobalPair();
+  EXPECT_THAT(gSettings.System_NoDupeCodes, ElementsAre("7601"));
+  DisplayData display;
+  display.View.AirportIcao = "ESSA";
+  LoadDisplayPair(display);
+  EXPECT_THAT(gSettings.System_NoDupeCodes, ElementsAre("7601"));
+  EXPECT_THAT(Invalid(), ElementsAre("System_NoDupeCodes (7000)"));
+}
+
+TEST_F(SettingsLoaderTest, DisplayWithoutAirportReadsTheGlobalPart) {
+  WriteMain("System_RIM=0\n[ESSA]\nSystem_RIM=-1\nstray\n");
+  DisplayData display;
+  LoadDisplayPair(display);
+  EXPECT_EQ(display.System_RIM, 0);
+  EXPECT_EQ(gSettings.System_RIM, 1);
+  EXPECT_THAT(Unrecognized(), IsEmpty());
+}
+
+}  // namespace
