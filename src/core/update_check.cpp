@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/user.h"
 #include "shared/text.h"
 
 namespace {
@@ -35,16 +36,16 @@ bool IsNewer(std::string_view code, std::string_view runningCode) {
 
 // "1.7", "1.7.1", "1.7.0.2" (release) or "1.7 beta 2", "1.7.1 beta 2" (beta).
 std::string VersionText(std::string_view code, bool beta) {
-  const auto group = [code](std::size_t i) { return std::to_string((code[i] - '0') * 10 + (code[i + 1] - '0')); };
+  const auto group = [code](std::size_t i) { return (code[i] - '0') * 10 + (code[i + 1] - '0'); };
   const bool patch = code.substr(4, 2) != "00";
   const bool build = code.substr(6, 2) != "00";
-  std::string text = group(0) + "." + group(2);
+  std::string text = fmt::format("{}.{}", group(0), group(2));
   if (beta) {
-    if (patch) text += "." + group(4);
-    text += " beta " + group(6);
+    if (patch) text += fmt::format(".{}", group(4));
+    text += fmt::format(" beta {}", group(6));
   } else {
-    if (patch || build) text += "." + group(4);
-    if (build) text += "." + group(6);
+    if (patch || build) text += fmt::format(".{}", group(4));
+    if (build) text += fmt::format(".{}", group(6));
   }
   return text;
 }
@@ -127,4 +128,23 @@ UpdateCheckMessage CheckForUpdate(const std::string& url, const DownloadOptions&
   const DownloadResult result = HttpDownload(url, options);
   if (!result.ok) return UpdateTransferFailure(result);
   return ReadUpdateAnswer(result.body, version, versionCode);
+}
+
+unsigned long UpdateCheckThread(const std::string& url, const platform::StopToken& stop) {
+  DownloadOptions options;
+  options.cancelled = [&stop] { return stop.StopRequested(); };
+  const UpdateCheckMessage message = CheckForUpdate(url, options);
+  if (message.icon == UpdateCheckMessage::Icon::None || stop.StopRequested()) return 0;
+  const UINT icon = message.icon == UpdateCheckMessage::Icon::Information ? MB_ICONINFORMATION : MB_ICONWARNING;
+  const std::string caption(PluginName);
+  MessageBoxA(nullptr, message.text.c_str(), caption.c_str(), MB_OK | MB_SYSTEMMODAL | icon);
+  return 0;
+}
+
+bool StartUpdateCheck(std::string url) {
+  if (!UpdateCheckWanted(url)) return false;
+  return platform::StartDetachedWorker(reinterpret_cast<const void*>(&StartUpdateCheck),
+                                       [url = std::move(url)](const platform::StopToken& stop) {
+                                         UpdateCheckThread(url, stop);
+                                       });
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/worker.h"
 #include "shared/builtin.h"
 #include "shared/http_download.h"
 
@@ -34,7 +35,13 @@ UpdateCheckMessage CheckForUpdate(const std::string& url, const DownloadOptions&
                                   std::string_view version = PluginVersion,
                                   std::string_view versionCode = PluginVersionCode);
 
-// The thread routine: runs the check on its own copy of the address and shows
-// the message box, if any (system-modal, captioned with the plug-in name).
-// Returns 0 in every case.
-unsigned long UpdateCheckThread(std::string url);
+// The worker's routine: runs the check and shows its message box, if any
+// (system-modal, no owner, captioned with the plug-in name). A stop request
+// (module unload) aborts the transfer and suppresses the box. Returns 0 in
+// every case.
+unsigned long UpdateCheckThread(const std::string& url, const platform::StopToken& stop);
+
+// Starts the check on a detached worker of this module with its own copy of
+// the address (the current value of HTTP_UpdateCheckURL). Starts nothing and
+// returns false when UpdateCheckWanted says no or no thread could be made.
+bool StartUpdateCheck(std::string url);

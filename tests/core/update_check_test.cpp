@@ -3,9 +3,13 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/user.h"
+#include "platform/worker.h"
 #include "support/http_test_server.h"
 
 namespace {
@@ -179,6 +183,71 @@ TEST_F(UpdateCheckTest, OversizeAnswerIsUnreadable) {
   const UpdateCheckMessage m = CheckForUpdate(server.Url("/big"));
   EXPECT_EQ(m.icon, Icon::Warning);
   EXPECT_EQ(m.text, kUnreadable);
+}
+
+// The thread routine and its start, with the message boxes caught by a sink.
+class UpdateCheckThreadTest : public UpdateCheckTest {
+ protected:
+  void SetUp() override {
+    platform::SetMessageBoxSink([this](const platform::MessageBoxCall& call) {
+      std::lock_guard<std::mutex> lock(mutex);
+      boxes.push_back(call);
+      shown.notify_all();
+      return IDOK;
+    });
+  }
+  void TearDown() override { platform::ResetUserState(); }
+
+  static platform::StopToken Token(bool stopped) {
+    return platform::StopToken(std::make_shared<std::atomic<bool>>(stopped));
+  }
+  std::vector<platform::MessageBoxCall> Boxes() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return boxes;
+  }
+
+  std::mutex mutex;
+  std::condition_variable shown;
+  std::vector<platform::MessageBoxCall> boxes;
+};
+
+TEST_F(UpdateCheckThreadTest, ShowsAtMostOneSystemModalBox) {
+  server.Serve("/newer", "Beta 01060004\n");
+  server.Serve("/same", "Beta 01060003\n");
+  server.Serve("/gone", "", 404);
+
+  EXPECT_EQ(UpdateCheckThread(server.Url("/same"), Token(false)), 0u);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(UpdateCheckThread(server.Url("/newer"), Token(true)), 0u);  // unloading: no box
+  EXPECT_TRUE(Boxes().empty());
+
+  EXPECT_EQ(UpdateCheckThread(server.Url("/newer"), Token(false)), 0u);
+  EXPECT_EQ(UpdateCheckThread(server.Url("/gone"), Token(false)), 0u);
+  const auto shownBoxes = Boxes();
+  ASSERT_EQ(shownBoxes.size(), 2u);
+  EXPECT_EQ(shownBoxes[0].text, kBetaNews);
+  EXPECT_EQ(shownBoxes[0].type, MB_OK | MB_SYSTEMMODAL | MB_ICONINFORMATION);
+  EXPECT_EQ(shownBoxes[1].type, MB_OK | MB_SYSTEMMODAL | MB_ICONWARNING);
+  for (const auto& box : shownBoxes) {
+    EXPECT_EQ(box.caption, "Apronis plugin");
+    EXPECT_FALSE(box.hasOwner);
+  }
+}
+
+TEST_F(UpdateCheckThreadTest, StartRunsTheCheckOnAWorker) {
+  const void* module = reinterpret_cast<const void*>(&StartUpdateCheck);
+  EXPECT_FALSE(StartUpdateCheck(""));
+  EXPECT_EQ(platform::RunningModuleWorkers(module), 0u);
+
+  server.Serve("/newer", "Beta 01060004\n");
+  ASSERT_TRUE(StartUpdateCheck(server.Url("/newer")));
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    EXPECT_TRUE(shown.wait_for(lock, std::chrono::seconds(20), [this] { return !boxes.empty(); }));
+  }
+  EXPECT_TRUE(platform::StopModuleWorkers(module, std::chrono::seconds(20)));
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].text, kBetaNews);
 }
 
 }  // namespace
