@@ -56,9 +56,7 @@ void ReadFontStyle(MapsStatement& s) {
 
 void ReadAsrData(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(2)) return;
-  MapCommand command = s.Items(1);
-  command.insert(command.begin(), "ASRDATA");
-  s.Map().commands.push_back(std::move(command));
+  s.Map().commands.push_back(s.Items(1, {"ASRDATA"}));
 }
 
 constexpr std::array<std::string_view, 8> kSectorTypes = {"LOW AIRWAY", "HIGH AIRWAY", "ARTCC LOW", "ARTCC",

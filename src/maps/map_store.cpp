@@ -67,13 +67,14 @@ void MapStore::Load(bool fromFile) {
   }
   ReadMapsText(next, text, !fromFile);
 
+  // The earlier contents go into `next` and are freed after the lock.
   std::unique_lock<std::shared_mutex> lock(contentGuard_.Mutex());
   problem = std::move(next.problem);
-  maps = std::move(next.maps);
-  layers = std::move(next.layers);
-  colors = std::move(next.colors);
-  lineStyles = std::move(next.lineStyles);
-  symbols = std::move(next.symbols);
+  maps.swap(next.maps);
+  layers.swap(next.layers);
+  colors.swap(next.colors);
+  lineStyles.swap(next.lineStyles);
+  symbols.swap(next.symbols);
   geometryResolved = false;
   usesOccupied = next.usesOccupied;
   usesAssigned = next.usesAssigned;

@@ -108,10 +108,9 @@ MapCommand MapsStatement::Texts(std::size_t first) const {
   return MapCommand(fields.begin() + static_cast<std::ptrdiff_t>(first), fields.end());
 }
 
-std::vector<std::string> MapsStatement::Items(std::size_t index) const {
-  std::vector<std::string> items;
-  if (index < fields.size()) SplitString(fields[index], items, ",", true);
-  return items;
+std::vector<std::string> MapsStatement::Items(std::size_t index, std::vector<std::string> head) const {
+  if (index < fields.size()) SplitString(fields[index], head, ",", false);
+  return head;
 }
 
 std::vector<std::string> MapsStatement::List(std::size_t index) const {

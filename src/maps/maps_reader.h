@@ -66,9 +66,9 @@ class MapsStatement {
 
   // Fields `first` to the end as texts (the line's own fields as a command).
   MapCommand Texts(std::size_t first = 0) const;
-  // Field `index` split on ',' with empty items dropped (none when the line
-  // has no such field).
-  std::vector<std::string> Items(std::size_t index) const;
+  // `head`, then field `index` split on ',' with empty items dropped (none
+  // when the line has no such field).
+  std::vector<std::string> Items(std::size_t index, std::vector<std::string> head = {}) const;
   // The same for a list of a rule, where "*" stands for no item.
   std::vector<std::string> List(std::size_t index) const;
 };

@@ -28,9 +28,7 @@ bool OnlyOf(std::string_view text, std::string_view allowed) {
 void ReadBlocks(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(3)) return;
   if (s.fields[1].size() != 4) return s.Problem(kInvalidAirport);
-  std::vector<std::string> entry = s.Items(2);
-  entry.emplace(entry.begin(), s.fields[1]);
-  s.Map().blocks.push_back(std::move(entry));
+  s.Map().blocks.push_back(s.Items(2, {std::string(s.fields[1])}));
 }
 
 void ReadLimits(MapsStatement& s) {
@@ -49,9 +47,8 @@ void ReadLimits(MapsStatement& s) {
   if (*span < 0.01 || *span > 999.99 || *length < 0.01 || *length > 999.99) {
     return s.Problem(" (Problem: Wingspan or length out of limits)");
   }
-  std::vector<std::string> entry = s.Items(2);
-  entry.insert(entry.begin(), {std::string(s.fields[1]), fmt::format("{:.6f}", *span), fmt::format("{:.6f}", *length)});
-  s.Map().limits.push_back(std::move(entry));
+  s.Map().limits.push_back(
+      s.Items(2, {std::string(s.fields[1]), fmt::format("{:.6f}", *span), fmt::format("{:.6f}", *length)}));
 }
 
 // A positive number up to `limit`.
@@ -124,8 +121,7 @@ void ReadRestriction(MapsStatement& s) {
 void ReadClosedRunways(MapsStatement& s, std::vector<std::string>& runways) {
   if (!s.NeedMap() || !s.NeedFields(3)) return;
   if (s.Count() > 3) return s.Problem(" (Problem: Too many elements)");
-  runways = s.Items(2);
-  runways.emplace(runways.begin(), s.fields[1]);
+  runways = s.Items(2, {std::string(s.fields[1])});
 }
 
 void ReadClosedArrival(MapsStatement& s) { ReadClosedRunways(s, s.Map().closedArrivalRunways); }
