@@ -8,6 +8,8 @@
 #include <cstring>
 #include <numbers>
 
+#include <fontconfig/fontconfig.h>
+
 #include "platform/gdiplus.h"
 #include "platform/impl/drawing.h"
 
@@ -40,6 +42,19 @@ std::unique_ptr<Target> MakeTarget(Backend backend, int width, int height, bool 
 }
 
 namespace {
+
+// cairo and fontconfig keep their font caches for the life of the process.
+// They are released at exit, once no surface is left, so that leak checkers
+// report only what the program itself left behind.
+struct FontCachesAtExit {
+  ~FontCachesAtExit() {
+    const LiveObjectCounts live = LiveObjects();
+    if (live.deviceContexts == 0 && live.bitmaps == 0) {
+      cairo_debug_reset_static_data();
+      FcFini();
+    }
+  }
+} gFontCachesAtExit;
 
 constexpr double kRadians = std::numbers::pi / 180.0;
 

@@ -79,6 +79,8 @@ T* Swap(T*& slot, T* object) {
 
 HGDIOBJ SelectLocked(DeviceContext* dc, GdiObject* object) {
   if (!dc || !object) return nullptr;
+  // A stale handle must not be looked into.
+  if (!IsStock(object) && Reg().objects.count(object) == 0) return nullptr;
   switch (object->Kind()) {
     case GdiKind::Pen:
       if (!LiveObject(object, GdiKind::Pen)) return nullptr;
