@@ -80,6 +80,12 @@ class MapStore {
   // address; empty means no download.
   std::string mapsUrl;
   std::string fetchedText;
+  // A fetch is under way: set on the host's thread when one starts, cleared
+  // by the worker after `fetchDone`, so only one fetch runs at a time.
+  MapsHandOverFlag fetchRunning;
+  // Why the last fetch got no text from its relative file; the hand-over
+  // moves it into `problem` when that is empty.
+  std::string fetchProblem;
 
   // Fills the store from "AXpluginMaps.txt" in the plug-in folder (true) or
   // from `fetchedText` (false; taken only when its version is newer). A file
