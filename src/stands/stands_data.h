@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,6 @@ struct StandsData {
   EventLoaderState loaderState;
   // Timer count after which the next event-stands load may start.
   std::int32_t nextEventCheck = 0;
-  // Seconds between event-stands loads.
-  std::int32_t reloadInterval = 600;
 
   // Reads "AXpluginStands.txt" of the data folder into `stands`,
   // `standLists` and `loadProblem`.
@@ -140,10 +139,14 @@ struct StandsData {
   // the problems; host's thread, at state 2.
   void ApplyEventStands();
   // The timer's event-stands duty for counter `c`: starts a load when due,
-  // applies a finished one. Returns the problem messages to show, in order.
-  std::vector<std::string> EventStandsTimerTick(std::int32_t c);
+  // applies a finished one and schedules the next `reloadIntervalSeconds`
+  // later (the System_EventStands_ReloadInterval setting). Returns the
+  // problem messages to show, in order.
+  std::vector<std::string> EventStandsTimerTick(std::int32_t c, std::int32_t reloadIntervalSeconds);
 };
 
-// Body of the loader thread: reads the event data of `store` (direct, FILE=
-// or URL= form) into its `eventLines` and `eventLocation`, then sets state 2.
-int EventStandsLoaderThread(StandsData* store);
+// Body of the loader thread: reads the event data named in the event-stands
+// file of `dataFolder` (direct, FILE= or URL= form) into the `eventLines` and
+// `eventLocation` of `store`, then sets its state 2. Touches nothing else. A
+// download ends early once `cancelled` answers true (module unload).
+int EventStandsLoaderThread(StandsData* store, const std::string& dataFolder, std::function<bool()> cancelled = {});

@@ -8,11 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// One drawing command of a small vector symbol: opcode first, then its
-// operands in pixels (angles in degrees). 1 move to, 2 line to, 3 set pixel,
-// 4 arc, 5 filled arc, 6 ellipse, 7 polygon, 8 filled rectangle, 9 full-turn
-// arc.
-using SymbolOp = std::vector<std::int32_t>;
+#include "maps/map_records.h"
 
 enum class SymbolKind {
   GND_PRIMARY,
