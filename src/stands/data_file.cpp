@@ -1,6 +1,7 @@
 #include "stands/data_file.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -32,6 +33,9 @@ bool StandsReadLines(const std::string& path, std::vector<std::string>& lines) {
   for (char& c : native) {
     if (c == '\\') c = '/';
   }
+  // A folder opens here but reads nothing; it is no data file.
+  std::error_code error;
+  if (std::filesystem::is_directory(native, error)) return false;
   std::ifstream in(native, std::ios::binary);
   if (!in) return false;
   std::string line;

@@ -165,6 +165,12 @@ TEST_F(EventStandsTest, FileFormReadsTheNamedFile) {
                                     ".\\ev\\missing.txt"));
   EXPECT_THAT(Store().eventEntries, IsEmpty());
   EXPECT_FALSE(Store().eventTimesInvalid);
+
+  // A folder is no file either.
+  Write("AXpluginEventStands.txt", "FILE=.\\ev\n");
+  Store().nextEventCheck = 0;
+  EXPECT_THAT(Cycle(7), ElementsAre(kFile + "contains an invalid event stands data location: " + gShared.PluginDirectory +
+                                    ".\\ev"));
 }
 
 TEST_F(EventStandsTest, MissingFileGivesNothing) {
