@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "settings/setting_forms.h"
 #include "settings/setting_registry.h"
@@ -27,36 +28,34 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
-// A settings file in memory, cut into lines; a carriage return before each
-// line feed is dropped.
-struct SettingsFileText {
-  std::string Text;
-  std::vector<std::string_view> Lines;
-};
-
-// Empty when the file cannot be opened.
-std::optional<SettingsFileText> ReadSettingsFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
+// The whole file; none when it cannot be opened, an empty text when it
+// cannot be read.
+std::optional<std::string> ReadSettingsFile(const std::string& folder, std::string_view name) {
+  std::ifstream in(folder + std::string(name), std::ios::binary);
   if (!in) return std::nullopt;
-  SettingsFileText file;
-  const std::streamoff size = in.tellg();
-  if (size > 0) {
-    file.Text.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(file.Text.data(), size);
-    file.Text.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+  try {
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return std::move(buffer).str();
+  } catch (const std::exception&) {
+    AddSettingsFileProblem("File " + std::string(name) + " cannot be read");
+    return std::string();
   }
-  const std::string_view text = file.Text;
+}
+
+// The lines of a text; a carriage return before each line feed is dropped.
+std::vector<std::string_view> SplitSettingsLines(std::string_view text) {
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::size_t stop = end;
     if (stop > start && text[stop - 1] == '\r') --stop;
-    file.Lines.push_back(text.substr(start, stop - start));
+    lines.push_back(text.substr(start, stop - start));
     start = end + 1;
   }
-  return file;
+  return lines;
 }
 
 // Too short, a comment, or nothing but slashes, blanks and tabs.
@@ -163,17 +162,18 @@ void SettingsLoader::Load(DisplayData* display, int file, bool finish, bool keep
   const bool mainFile = file == MainFile;
   if (mainFile) BeginSettingsProblemBatch();
   const std::string_view name = mainFile ? MainFileName : LocalFileName;
-  const auto text = ReadSettingsFile(gShared.PluginDirectory + std::string(name));
+  const std::optional<std::string> text = ReadSettingsFile(gShared.PluginDirectory, name);
+  const std::vector<std::string_view> lines = text ? SplitSettingsLines(*text) : std::vector<std::string_view>{};
 
   if (!display) {
     if (mainFile) gSettings.ApproachPaths.clear();
-    if (text) ReadApproachPaths(text->Lines);
+    if (text) ReadApproachPaths(lines);
   }
 
   ScanResult scan;
   if (text) {
     const std::string airport = display ? UpperAscii(display->View.AirportIcao) : std::string();
-    ScanSettingsLines(text->Lines, airport, mainFile, display != nullptr, scan);
+    ScanSettingsLines(lines, airport, mainFile, display != nullptr, scan);
   } else if (mainFile) {
     AddSettingsFileProblem("File " + std::string(MainFileName) + " not found");
   }

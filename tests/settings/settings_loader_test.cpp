@@ -263,13 +263,28 @@ TEST_F(SettingsLoaderTest, NoDupeCodesAndCode7601) {
   EXPECT_THAT(Invalid(), ElementsAre("System_NoDupeCodes (7000)"));
 }
 
-TEST_F(SettingsLoaderTest, DisplayWithoutAirportReadsTheGlobalPart) {
-  WriteMain("System_RIM=0\n[ESSA]\nSystem_RIM=-1\nstray\n");
+TEST_F(SettingsLoaderTest, SectionsMatchTheAirportInUpperCase) {
+  WriteMain("System_RIM=0\n[ESSA]\nSystem_RIM=-1\nstray\n[A]\nx=1\n");
+  // Without an airport a display load reads the global part, as a global load.
   DisplayData display;
   LoadDisplayPair(display);
   EXPECT_EQ(display.System_RIM, 0);
   EXPECT_EQ(gSettings.System_RIM, 1);
   EXPECT_THAT(Unrecognized(), IsEmpty());
+  DropProblems();
+
+  // A one-letter section name is a section too.
+  display.View.AirportIcao = "a";
+  LoadDisplayPair(display);
+  EXPECT_EQ(display.System_RIM, 1);
+  EXPECT_THAT(Unrecognized(), ElementsAre("stray", "x"));
 }
 
+TEST_F(SettingsLoaderTest, AFolderInPlaceOfTheMainFileReadsAsAnEmptyFile) {
+  std::filesystem::create_directory(Folder() / "AXpluginSettings.txt");
+  gSettings.Color_Arrival = RGB(1, 1, 1);
+  LoadGlobalPair();
+  EXPECT_EQ(gSettings.Color_Arrival, RGB(255, 255, 64));
+  EXPECT_TRUE(gShared.RefreshRequested);
+}
 }  // namespace
