@@ -46,6 +46,8 @@ struct Stand {
   bool occupied = false;
   bool assigned = false;
   bool blocked = false;
+  // Blocked by a click in the stands window, until clicked again or reloaded.
+  bool blockedByHand = false;
   // Callsign a parked broadcast placed on the stand.
   std::string parkedCallsign;
 
