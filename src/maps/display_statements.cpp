@@ -6,6 +6,7 @@
 #include "maps/map_store.h"
 #include "maps/maps_numbers.h"
 #include "maps/maps_reader.h"
+#include "maps/sector_file.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ void ReadSctFileData(MapsStatement& s) { ReadSectorData(s, true); }
 void ReadSctFilePath(MapsStatement& s) {
   if (!s.store.sectorFilePath.empty()) return s.Problem(" (Problem: SctFilePath can be set only once)");
   if (s.Count() < 2) return s.Problem(" (Problem: Path not specified)");
+  if (s.read.fetchedCopy && IsNetworkOrDevicePath(s.fields[1])) {
+    return s.Problem(" (Problem: Network and device paths are not allowed)");
+  }
   s.store.sectorFilePath = s.fields[1];
 }
 

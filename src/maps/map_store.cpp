@@ -65,7 +65,7 @@ void MapStore::Load(bool fromFile) {
       next.versionText = versionText;
     }
   }
-  ReadMapsText(next, text, !fromFile);
+  ReadMapsText(next, text, !fromFile, !fromFile);
 
   // The earlier contents go into `next` and are freed after the lock.
   std::unique_lock<std::shared_mutex> lock(contentGuard_.Mutex());

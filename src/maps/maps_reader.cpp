@@ -122,9 +122,10 @@ void KeepMapsProblem(MapStore& store, std::string text) {
   if (store.problem.empty()) store.problem = std::move(text);
 }
 
-void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines) {
+void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines, bool fetchedCopy) {
   const MapsStatementIndex index;
   MapsReadState read;
+  read.fetchedCopy = fetchedCopy;
   store.layers.assign(1, 0);
   std::vector<std::string_view> fields;
   std::string substituted;

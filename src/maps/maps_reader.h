@@ -31,6 +31,9 @@ struct MapsReadState {
   std::vector<SymbolOp> currentSymbolOps;
   // "GROUP" lines: group name, then its aircraft types.
   std::vector<std::vector<std::string>> typeGroups;
+  // The text is a downloaded copy, which may not name a network or device
+  // path as the sector file.
+  bool fetchedCopy = false;
 };
 
 // One statement line as a handler sees it.
@@ -110,7 +113,7 @@ class MapsLineSplitter {
 
 // Reads the lines of `text` (as MapsLineSplitter gives them) into `store`,
 // which starts empty; `store.versionText` takes the place of "<VersionString>".
-void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines);
+void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines, bool fetchedCopy = false);
 
 // The rows of each group of statements.
 std::span<const MapsStatementRow> MapBlockStatementRows();
