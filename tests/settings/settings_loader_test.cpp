@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/display_data.h"
+#include "settings/setting_registry.h"
 #include "settings/settings_loader.h"
 #include "settings/settings_problems.h"
 #include "settings/settings_state.h"
@@ -287,4 +288,52 @@ TEST_F(SettingsLoaderTest, AFolderInPlaceOfTheMainFileReadsAsAnEmptyFile) {
   EXPECT_EQ(gSettings.Color_Arrival, RGB(255, 255, 64));
   EXPECT_TRUE(gShared.RefreshRequested);
 }
+TEST_F(SettingsLoaderTest, TheFiveCallingSequences) {
+  // A window key of the sections: passed over while the layout is kept.
+  std::vector<bool> keptLayout;
+  RegisterSettingKey(SpecialSettingKey("Test_Window", SettingScope::Both, [&keptLayout](const SettingContext& c) {
+    keptLayout.push_back(c.KeepWindowLayout);
+    return c.KeepWindowLayout ? SettingResult::Skipped : SettingResult::Stored;
+  }));
+  WriteMain("Test_Window=1\n[ESSA]\nTest_Window=1\nSystem_State_CAPS_Lists=1\n");
+  WriteLocal("Test_Window=1\n[ESSA]\nTest_Window=1\n");
+
+  struct Pair {
+    bool display;
+    bool finish;
+    bool keepWindowLayout;
+  };
+  struct Sequence {
+    const char* name;
+    std::vector<Pair> pairs;
+    std::vector<bool> keptLayout;  // as each Test_Window line saw it
+    bool refreshRequested;
+    bool published;  // CurrentViewSettings took the display's block
+  };
+  const Sequence sequences[] = {
+      {"start-up or DEV reload", {{false, true, true}}, {true, true}, true, false},
+      {"ground display set-up", {{true, false, true}, {true, false, false}}, {true, true, false, false}, false, false},
+      {"tower display set-up", {{true, false, true}}, {true, true}, false, false},
+      {"reload after a new generation", {{true, false, true}, {true, true, false}}, {true, true, false, false}, true,
+       true},
+  };
+  for (const Sequence& sequence : sequences) {
+    SCOPED_TRACE(sequence.name);
+    keptLayout.clear();
+    gShared.RefreshRequested = false;
+    gSettings.CurrentViewSettings = ViewSettings{};
+    gSettings.CurrentViewSettings.AirportIcao = "ESSA";
+    DisplayData display;
+    display.View.AirportIcao = "ESSA";
+    for (const Pair& pair : sequence.pairs) {
+      SettingsLoader::Load(pair.display ? &display : nullptr, Main, pair.finish, pair.keepWindowLayout);
+      SettingsLoader::Load(pair.display ? &display : nullptr, Local, pair.finish, pair.keepWindowLayout);
+    }
+    EXPECT_EQ(keptLayout, sequence.keptLayout);
+    EXPECT_EQ(gShared.RefreshRequested, sequence.refreshRequested);
+    EXPECT_EQ(gSettings.CurrentViewSettings.System_State_CAPS_Lists, sequence.published);
+    EXPECT_THAT(TakeSettingsProblemMessages(), IsEmpty());
+  }
+}
+
 }  // namespace
