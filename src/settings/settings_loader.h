@@ -4,12 +4,15 @@
 // Callers always load in pairs, main file then local file, with the same
 // arguments:
 //
-//   start-up and DEV "Reload Settings":    Load(nullptr, 0/1, true, true)
-//   ground display set-up:                 Load(D, 0/1, false, true), build
-//                                          inset windows, Load(D, 0/1, false, false)
-//   tower display set-up:                  Load(D, 0/1, false, true)
-//   reload after a new SettingsGeneration: Load(D, 0/1, false, true), rebuild
-//                                          inset windows, Load(D, 0/1, true, false)
+//   start-up:                Load(nullptr, 0/1, true, true)
+//   DEV "Reload Settings":   Load(nullptr, 0/1, true, true), then SettingsGeneration
+//                            + 1 and SetCurrentViewSettings(clicked display's View)
+//   ground display set-up:   Load(D, 0/1, false, true), build the inset windows,
+//                            Load(D, 0/1, false, false), SetCurrentViewSettings(D.View)
+//   tower display set-up:    Load(D, 0/1, false, true), SetCurrentViewSettings(D.View)
+//   reload of a display that saw an older SettingsGeneration:
+//                            Load(D, 0/1, false, true), rebuild the inset windows,
+//                            Load(D, 0/1, true, false)
 #pragma once
 
 #include <optional>
