@@ -28,17 +28,31 @@ function(apronis_library name)
   endif()
 endfunction()
 
+# apronis_host_program(<target>)
+# A program that loads plug-in modules: the whole host simulator is linked in
+# and exported, so that a module's undefined host symbols resolve against it.
+function(apronis_host_program target)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,apronis_hostsim>")
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+endfunction()
+
 # apronis_test(<name> DIR <folder> [DEPS <targets>...])
 # One GoogleTest program of every .cpp under <folder>; each test case is
 # registered with CTest. Tests run with the working directory at the
 # project root so fixtures are found as tests/<folder>/fixtures/...
+# Sources under a plugin_module/ folder are plug-in modules the tests load,
+# not part of the test program.
 function(apronis_test name)
   cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/plugin_module/")
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # Every test program can host a plug-in module (see apronis_host_program).
+  list(REMOVE_ITEM A_DEPS apronis_hostsim)
+  apronis_host_program(${name})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${APRONIS_ROOT} ${APRONIS_ROOT}/src ${APRONIS_ROOT}/tests)
   apronis_warnings(${name})

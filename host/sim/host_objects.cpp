@@ -1,0 +1,342 @@
+// The host's side of the two base classes the plug-in derives from: the
+// default callbacks (which do nothing) and the services, handed on to the
+// active simulator.
+#include <cmath>
+
+#include "host/sim/access.h"
+#include "host/sim/simulator.h"
+
+using namespace EuroScopePlugIn;
+using hostsim::DisplayRecord;
+using hostsim::Simulator;
+
+namespace {
+
+const char* Safe(const char* text) { return text ? text : ""; }
+
+// The display behind a display object, when it is open in the active simulator.
+DisplayRecord* Open(CRadarScreen& screen, Simulator*& sim) {
+  sim = Simulator::Active();
+  DisplayRecord* d = HostAccess::Display(screen);
+  return sim && d && !d->closed ? d : nullptr;
+}
+
+// Pixels per degree of latitude and of longitude around the display's centre.
+void Scales(const DisplayRecord& d, double& perLat, double& perLon) {
+  perLat = d.scale * 60.0;
+  perLon = perLat * std::max(0.01, std::cos(d.centre.m_Latitude * 0.017453292519943295));
+}
+
+POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+std::int32_t ClampPixel(double v) {
+  if (!(v > -1e9)) return -1000000000;
+  if (v > 1e9) return 1000000000;
+  return static_cast<std::int32_t>(std::lround(v));
+}
+
+}  // namespace
+
+// ---- CRadarScreen ----
+
+CRadarScreen::CRadarScreen() = default;
+
+CRadarScreen::~CRadarScreen() {
+  Simulator* sim = Simulator::Active();
+  if (DisplayRecord* d = HostAccess::Display(*this); d && sim) sim->HostDisplayDestroyed(d);
+}
+
+void CRadarScreen::OnAsrContentLoaded(bool) {}
+void CRadarScreen::OnAsrContentToBeSaved() {}
+void CRadarScreen::OnRefresh(HDC, int) {}
+void CRadarScreen::OnAsrContentToBeClosed() {}
+void CRadarScreen::OnControllerPositionUpdate(CController) {}
+void CRadarScreen::OnControllerDisconnect(CController) {}
+void CRadarScreen::OnRadarTargetPositionUpdate(CRadarTarget) {}
+void CRadarScreen::OnFlightPlanDisconnect(CFlightPlan) {}
+void CRadarScreen::OnFlightPlanFlightPlanDataUpdate(CFlightPlan) {}
+void CRadarScreen::OnFlightPlanControllerAssignedDataUpdate(CFlightPlan, int) {}
+void CRadarScreen::OnFlightPlanFlightStripPushed(CFlightPlan, const char*, const char*) {}
+bool CRadarScreen::OnCompileCommand(const char*) { return false; }
+void CRadarScreen::OnOverScreenObject(int, const char*, POINT, RECT) {}
+void CRadarScreen::OnButtonDownScreenObject(int, const char*, POINT, RECT, int) {}
+void CRadarScreen::OnButtonUpScreenObject(int, const char*, POINT, RECT, int) {}
+void CRadarScreen::OnClickScreenObject(int, const char*, POINT, RECT, int) {}
+void CRadarScreen::OnDoubleClickScreenObject(int, const char*, POINT, RECT, int) {}
+void CRadarScreen::OnMoveScreenObject(int, const char*, POINT, RECT, bool) {}
+void CRadarScreen::OnFunctionCall(int, const char*, POINT, RECT) {}
+
+CPlugIn* CRadarScreen::GetPlugIn() {
+  Simulator* sim = Simulator::Active();
+  return sim && sim->plugin() ? sim->plugin()->object : nullptr;
+}
+
+void CRadarScreen::AddScreenObject(int ObjectType, const char* sObjectId, RECT Area, bool Moveable,
+                                   const char* sMessage) {
+  Simulator* sim = nullptr;
+  if (DisplayRecord* d = Open(*this, sim))
+    sim->HostAddScreenObject(*d, ObjectType, Safe(sObjectId), Area, Moveable, Safe(sMessage));
+}
+
+void CRadarScreen::RefreshMapContent() {
+  Simulator* sim = nullptr;
+  if (DisplayRecord* d = Open(*this, sim)) sim->HostRefreshMapContent(*d);
+}
+
+void CRadarScreen::RequestRefresh() {
+  Simulator* sim = nullptr;
+  if (DisplayRecord* d = Open(*this, sim)) sim->HostRequestRefresh(*d);
+}
+
+void CRadarScreen::StartTagFunction(const char* sCallsign, const char* sItemPlugInName,
+                                    int ItemCode, const char* sItemString,
+                                    const char* sFunctionPlugInName, int FunctionId, POINT Pt,
+                                    RECT Area) {
+  Simulator* sim = nullptr;
+  if (DisplayRecord* d = Open(*this, sim))
+    sim->HostStartTagFunction(*d, Safe(sCallsign), Safe(sItemPlugInName), ItemCode,
+                              Safe(sItemString), Safe(sFunctionPlugInName), FunctionId, Pt, Area);
+}
+
+const char* CRadarScreen::GetDataFromAsr(const char* sVariableName) {
+  DisplayRecord* d = HostAccess::Display(*this);
+  if (!d || !sVariableName) return nullptr;
+  const auto it = d->settings.find(sVariableName);
+  return it == d->settings.end() ? nullptr : it->second.c_str();
+}
+
+POINT CRadarScreen::ConvertCoordFromPositionToPixel(CPosition Position) {
+  DisplayRecord* d = HostAccess::Display(*this);
+  if (!d) return {};
+  double perLat = 0, perLon = 0;
+  Scales(*d, perLat, perLon);
+  const POINT c = CentreOf(d->radarArea);
+  return POINT{ClampPixel(c.x + (Position.m_Longitude - d->centre.m_Longitude) * perLon),
+               ClampPixel(c.y - (Position.m_Latitude - d->centre.m_Latitude) * perLat)};
+}
+
+CPosition CRadarScreen::ConvertCoordFromPixelToPosition(POINT Pt) {
+  DisplayRecord* d = HostAccess::Display(*this);
+  if (!d) return {};
+  double perLat = 0, perLon = 0;
+  Scales(*d, perLat, perLon);
+  const POINT c = CentreOf(d->radarArea);
+  return hostsim::MakePosition(d->centre.m_Latitude + (c.y - Pt.y) / perLat,
+                               d->centre.m_Longitude + (Pt.x - c.x) / perLon);
+}
+
+RECT CRadarScreen::GetRadarArea() {
+  DisplayRecord* d = HostAccess::Display(*this);
+  return d ? d->radarArea : RECT{};
+}
+
+RECT CRadarScreen::GetChatArea() {
+  DisplayRecord* d = HostAccess::Display(*this);
+  return d ? d->chatArea : RECT{};
+}
+
+// ---- CPlugIn ----
+
+CPlugIn::CPlugIn(int CompatibilityCode, const char* sPlugInName, const char* sVersionNumber,
+                 const char* sAuthorName, const char* sCopyrightMessage) {
+  if (Simulator* sim = Simulator::Active())
+    sim->HostRegister(this, CompatibilityCode, Safe(sPlugInName), Safe(sVersionNumber),
+                      Safe(sAuthorName), Safe(sCopyrightMessage));
+}
+
+CPlugIn::~CPlugIn() {
+  if (Simulator* sim = Simulator::Active()) sim->HostPluginDestroyed(this);
+}
+
+void CPlugIn::OnControllerPositionUpdate(CController) {}
+void CPlugIn::OnControllerDisconnect(CController) {}
+void CPlugIn::OnRadarTargetPositionUpdate(CRadarTarget) {}
+void CPlugIn::OnFlightPlanDisconnect(CFlightPlan) {}
+void CPlugIn::OnFlightPlanFlightPlanDataUpdate(CFlightPlan) {}
+void CPlugIn::OnPlaneInformationUpdate(const char*, const char*, const char*) {}
+void CPlugIn::OnFlightPlanControllerAssignedDataUpdate(CFlightPlan, int) {}
+void CPlugIn::OnFlightPlanFlightStripPushed(CFlightPlan, const char*, const char*) {}
+CRadarScreen* CPlugIn::OnRadarScreenCreated(const char*, bool, bool, bool, bool) { return nullptr; }
+bool CPlugIn::OnCompileCommand(const char*) { return false; }
+void CPlugIn::OnCompileFrequencyChat(const char*, double, const char*) {}
+void CPlugIn::OnCompilePrivateChat(const char*, const char*, const char*) {}
+void CPlugIn::OnGetTagItem(CFlightPlan, CRadarTarget, int, int, char[16], int*, COLORREF*,
+                           double*) {}
+void CPlugIn::OnRefreshFpListContent(CFlightPlanList) {}
+void CPlugIn::OnNewMetarReceived(const char*, const char*) {}
+void CPlugIn::OnFunctionCall(int, const char*, POINT, RECT) {}
+void CPlugIn::OnAirportRunwayActivityChanged() {}
+void CPlugIn::OnTimer(int) {}
+void CPlugIn::OnVoiceTransmitStarted(bool) {}
+void CPlugIn::OnVoiceTransmitEnded(bool) {}
+void CPlugIn::OnVoiceReceiveStarted(const char*) {}
+void CPlugIn::OnVoiceReceiveEnded(const char*) {}
+
+void CPlugIn::RegisterTagItemType(const char* sTypeName, int Code) {
+  if (Simulator* sim = Simulator::Active()) sim->HostRegisterTagItemType(Safe(sTypeName), Code);
+}
+
+void CPlugIn::RegisterTagItemFunction(const char* sFunctionName, int Code) {
+  if (Simulator* sim = Simulator::Active())
+    sim->HostRegisterTagItemFunction(Safe(sFunctionName), Code);
+}
+
+void CPlugIn::RegisterDisplayType(const char* sDisplayTypeName, bool NeedRadarContent,
+                                  bool GeoReferenced, bool CanBeSaved, bool CanBeCreated) {
+  if (Simulator* sim = Simulator::Active())
+    sim->HostRegisterDisplayType(Safe(sDisplayTypeName), NeedRadarContent, GeoReferenced,
+                                 CanBeSaved, CanBeCreated);
+}
+
+void CPlugIn::DisplayUserMessage(const char* sHandlerName, const char* sSenderName,
+                                 const char* sMessage, bool ShowHandler, bool ShowUnread,
+                                 bool ShowUnreadEvenIfBusy, bool StartFlashing,
+                                 bool NeedConfirmation) {
+  if (Simulator* sim = Simulator::Active())
+    sim->HostDisplayUserMessage(Safe(sHandlerName), Safe(sSenderName), Safe(sMessage), ShowHandler,
+                                ShowUnread, ShowUnreadEvenIfBusy, StartFlashing, NeedConfirmation);
+}
+
+void CPlugIn::OpenPopupList(RECT Area, const char* sTitle, int ColumnNumber) {
+  if (Simulator* sim = Simulator::Active())
+    sim->HostOpenPopupList(Area, Safe(sTitle), ColumnNumber);
+}
+
+void CPlugIn::AddPopupListElement(const char* sString1, const char* sString2, int FunctionId,
+                                  bool Selected, int Checked, bool Disabled, bool FixedPosition) {
+  if (Simulator* sim = Simulator::Active())
+    sim->HostAddPopupListElement(Safe(sString1), Safe(sString2), FunctionId, Selected, Checked,
+                                 Disabled, FixedPosition);
+}
+
+void CPlugIn::OpenPopupEdit(RECT Area, int FunctionId, const char* sInitialValue) {
+  if (Simulator* sim = Simulator::Active())
+    sim->HostOpenPopupEdit(Area, FunctionId, Safe(sInitialValue));
+}
+
+namespace {
+
+template <class Record, class Container, class Pred>
+Record* NextOf(Container& items, const Record* current, Pred visible) {
+  bool passed = current == nullptr;
+  for (auto& item : items) {
+    if (passed && visible(item)) return &item;
+    if (&item == current) passed = true;
+  }
+  return nullptr;
+}
+
+hostsim::World* ActiveWorld() {
+  Simulator* sim = Simulator::Active();
+  return sim ? &sim->world() : nullptr;
+}
+
+}  // namespace
+
+CFlightPlan CPlugIn::FlightPlanSelectFirst() { return FlightPlanSelectNext(CFlightPlan{}); }
+
+CFlightPlan CPlugIn::FlightPlanSelectNext(CFlightPlan CurrentFlightPlan) {
+  hostsim::World* w = ActiveWorld();
+  if (!w) return {};
+  const auto* current = HostAccess::Plan(CurrentFlightPlan);
+  return HostAccess::ForPlan<CFlightPlan>(NextOf<hostsim::FlightPlanRecord>(
+      w->flightPlans, current, [](const hostsim::FlightPlanRecord& p) { return p.connected; }));
+}
+
+CFlightPlan CPlugIn::FlightPlanSelect(const char* sCallsign) {
+  hostsim::World* w = ActiveWorld();
+  if (!w || !sCallsign) return {};
+  return HostAccess::ForPlan<CFlightPlan>(w->FindPlan(sCallsign));
+}
+
+CFlightPlan CPlugIn::FlightPlanSelectASEL() {
+  hostsim::World* w = ActiveWorld();
+  if (!w || !w->aselPlan || !w->aselPlan->connected) return {};
+  return HostAccess::ForPlan<CFlightPlan>(w->aselPlan);
+}
+
+CRadarTarget CPlugIn::RadarTargetSelectFirst() { return RadarTargetSelectNext(CRadarTarget{}); }
+
+CRadarTarget CPlugIn::RadarTargetSelectNext(CRadarTarget CurrentTarget) {
+  hostsim::World* w = ActiveWorld();
+  if (!w) return {};
+  const auto* current = HostAccess::Target(CurrentTarget);
+  return HostAccess::ForTarget(NextOf<hostsim::RadarTargetRecord>(
+      w->targets, current, [](const hostsim::RadarTargetRecord& t) { return t.Visible(); }));
+}
+
+CRadarTarget CPlugIn::RadarTargetSelect(const char* sCallsign) {
+  hostsim::World* w = ActiveWorld();
+  if (!w || !sCallsign) return {};
+  return HostAccess::ForTarget(w->FindTarget(sCallsign));
+}
+
+CRadarTarget CPlugIn::RadarTargetSelectASEL() {
+  hostsim::World* w = ActiveWorld();
+  if (!w || !w->aselTarget || !w->aselTarget->Visible()) return {};
+  return HostAccess::ForTarget(w->aselTarget);
+}
+
+void CPlugIn::SetASELAircraft(CFlightPlan FlightPlan) {
+  Simulator* sim = Simulator::Active();
+  auto* p = HostAccess::Plan(FlightPlan);
+  if (sim && p && p->connected) sim->HostSetAsel(p, p->target);
+}
+
+void CPlugIn::SetASELAircraft(CRadarTarget RadarTarget) {
+  Simulator* sim = Simulator::Active();
+  auto* t = HostAccess::Target(RadarTarget);
+  if (sim && t && t->Visible()) sim->HostSetAsel(t->plan, t);
+}
+
+CController CPlugIn::ControllerMyself() {
+  hostsim::World* w = ActiveWorld();
+  return w ? HostAccess::ForController(&w->myself) : CController{};
+}
+
+CController CPlugIn::ControllerSelectFirst() { return ControllerSelectNext(CController{}); }
+
+CController CPlugIn::ControllerSelectNext(CController CurrentController) {
+  hostsim::World* w = ActiveWorld();
+  if (!w) return {};
+  const auto* current = HostAccess::Controller(CurrentController);
+  const std::int64_t now = w->now;
+  return HostAccess::ForController(NextOf<hostsim::ControllerRecord>(
+      w->controllers, current,
+      [now](const hostsim::ControllerRecord& c) { return c.OnlineAt(now); }));
+}
+
+CController CPlugIn::ControllerSelect(const char* sCallsign) {
+  hostsim::World* w = ActiveWorld();
+  if (!w || !sCallsign) return {};
+  return HostAccess::ForController(w->FindController(sCallsign));
+}
+
+CController CPlugIn::ControllerSelectByPositionId(const char* sPositionId) {
+  hostsim::World* w = ActiveWorld();
+  if (!w || !sPositionId) return {};
+  return HostAccess::ForController(w->FindControllerByPositionId(sPositionId));
+}
+
+void CPlugIn::SelectActiveSectorfile() {
+  if (Simulator* sim = Simulator::Active()) sim->HostSelectActiveSectorfile();
+}
+
+CSectorElement CPlugIn::SectorFileElementSelectFirst(int ElementType) {
+  return SectorFileElementSelectNext(CSectorElement{}, ElementType);
+}
+
+CSectorElement CPlugIn::SectorFileElementSelectNext(CSectorElement CurrentElement,
+                                                    int ElementType) {
+  hostsim::World* w = ActiveWorld();
+  if (!w) return {};
+  const auto* current = HostAccess::Element(CurrentElement);
+  return HostAccess::ForElement(NextOf<const hostsim::SectorElementRecord>(
+      w->elements, current,
+      [ElementType](const hostsim::SectorElementRecord& e) { return e.type == ElementType; }));
+}
+
+int CPlugIn::GetTransitionAltitude() {
+  hostsim::World* w = ActiveWorld();
+  return w ? w->transitionAltitude : 0;
+}

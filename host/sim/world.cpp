@@ -1,0 +1,170 @@
+#include "host/sim/world.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace hostsim {
+
+namespace {
+
+constexpr double kEarthRadiusNm = 3440.0695309935204;
+constexpr double kDegToRad = 0.017453292519943295;
+constexpr double kPi = 3.141592653589793;
+
+double WrapLongitude(double lon) {
+  while (lon < -180.0) lon += 360.0;
+  while (lon > 180.0) lon -= 360.0;
+  return lon;
+}
+
+// A C-locale decimal number that fills the whole text.
+bool ParseDecimal(std::string_view text, double& value) {
+  if (text.empty()) return false;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (*first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::fixed);
+  return ec == std::errc() && ptr == last && std::isfinite(value);
+}
+
+}  // namespace
+
+CPosition MakePosition(double latitude, double longitude) {
+  CPosition p;
+  p.m_Latitude = latitude;
+  p.m_Longitude = longitude;
+  return p;
+}
+
+double GreatCircleDistance(const CPosition& a, const CPosition& b) {
+  if (std::fabs(a.m_Latitude) >= 90.0 || std::fabs(b.m_Latitude) >= 90.0) {
+    double d = b.m_Latitude - a.m_Latitude;
+    d = (d + 180.0) - std::floor((d + 180.0) / 360.0) * 360.0 - 180.0;
+    return 60.0 * std::fabs(d);
+  }
+  const double phi1 = a.m_Latitude * kDegToRad;
+  const double phi2 = b.m_Latitude * kDegToRad;
+  const double dphi = phi2 - phi1;
+  const double dlambda = (WrapLongitude(b.m_Longitude) - WrapLongitude(a.m_Longitude)) * kDegToRad;
+  const double s1 = std::sin(dphi / 2.0);
+  const double s2 = std::sin(dlambda / 2.0);
+  const double h = s1 * s1 + std::cos(phi2) * std::cos(phi1) * s2 * s2;
+  return 2.0 * std::atan2(std::sqrt(h), std::sqrt(1.0 - h)) * kEarthRadiusNm;
+}
+
+double InitialBearingDegrees(const CPosition& from, const CPosition& to) {
+  const double phi1 = from.m_Latitude * kDegToRad;
+  const double phi2 = to.m_Latitude * kDegToRad;
+  const double dlambda = (to.m_Longitude - from.m_Longitude) * kDegToRad;
+  double theta = std::atan2(
+      std::sin(dlambda) * std::cos(phi2),
+      std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(dlambda));
+  theta -= std::floor(theta / (2.0 * kPi)) * 2.0 * kPi;
+  return theta / kDegToRad;
+}
+
+CPosition GreatCircleDestination(const CPosition& start, double bearingDegrees, double distanceNm) {
+  if (std::fabs(start.m_Latitude) >= 90.0) return start;
+  const double phi1 = start.m_Latitude * kDegToRad;
+  const double lambda1 = start.m_Longitude * kDegToRad;
+  const double theta = bearingDegrees * kDegToRad;
+  const double delta = distanceNm / kEarthRadiusNm;
+  const double phi2 = std::asin(std::sin(phi1) * std::cos(delta) +
+                                std::cos(phi1) * std::sin(delta) * std::cos(theta));
+  double lambda2 = lambda1 + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
+                                        std::cos(delta) - std::sin(phi1) * std::sin(phi2));
+  lambda2 = (lambda2 + kPi) - std::floor((lambda2 + kPi) / (2.0 * kPi)) * 2.0 * kPi - kPi;
+  return MakePosition(phi2 / kDegToRad, lambda2 / kDegToRad);
+}
+
+bool ParseSectorCoordinate(const std::string& text, bool latitude, double& value) {
+  if (text.empty()) return false;
+  const char hemi = static_cast<char>(text[0] & ~0x20);
+  const bool lettered = latitude ? (hemi == 'N' || hemi == 'S') : (hemi == 'E' || hemi == 'W');
+  if (!lettered) {
+    // A plain decimal number of degrees.
+    double v = 0;
+    if (!ParseDecimal(text, v)) return false;
+    if (std::fabs(v) > (latitude ? 90.0 : 180.0)) return false;
+    value = v;
+    return true;
+  }
+  // Degrees, minutes, seconds (with decimals) separated by dots.
+  std::string_view rest(text);
+  rest.remove_prefix(1);
+  int parts[2] = {0, 0};
+  for (int& part : parts) {
+    const auto dot = rest.find('.');
+    if (dot == std::string_view::npos || dot == 0) return false;
+    const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + dot, part);
+    if (ec != std::errc() || ptr != rest.data() + dot || part < 0) return false;
+    rest.remove_prefix(dot + 1);
+  }
+  double seconds = 0;
+  if (!ParseDecimal(rest, seconds) || seconds < 0 || seconds >= 60.0) return false;
+  if (parts[1] >= 60 || parts[0] > (latitude ? 90 : 180)) return false;
+  double v = parts[0] + parts[1] / 60.0 + seconds / 3600.0;
+  if (v > (latitude ? 90.0 : 180.0)) return false;
+  if (hemi == 'S' || hemi == 'W') v = -v;
+  value = v;
+  return true;
+}
+
+FlightPlanRecord* World::FindPlan(const std::string& callsign) {
+  for (auto& p : flightPlans)
+    if (p.connected && p.callsign == callsign) return &p;
+  return nullptr;
+}
+
+RadarTargetRecord* World::FindTarget(const std::string& callsign) {
+  for (auto& t : targets)
+    if (t.Visible() && t.callsign == callsign) return &t;
+  return nullptr;
+}
+
+RadarTargetRecord* World::FindTargetBySystemId(const std::string& systemId) {
+  for (auto& t : targets)
+    if (t.Visible() && t.systemId == systemId) return &t;
+  return nullptr;
+}
+
+ControllerRecord* World::FindController(const std::string& callsign) {
+  for (auto& c : controllers)
+    if (c.OnlineAt(now) && c.callsign == callsign) return &c;
+  return nullptr;
+}
+
+ControllerRecord* World::FindControllerByPositionId(const std::string& positionId) {
+  for (auto& c : controllers)
+    if (c.OnlineAt(now) && c.positionId == positionId) return &c;
+  return nullptr;
+}
+
+void World::Correlate(FlightPlanRecord& plan, RadarTargetRecord& target) {
+  Uncorrelate(plan);
+  if (target.plan) Uncorrelate(*target.plan);
+  plan.target = &target;
+  target.plan = &plan;
+}
+
+void World::Uncorrelate(FlightPlanRecord& plan) {
+  if (plan.target) plan.target->plan = nullptr;
+  plan.target = nullptr;
+}
+
+bool World::SetRunwayActive(const std::string& airport, const std::string& runway, bool departure,
+                            bool arrival) {
+  bool found = false;
+  for (auto& e : elements) {
+    if (e.type != EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY || e.airport != airport) continue;
+    for (int end = 0; end < 2; ++end) {
+      if (e.runway[end] != runway) continue;
+      e.activeDeparture[end] = departure;
+      e.activeArrival[end] = arrival;
+      found = true;
+    }
+  }
+  return found;
+}
+
+}  // namespace hostsim

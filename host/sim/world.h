@@ -1,0 +1,221 @@
+// The simulated world the host interface answers from: flight plans, radar
+// targets with their report history, controllers, sector-file elements and
+// displays. Records live in deques, so the handles the plug-in holds keep
+// pointing at the same record for the whole run.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/api/EuroScopePlugIn.h"
+
+namespace hostsim {
+
+using EuroScopePlugIn::CPosition;
+
+CPosition MakePosition(double latitude, double longitude);
+
+// One position report of a radar target (or the host's own track of a plan).
+struct RadarReport {
+  std::int64_t time = 0;  // simulated second at which the host receives it
+  CPosition position;
+  int pressureAltitude = 0;
+  int flightLevel = 0;
+  int groundSpeed = 0;
+  int heading = 0;
+  std::string squawk = "2000";
+  int radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY | EuroScopePlugIn::RADAR_FLAG_SECONDARY_C;
+  bool modeC = true;
+  bool ident = false;
+};
+
+struct FlightPlanRecord;
+
+struct RadarTargetRecord {
+  std::string callsign;
+  std::string systemId;
+  // Every report of the run, oldest first; the first `received` of them have
+  // reached the host so far (negative times are history present at the start).
+  std::deque<RadarReport> reports;
+  std::size_t received = 0;
+  // The target leaves the host's picture at this second (none: never).
+  std::optional<std::int64_t> until;
+  bool gone = false;
+  FlightPlanRecord* plan = nullptr;
+
+  bool Visible() const { return received > 0 && !gone; }
+  const RadarReport* Latest() const { return received > 0 ? &reports[received - 1] : nullptr; }
+};
+
+struct RoutePoint {
+  std::string name;
+  CPosition position;
+};
+
+struct FlightPlanRecord {
+  std::string callsign;
+  std::string pilotName;
+
+  // Filed data.
+  bool received = true;
+  std::string planType = "I";
+  std::string aircraftInfo;
+  std::string aircraftType;  // ICAO designator, "B738"
+  char wtc = 'M';
+  char typeLetter = 'L';
+  char engineType = 'J';
+  char capabilities = 'L';
+  std::string origin;
+  std::string destination;
+  std::string alternate;
+  std::string route;
+  std::string remarks;
+  std::string sid;
+  std::string star;
+  std::string departureRunway;
+  std::string arrivalRunway;
+  std::string eobt;
+  int finalAltitude = 0;
+  char communicationType = 'V';
+
+  // Controller-assigned data.
+  std::string squawk;
+  // Every scratch-pad text the flight had, the current one last, so that a
+  // text the plug-in read before a change stays readable.
+  std::deque<std::string> scratchPads{std::string()};
+  const std::string& ScratchPad() const { return scratchPads.back(); }
+  void SetScratchPad(std::string text) { scratchPads.push_back(std::move(text)); }
+  int assignedHeading = 0;
+  int assignedClearedAltitude = 0;
+  char assignedCommunicationType = 0;
+  std::string directTo;
+
+  // The host's view of the flight.
+  int state = EuroScopePlugIn::FLIGHT_PLAN_STATE_NOT_CONCERNED;
+  int phase = EuroScopePlugIn::FLIGHT_PLAN_PHASE_DEPARTURE;
+  std::string groundState;
+  std::string trackingCallsign;
+  std::string trackingId;
+  std::string handoffTargetId;
+  std::string nextController;
+  int clearedAltitude = 0;
+
+  std::vector<RoutePoint> points;
+  int calculatedIndex = 0;
+  // Number of predicted positions; negative: derived from the flight's
+  // position, speed and the last route point.
+  int predictionPoints = -1;
+
+  // The host's own track, used when no radar target is correlated.
+  std::optional<RadarReport> track;
+  RadarTargetRecord* target = nullptr;
+
+  bool connected = true;
+};
+
+struct ControllerRecord {
+  std::string callsign;
+  std::string positionId;
+  int facility = EuroScopePlugIn::FACILITY_TOWER;
+  double frequency = 199.998;
+  bool controller = true;
+  bool identified = true;
+  std::int64_t from = INT64_MIN;
+  std::int64_t until = INT64_MAX;
+
+  bool OnlineAt(std::int64_t t) const { return t >= from && t < until; }
+};
+
+struct SectorElementRecord {
+  int type = EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT;
+  std::string name;
+  std::string airport;    // runways: the airport they belong to
+  std::string runway[2];  // runways: the two end designators
+  std::vector<CPosition> positions;
+  bool activeDeparture[2] = {false, false};
+  bool activeArrival[2] = {false, false};
+};
+
+struct ScreenObject {
+  int type = 0;
+  std::string id;
+  RECT area;
+  bool moveable = false;
+  std::string tooltip;
+  bool background = false;  // registered while drawing the background (phase 0)
+};
+
+// One display window of the host. `screen` is the plug-in's display object,
+// null before it is created and after it is closed.
+struct DisplayRecord {
+  int index = 0;
+  std::string type;                             // display type name the plug-in registered
+  std::string name;                             // the display file's name
+  std::map<std::string, std::string> settings;  // display settings stored by the host
+  int width = 1280;
+  int height = 800;
+  CPosition centre;
+  double scale = 200.0;  // pixels per nautical mile
+  RECT radarArea{0, 0, 1280, 800};
+  RECT chatArea{0, 800, 1280, 800};
+
+  EuroScopePlugIn::CRadarScreen* screen = nullptr;
+  bool closed = false;
+  bool backgroundDirty = true;  // phase 0 is due
+  bool refreshRequested = false;
+  std::vector<ScreenObject> objects;
+  int refreshes = 0;
+
+  // The picture of the last phase 0 (a surface of the drawing layer, owned
+  // by the simulator).
+  HDC background = nullptr;
+};
+
+// Everything the host knows, at the current simulated second.
+struct World {
+  std::int64_t startEpoch = 1717243200;  // 2024-06-01T12:00:00Z
+  std::int64_t now = 0;                  // seconds since the start
+  int transitionAltitude = 6000;
+
+  ControllerRecord myself{"EHAM_TWR", "TWR", EuroScopePlugIn::FACILITY_TOWER, 118.1, true, true};
+  std::deque<ControllerRecord> controllers;
+  std::deque<FlightPlanRecord> flightPlans;
+  std::deque<RadarTargetRecord> targets;
+  std::deque<SectorElementRecord> elements;
+  std::deque<DisplayRecord> displays;
+
+  // The selected aircraft (ASEL).
+  FlightPlanRecord* aselPlan = nullptr;
+  RadarTargetRecord* aselTarget = nullptr;
+
+  FlightPlanRecord* FindPlan(const std::string& callsign);
+  RadarTargetRecord* FindTarget(const std::string& callsign);
+  RadarTargetRecord* FindTargetBySystemId(const std::string& systemId);
+  ControllerRecord* FindController(const std::string& callsign);
+  ControllerRecord* FindControllerByPositionId(const std::string& positionId);
+  // Links a plan and a target both ways, undoing earlier links of either.
+  void Correlate(FlightPlanRecord& plan, RadarTargetRecord& target);
+  void Uncorrelate(FlightPlanRecord& plan);
+  // Sets the activity of a runway end, by airport and designator; false when
+  // the sector file has no such runway.
+  bool SetRunwayActive(const std::string& airport, const std::string& runway, bool departure,
+                       bool arrival);
+};
+
+// Great-circle distance in nautical miles and initial bearing in degrees on
+// a sphere of radius 3440.0695309935204 NM.
+double GreatCircleDistance(const CPosition& a, const CPosition& b);
+double InitialBearingDegrees(const CPosition& from, const CPosition& to);
+// The position reached from start along a great circle.
+CPosition GreatCircleDestination(const CPosition& start, double bearingDegrees, double distanceNm);
+
+// Reads one coordinate in sector-file notation ("N052.18.30.000",
+// "E004.45.51.000"); `latitude` selects N/S or E/W. Also accepts a plain
+// decimal number. False when the text is not a coordinate.
+bool ParseSectorCoordinate(const std::string& text, bool latitude, double& value);
+
+}  // namespace hostsim

@@ -1,0 +1,224 @@
+// The host interface's answers from the simulated world: iteration and
+// look-up, position history, controllers, sector elements, positions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/api/EuroScopePlugIn.h"
+#include "host/sim/simulator.h"
+
+using namespace EuroScopePlugIn;
+using hostsim::MakePosition;
+using hostsim::Simulator;
+
+namespace {
+
+// A plug-in object that only asks the host.
+class Probe : public CPlugIn {
+ public:
+  Probe() : CPlugIn(COMPATIBILITY_CODE, "Probe", "1", "", "") {}
+};
+
+std::vector<std::string> PlanCallsigns(CPlugIn& p) {
+  std::vector<std::string> out;
+  for (CFlightPlan f = p.FlightPlanSelectFirst(); f.IsValid(); f = p.FlightPlanSelectNext(f))
+    out.push_back(f.GetCallsign());
+  return out;
+}
+
+std::vector<std::string> TargetCallsigns(CPlugIn& p) {
+  std::vector<std::string> out;
+  for (CRadarTarget t = p.RadarTargetSelectFirst(); t.IsValid(); t = p.RadarTargetSelectNext(t))
+    out.push_back(t.GetCallsign());
+  return out;
+}
+
+std::vector<std::string> ControllerCallsigns(CPlugIn& p) {
+  std::vector<std::string> out;
+  for (CController c = p.ControllerSelectFirst(); c.IsValid(); c = p.ControllerSelectNext(c))
+    out.push_back(c.GetCallsign());
+  return out;
+}
+
+TEST(HostWorld, FlightPlansAndTargetsAreWalkedInOrderAndFoundByCallsign) {
+  Simulator sim;
+  sim.AddFlightPlan("AAA1");
+  sim.AddFlightPlan("BBB2").destination = "EHAM";
+  sim.AddFlightPlan("CCC3");
+  sim.AddReport(sim.AddRadarTarget("BBB2"), 0, 52.3, 4.7);
+  sim.AddReport(sim.AddRadarTarget("LATE"), 5, 52.4, 4.8);  // appears at second 5
+  Probe probe;
+  sim.Start();
+
+  EXPECT_EQ(PlanCallsigns(probe), (std::vector<std::string>{"AAA1", "BBB2", "CCC3"}));
+  EXPECT_EQ(TargetCallsigns(probe), (std::vector<std::string>{"BBB2"}));
+  CFlightPlan b = probe.FlightPlanSelect("BBB2");
+  ASSERT_TRUE(b.IsValid());
+  EXPECT_STREQ(b.GetFlightPlanData().GetDestination(), "EHAM");
+  EXPECT_STREQ(b.GetCorrelatedRadarTarget().GetCallsign(), "BBB2");
+  EXPECT_STREQ(probe.RadarTargetSelect("BBB2").GetCorrelatedFlightPlan().GetCallsign(), "BBB2");
+  EXPECT_FALSE(probe.FlightPlanSelect("bbb2").IsValid());
+  EXPECT_FALSE(probe.RadarTargetSelect("LATE").IsValid());
+
+  sim.RunUntil(5);
+  EXPECT_EQ(TargetCallsigns(probe), (std::vector<std::string>{"BBB2", "LATE"}));
+
+  // A disconnected plan leaves the walk and the look-up; its target stays, uncorrelated.
+  sim.DisconnectFlightPlan("BBB2");
+  EXPECT_EQ(PlanCallsigns(probe), (std::vector<std::string>{"AAA1", "CCC3"}));
+  EXPECT_FALSE(probe.FlightPlanSelect("BBB2").IsValid());
+  EXPECT_FALSE(b.IsValid());
+  EXPECT_FALSE(probe.RadarTargetSelect("BBB2").GetCorrelatedFlightPlan().IsValid());
+
+  // Invalid handles answer with empty values.
+  CFlightPlan none;
+  EXPECT_STREQ(none.GetCallsign(), "");
+  EXPECT_FALSE(none.GetFPTrackPosition().IsValid());
+  EXPECT_EQ(none.GetExtractedRoute().GetPointsNumber(), 0);
+}
+
+TEST(HostWorld, PositionHistoryRunsBackwardsWithAges) {
+  Simulator sim;
+  auto& t = sim.AddRadarTarget("KLM1");
+  for (int s : {-10, -5, 0, 5}) sim.AddReport(t, s, 52.0 + s * 0.001, 4.0).groundSpeed = 20 + s;
+  Probe probe;
+  sim.RunUntil(6);
+
+  CRadarTarget target = probe.RadarTargetSelect("KLM1");
+  std::vector<int> ages, speeds;
+  for (CRadarTargetPositionData p = target.GetPosition(); p.IsValid();
+       p = target.GetPreviousPosition(p)) {
+    ages.push_back(p.GetReceivedTime());
+    speeds.push_back(p.GetReportedGS());
+  }
+  EXPECT_EQ(ages, (std::vector<int>{1, 6, 11, 16}));
+  EXPECT_EQ(speeds, (std::vector<int>{25, 20, 15, 10}));
+}
+
+TEST(HostWorld, ControllersOnlineAreWalkedAndFoundByCallsignAndPositionId) {
+  Simulator sim;
+  sim.world().myself = {"EHAM_GND", "GND", FACILITY_GROUND, 121.8, true, true};
+  sim.AddController("EHAM_TWR", "TWR", FACILITY_TOWER, 118.1);
+  auto& app = sim.AddController("EHAM_APP", "APP", FACILITY_APPROACH, 119.05);
+  app.from = 3;
+  auto& obs = sim.AddController("EHAM_OBS", "", FACILITY_OBSERVER, 199.998);
+  obs.controller = false;
+  obs.until = 3;
+  Probe probe;
+  sim.Start();
+
+  EXPECT_STREQ(probe.ControllerMyself().GetPositionId(), "GND");
+  EXPECT_EQ(probe.ControllerMyself().GetFacility(), FACILITY_GROUND);
+  EXPECT_EQ(ControllerCallsigns(probe), (std::vector<std::string>{"EHAM_TWR", "EHAM_OBS"}));
+  EXPECT_FALSE(probe.ControllerSelect("EHAM_OBS").IsController());
+  EXPECT_FALSE(probe.ControllerSelectByPositionId("APP").IsValid());
+
+  sim.RunUntil(3);
+  EXPECT_EQ(ControllerCallsigns(probe), (std::vector<std::string>{"EHAM_TWR", "EHAM_APP"}));
+  EXPECT_STREQ(probe.ControllerSelectByPositionId("APP").GetCallsign(), "EHAM_APP");
+  EXPECT_DOUBLE_EQ(probe.ControllerSelect("EHAM_APP").GetPrimaryFrequency(), 119.05);
+}
+
+TEST(HostWorld, RunwayElementsGiveNamesThresholdsAndActivity) {
+  Simulator sim;
+  sim.AddSectorElement(SECTOR_ELEMENT_AIRPORT, "EHAM").positions = {MakePosition(52.31, 4.76)};
+  sim.AddRunway("EHAM Schiphol", "18R", "36L", MakePosition(52.36, 4.71),
+                MakePosition(52.33, 4.71));
+  sim.AddRunway("EHAM Schiphol", "06", "24", MakePosition(52.29, 4.74), MakePosition(52.30, 4.78));
+  Probe probe;
+  sim.Start();
+  sim.SetRunwayActivity("EHAM Schiphol", "36L", true, false);
+
+  std::vector<std::string> names;
+  for (CSectorElement e = probe.SectorFileElementSelectFirst(SECTOR_ELEMENT_RUNWAY); e.IsValid();
+       e = probe.SectorFileElementSelectNext(e, SECTOR_ELEMENT_RUNWAY))
+    names.push_back(std::string(e.GetRunwayName(0)) + "/" + e.GetRunwayName(1));
+  EXPECT_EQ(names, (std::vector<std::string>{"18R/36L", "06/24"}));
+
+  CSectorElement rwy = probe.SectorFileElementSelectFirst(SECTOR_ELEMENT_RUNWAY);
+  EXPECT_STREQ(rwy.GetAirportName(), "EHAM Schiphol");
+  CPosition p;
+  ASSERT_TRUE(rwy.GetPosition(&p, 0));
+  EXPECT_DOUBLE_EQ(p.m_Latitude, 52.36);
+  for (int index : {1, 2}) {
+    ASSERT_TRUE(rwy.GetPosition(&p, index)) << index;
+    EXPECT_DOUBLE_EQ(p.m_Latitude, 52.33) << index;
+  }
+  EXPECT_FALSE(rwy.GetPosition(&p, 3));
+  EXPECT_FALSE(rwy.IsElementActive(true, 0));
+  EXPECT_TRUE(rwy.IsElementActive(true, 1));
+  EXPECT_FALSE(rwy.IsElementActive(false, 1));
+  EXPECT_FALSE(sim.SetRunwayActivity("EHAM Schiphol", "09", true, true));
+}
+
+TEST(HostWorld, PositionsMeasureOnTheSphereAndReadSectorNotation) {
+  const CPosition a = MakePosition(52.0, 4.0);
+  EXPECT_NEAR(a.DistanceTo(MakePosition(53.0, 4.0)), 3440.0695309935204 * 0.017453292519943295,
+              1e-9);
+  EXPECT_NEAR(a.DirectionTo(MakePosition(52.0, 5.0)), 89.6, 0.1);
+  EXPECT_NEAR(a.DirectionTo(MakePosition(51.0, 4.0)), 180.0, 1e-9);
+  EXPECT_DOUBLE_EQ(a.DistanceTo(a), 0.0);
+
+  struct Case {
+    const char* lon;
+    const char* lat;
+    bool ok;
+    double latitude, longitude;
+  };
+  const Case cases[] = {
+      {"E004.45.30.000", "N052.18.00.000", true, 52.3, 4.758333333333333},
+      {"W000.27.36.000", "S033.56.24.000", true, -33.94, -0.46},
+      {"4.5", "52.25", true, 52.25, 4.5},
+      {"E004.45.30.000", "E052.18.00.000", false, 0, 0},  // hemisphere letters swapped
+      {"E004.61.00.000", "N052.18.00.000", false, 0, 0},  // minutes out of range
+      {"E004.45", "N052.18.00.000", false, 0, 0},         // seconds missing
+      {"EHAM", "N052.18.00.000", false, 0, 0},            // a name, not a coordinate
+      {"E190.00.00.000", "N052.18.00.000", false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CPosition p = MakePosition(1, 2);
+    EXPECT_EQ(p.LoadFromStrings(c.lon, c.lat), c.ok) << c.lon << " " << c.lat;
+    if (c.ok) {
+      EXPECT_NEAR(p.m_Latitude, c.latitude, 1e-9) << c.lat;
+      EXPECT_NEAR(p.m_Longitude, c.longitude, 1e-9) << c.lon;
+    } else {
+      EXPECT_EQ(p.m_Latitude, 1.0) << "a failed read leaves the position";
+    }
+  }
+}
+
+TEST(HostWorld, TrackingOperationsFollowTheFlightPlanState) {
+  Simulator sim;
+  sim.AddController("EHAM_APP", "APP", FACILITY_APPROACH, 119.05);
+  sim.AddFlightPlan("FREE1");
+  auto& offered = sim.AddFlightPlan("OFFER2");
+  offered.state = FLIGHT_PLAN_STATE_TRANSFER_TO_ME;
+  offered.trackingCallsign = "EHAM_APP";
+  Probe probe;
+  sim.Start();
+
+  CFlightPlan free = probe.FlightPlanSelect("FREE1");
+  EXPECT_FALSE(free.EndTracking());
+  EXPECT_TRUE(free.StartTracking());
+  EXPECT_TRUE(free.GetTrackingControllerIsMe());
+  EXPECT_EQ(free.GetState(), FLIGHT_PLAN_STATE_ASSUMED);
+  EXPECT_FALSE(free.InitiateHandoff("NOBODY"));
+  EXPECT_TRUE(free.InitiateHandoff("EHAM_APP"));
+  EXPECT_EQ(free.GetState(), FLIGHT_PLAN_STATE_TRANSFER_FROM_ME);
+  EXPECT_STREQ(free.GetHandoffTargetControllerId(), "APP");
+
+  CFlightPlan offer = probe.FlightPlanSelect("OFFER2");
+  EXPECT_FALSE(offer.StartTracking());
+  EXPECT_TRUE(offer.AcceptHandoff());
+  EXPECT_STREQ(offer.GetTrackingControllerId(), sim.world().myself.positionId.c_str());
+  EXPECT_TRUE(offer.EndTracking());
+  EXPECT_STREQ(offer.GetTrackingControllerCallsign(), "");
+
+  const auto events = sim.transcript().Events("startTracking");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(events[0].Flag("ok"));
+  EXPECT_FALSE(events[1].Flag("ok"));
+}
+
+}  // namespace
