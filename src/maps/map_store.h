@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "maps/map_records.h"
+#include "maps/sector_file.h"
 #include "platform/types.h"
 
 // A flag handed from a worker thread to the host's thread: stored with
@@ -120,6 +121,9 @@ using MapsFetchStarter = void (*)(MapStore& store);
 struct MapsState {
   MapStore mapStore;
   MapsFetchStarter StartMapsFetch = nullptr;
+  // What ReadSectorFile last read from the host's sector files; replaced
+  // whole on every read.
+  SectorFile LoadedSectorFile;
 };
 
 extern MapsState gMaps;

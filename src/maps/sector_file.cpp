@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "maps/data_file_read.h"
+#include "maps/map_store.h"
+#include "shared/state.h"
 #include "shared/text.h"
 
 namespace {
@@ -541,6 +543,10 @@ SectorFile ReadSectorFile(std::string_view path, std::string_view pluginDirector
   AppendFileLines(paths.sct, lines);
   if (!paths.ese.empty()) AppendFileLines(paths.ese, lines);
   return SectorFileReader(lines).Read();
+}
+
+void ReloadLoadedSectorFile() {
+  gMaps.LoadedSectorFile = ReadSectorFile(gMaps.mapStore.sectorFilePath, gShared.PluginDirectory);
 }
 
 bool IsNetworkOrDevicePath(std::string_view path) {

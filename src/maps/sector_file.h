@@ -108,6 +108,11 @@ struct SectorFile {
 // "*". Never reports anything: what cannot be read is left out.
 SectorFile ReadSectorFile(std::string_view path, std::string_view pluginDirectory);
 
+// Reads the sector files that the map store's SCTFILEPATH names (relative to
+// the plug-in folder) into `gMaps.LoadedSectorFile`: at start-up, on a reload
+// of the data files and after a fetched maps file was taken.
+void ReloadLoadedSectorFile();
+
 // True for a path the plug-in must not open when a downloaded maps file names
 // it: a network path (starting with two slashes or backslashes) or a device
 // (a reserved device name in any part of the path, or the device tree).

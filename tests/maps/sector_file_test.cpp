@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "maps/map_store.h"
+#include "shared/state.h"
+
 namespace {
 
 using EuroScopePlugIn::CPosition;
@@ -254,6 +257,20 @@ TEST_F(SectorPathTest, OnlyASctPathBringsItsEse) {
   // An absolute path is used as written.
   EXPECT_EQ(GeoNames(ReadSectorFile((dir_ / "sector/plain.sct").string(), "/nowhere/")),
             std::vector<std::string>{"plain"});
+}
+
+TEST(LoadedSectorFile, FollowsTheMapStoresPath) {
+  ResetSharedState();
+  ResetMapsState();
+  gShared.PluginDirectory = "tests/maps/";
+  gMaps.mapStore.sectorFilePath = ".\\fixtures\\sector\\basic.sct";
+  ReloadLoadedSectorFile();
+  EXPECT_EQ(gMaps.LoadedSectorFile.geo.size(), 2u);
+  EXPECT_EQ(gMaps.LoadedSectorFile.sectors.size(), 2u);
+  gMaps.mapStore.sectorFilePath.clear();
+  ReloadLoadedSectorFile();
+  EXPECT_TRUE(gMaps.LoadedSectorFile.geo.empty());
+  ResetMapsState();
 }
 
 TEST(SectorFilePathCheck, RefusesNetworkAndDevicePaths) {
