@@ -362,9 +362,7 @@ void CosmeticSegment(Pixels& px, POINT a, POINT b, StyleCursor& style, std::uint
   const long long dy = -std::llabs(static_cast<long long>(b.y) - a.y);
   const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
   long long err = dx + dy;
-  long long steps = std::max(dx, -dy);
-  // Far outside the surface nothing is drawn; the cap keeps huge lines bounded.
-  if (steps > 1 << 20) return;
+  const long long steps = std::max(dx, -dy);
   for (long long k = 0; k < steps; ++k) {
     const bool drawn = style.Next();
     if (drawn) px.Plot(static_cast<int>(x), static_cast<int>(y), on);
@@ -379,6 +377,36 @@ void CosmeticSegment(Pixels& px, POINT a, POINT b, StyleCursor& style, std::uint
       y += sy;
     }
   }
+}
+
+// Cuts a long segment to the part near the area it may touch (the style
+// pattern then starts afresh); false when nothing of it comes near.
+bool ClipSegment(POINT& a, POINT& b, const RECT& reach) {
+  const double x0 = a.x, y0 = a.y, dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+  double t0 = 0, t1 = 1;
+  const double edges[4][2] = {{-dx, x0 - (reach.left - 2)},
+                              {dx, (reach.right + 2) - x0},
+                              {-dy, y0 - (reach.top - 2)},
+                              {dy, (reach.bottom + 2) - y0}};
+  for (const auto& e : edges) {
+    if (e[0] == 0) {
+      if (e[1] < 0) return false;
+    } else {
+      const double t = e[1] / e[0];
+      if (e[0] < 0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+    }
+  }
+  if (t0 > t1) return false;
+  const POINT end = b;
+  a = POINT{static_cast<int32_t>(std::lround(x0 + t0 * dx)), static_cast<int32_t>(std::lround(y0 + t0 * dy))};
+  b = POINT{static_cast<int32_t>(std::lround(x0 + t1 * dx)), static_cast<int32_t>(std::lround(y0 + t1 * dy))};
+  if (t1 < 1) {
+    // The true end lies beyond the area: step one pixel further so the last pixel inside is drawn.
+    b.x += (end.x > b.x) - (end.x < b.x);
+    b.y += (end.y > b.y) - (end.y < b.y);
+  }
+  return true;
 }
 
 void StrokeCosmetic(Target& t, const DrawRecord& r, const Path& path, bool closed) {
@@ -399,7 +427,15 @@ void StrokeCosmetic(Target& t, const DrawRecord& r, const Path& path, bool close
     if (closed) px.Plot(pts[0].x, pts[0].y, on);
     return;
   }
-  for (std::size_t i = 0; i + 1 < pts.size(); ++i) CosmeticSegment(px, pts[i], pts[i + 1], style, on, gap);
+  const RECT reach = Reach(t, r);
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    POINT a = pts[i], b = pts[i + 1];
+    if (std::max(std::llabs(static_cast<long long>(b.x) - a.x),
+                 std::llabs(static_cast<long long>(b.y) - a.y)) > 4096 &&
+        !ClipSegment(a, b, reach))
+      continue;
+    CosmeticSegment(px, a, b, style, on, gap);
+  }
 }
 
 void StrokeGeometric(Target& t, const DrawRecord& r, const Path& path, bool closed) {

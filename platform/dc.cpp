@@ -110,13 +110,17 @@ struct TextLine {
 
 constexpr std::string_view kEllipsis = "...";
 
+// The longest start of the text that fits with the ellipsis (found by halving,
+// so a huge word costs a few measurements).
 std::string CutWithEllipsis(const Target& t, const LOGFONTA& f, std::string_view text, int room) {
-  for (std::size_t n = text.size(); n > 0; --n) {
-    std::string s(text.substr(0, n));
-    s += kEllipsis;
-    if (MeasureText(t, f, s) <= room) return s;
+  auto with = [&](std::size_t n) { return std::string(text.substr(0, n)) + std::string(kEllipsis); };
+  std::size_t fits = 0, tooLong = text.size();
+  while (fits + 1 < tooLong) {
+    const std::size_t mid = (fits + tooLong) / 2;
+    if (MeasureText(t, f, with(mid)) <= room) fits = mid;
+    else tooLong = mid;
   }
-  return std::string(kEllipsis);
+  return with(fits);
 }
 
 std::vector<TextLine> LayOut(const Target& t, const LOGFONTA& f, std::string_view text, int room,

@@ -134,6 +134,18 @@ TEST(CairoBackend, CosmeticStylesStepPixelByPixel) {
   EXPECT_EQ(GetPixel(dc, 4, 18), RGB(0, 0, 255));
   SelectObject(dc, old);
   DeleteObject(dot);
+
+  // A line whose ends lie millions of pixels away still draws its visible part.
+  HPEN solid = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  old = SelectObject(dc, solid);
+  MoveToEx(dc, -5000000, 19, nullptr);
+  LineTo(dc, 5000000, 19);
+  for (int x : {0, 50, 99}) EXPECT_EQ(GetPixel(dc, x, 19), RGB(255, 0, 0)) << x;
+  MoveToEx(dc, 0, 0, nullptr);
+  LineTo(dc, 3000000, 3000000);
+  EXPECT_EQ(GetPixel(dc, 19, 19), RGB(255, 0, 0));
+  SelectObject(dc, old);
+  DeleteObject(solid);
   DeleteDC(dc);
 }
 

@@ -239,6 +239,9 @@ TEST_F(RecordingDc, DrawTextWrapsAtBlanksCutsWithEllipsisAndClipsToTheRectangle)
   DrawTextA(dc_, "ABCDEFGHIJ KL", &narrow, DT_WORDBREAK | DT_END_ELLIPSIS);
   EXPECT_EQ(Lines(records()), (std::vector<std::string>{"AB...", "KL"}));
   ClearRecords(dc_);
+  DrawTextA(dc_, std::string(200000, 'W'), &narrow, DT_END_ELLIPSIS);
+  EXPECT_EQ(Lines(records()), (std::vector<std::string>{"WW..."}));
+  ClearRecords(dc_);
 
   // Measuring only: the rectangle is fitted to the text and nothing is drawn.
   RECT calc{0, 0, 1000, 0};
