@@ -62,17 +62,30 @@ class TestScreen : public CRadarScreen {
         gPreviousProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(gWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
       }
-      AddScreenObject(1, "button", RECT{10, 10, 60, 30}, false, "a button");
+      const RECT button{10, 30, 60, 50};
+      HBRUSH brush = CreateSolidBrush(RGB(60, 60, 90));
+      FillRect(dc, &button, brush);
+      DeleteObject(brush);
+      AddScreenObject(1, "button", button, false, "a button");
       AddScreenObject(3, "handle", RECT{100, 100, 120, 120}, true, "");
       return;
     }
     if (phase == REFRESH_PHASE_AFTER_TAGS) {
+      HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
+      HGDIOBJ oldPen = SelectObject(dc, pen);
+      HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+      SetTextColor(dc, RGB(0, 255, 0));
+      SetBkMode(dc, TRANSPARENT);
       for (CRadarTarget t = GetPlugIn()->RadarTargetSelectFirst(); t.IsValid();
            t = GetPlugIn()->RadarTargetSelectNext(t)) {
         const POINT p = ConvertCoordFromPositionToPixel(t.GetPosition().GetPosition());
         AddScreenObject(2, t.GetCallsign(), RECT{p.x - 5, p.y - 5, p.x + 5, p.y + 5}, false, "");
+        Rectangle(dc, p.x - 4, p.y - 4, p.x + 5, p.y + 5);
         TextOutA(dc, p.x, p.y + 8, t.GetCallsign());
       }
+      SelectObject(dc, oldBrush);
+      SelectObject(dc, oldPen);
+      DeleteObject(pen);
     }
   }
 
