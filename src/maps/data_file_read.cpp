@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 std::string MapsNativePath(std::string_view path) {
   std::string native(path);
@@ -16,9 +15,15 @@ bool ReadMapsDataFile(const std::string& path, std::string& bytes) {
   const std::string native = MapsNativePath(path);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(native, ec)) return false;
-  std::ifstream in(native, std::ios::binary);
+  // One sized read: a maps file of 100,000 lines must load fast.
+  std::ifstream in(native, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     bytes.clear();
     return false;

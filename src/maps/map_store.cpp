@@ -1,8 +1,8 @@
 #include "maps/map_store.h"
 
-#include <fstream>
 #include <optional>
 
+#include "maps/data_file_read.h"
 #include "maps/maps_reader.h"
 #include "shared/state.h"
 
@@ -15,19 +15,6 @@ namespace {
 constexpr std::string_view kVersionPrefix = "//VERSION:";
 constexpr std::string_view kMapsFileName = "AXpluginMaps.txt";
 
-// The whole file as bytes; empty when it does not open.
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return {};
-  const std::streamoff size = file.tellg();
-  if (size <= 0) return {};
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  file.seekg(0);
-  file.read(bytes.data(), size);
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  return bytes;
-}
-
 // The version text of a version line, or nothing for any other line.
 std::optional<std::string_view> VersionOfLine(std::string_view line) {
   if (!line.starts_with(kVersionPrefix)) return std::nullopt;
@@ -36,11 +23,7 @@ std::optional<std::string_view> VersionOfLine(std::string_view line) {
 
 }  // namespace
 
-std::string MapsDataPath(std::string_view pathText) {
-  std::string path = gShared.PluginDirectory;
-  for (char c : pathText) path += c == '\\' ? '/' : c;
-  return path;
-}
+std::string MapsDataPath(std::string_view pathText) { return gShared.PluginDirectory + MapsNativePath(pathText); }
 
 void MapStore::Load(bool fromFile) {
   std::string fileText;
@@ -48,7 +31,7 @@ void MapStore::Load(bool fromFile) {
   std::string_view first;
   MapStore next;
   if (fromFile) {
-    fileText = ReadWholeFile(MapsDataPath(kMapsFileName));
+    ReadMapsDataFile(MapsDataPath(kMapsFileName), fileText);
     text = fileText;
     MapsLineSplitter(text, false).Next(first);
     next.fileVersion = VersionOfLine(first).value_or(std::string_view{});
