@@ -242,3 +242,25 @@ TEST(HostModuleRuns, AScenarioGivesTheSameTranscriptEveryTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostModuleLoad, ModulesThatCannotBeLoadedSayWhy) {
+  Simulator sim;
+  std::string error;
+  EXPECT_FALSE(sim.LoadModule("no/such/module.so", &error));
+  EXPECT_NE(error.find("cannot load no/such/module.so"), std::string::npos) << error;
+
+  sim.options().dataFolder = "no/such/folder";
+  EXPECT_FALSE(sim.LoadModule(kModule, &error));
+  EXPECT_EQ(error, "data folder no/such/folder does not exist");
+
+  // With a data folder, the module is loaded from a folder that also holds the data files.
+  sim.options().dataFolder = "tests/host/fixtures";
+  ASSERT_TRUE(sim.LoadModule(kModule, &error)) << error;
+  EXPECT_EQ(Messages(sim), std::vector<std::string>{"data file found"});
+  EXPECT_FALSE(sim.LoadModule(kModule, &error));
+  EXPECT_EQ(error, "a plug-in is loaded already");
+}
+
+}  // namespace

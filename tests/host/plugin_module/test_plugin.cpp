@@ -5,10 +5,12 @@
 // subclassing. Its behaviour is what tests/host and tests/e2e expect.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/gdi.h"
+#include "platform/module.h"
 #include "platform/user.h"
 
 using namespace EuroScopePlugIn;
@@ -124,6 +126,11 @@ class TestPlugin : public CPlugIn {
     RegisterTagItemFunction("Open menu", 1);
     RegisterDisplayType(kDisplayType, false, true, true, false);
     gHook = SetWindowsHookExA(WH_MOUSE, &MouseHook, nullptr, GetCurrentThreadId());
+    // A data file next to the module shows that the data folder was found.
+    std::ifstream data(platform::ModuleFolder(reinterpret_cast<const void*>(&Say)) +
+                       "test-plugin.txt");
+    std::string line;
+    if (std::getline(data, line)) Say(line);
   }
   ~TestPlugin() override { gPlugin = nullptr; }
 
