@@ -775,6 +775,7 @@ ScenarioInfo LoadScenario(const std::string& path, Simulator& sim) {
              "recordScreenObjects",
              "transitionAltitude",
              "fonts",
+             "windowTitle",
              "myself",
              "controllers",
              "flightPlans",
@@ -804,6 +805,7 @@ ScenarioInfo LoadScenario(const std::string& path, Simulator& sim) {
   options.recordScreenObjects = root.Flag("recordScreenObjects", options.recordScreenObjects);
   world.transitionAltitude =
       static_cast<int>(root.Int("transitionAltitude", world.transitionAltitude, 0, 99999));
+  options.windowTitle = root.Text("windowTitle", options.windowTitle);
   if (root.Has("fonts")) {
     options.fonts.clear();
     for (const Node& f : root.Items("fonts")) options.fonts.push_back(f.AsText());

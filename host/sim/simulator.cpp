@@ -308,7 +308,7 @@ void Simulator::Start() {
   int width = 1280, height = 800;
   if (!world_.displays.empty())
     width = world_.displays[0].width, height = world_.displays[0].height;
-  hostWindow_ = platform::CreateHostWindow("Apronis simulator", RECT{0, 0, width, height},
+  hostWindow_ = platform::CreateHostWindow(options_.windowTitle, RECT{0, 0, width, height},
                                            &HostWindowProcedure);
   platform::SetActiveHostWindow(hostWindow_);
   platform::SetFocusWindow(hostWindow_);

@@ -92,6 +92,9 @@ struct SimOptions {
   int refreshInterval = 1;
   // Record every screen object of every refresh.
   bool recordScreenObjects = false;
+  // Title of the host's main window; the plug-in looks for "EuroScope v" in
+  // it before it replaces the window's procedure for its keyboard shortcuts.
+  std::string windowTitle = "EuroScope v0 (simulated host)";
   // Seed of the simulated random generator.
   std::uint32_t seed = 1;
   // The font families the plug-in finds installed (the same on every machine).
