@@ -3,12 +3,32 @@
 // tests call ResetStandsState().
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
+
+#include "host/api/EuroScopePlugIn.h"
 
 #include "stands/stands_data.h"
 #include "stands/target_symbols.h"
+
+// A stand assigned to a flight by a received stand broadcast.
+struct StandAssignment {
+  std::string airport;
+  std::string stand;
+  bool changed = false;
+};
+
+// The outlines a target left on the raw-video picture, index 0 the newest.
+struct RawVideoTrack {
+  std::string callsign;
+  std::array<std::int64_t, 11> times{};  // CurrentTime of each outline
+  std::array<std::vector<EuroScopePlugIn::CPosition>, 11> outlines;
+};
 
 struct StandsState {
   StandsData Store;
@@ -22,6 +42,19 @@ struct StandsState {
   // Operator code to "Mil", "Civ" or usage letters.
   std::unordered_map<std::string, std::string> OperatorInfo;
   std::vector<std::string> OperatorInfoMessages;
+
+  // Per-flight state, keyed by callsign.
+  std::unordered_map<std::string, StandAssignment> StandAssignments;
+  // Ground-state word received through the scratch pad.
+  std::unordered_map<std::string, std::string> GroundStateMap;
+  // Flights already handled by the automatic stand assignment.
+  std::unordered_set<std::string> AutoAssignDone;
+  // Area alerts acknowledged in the Alerts window.
+  std::unordered_set<std::string> AcknowledgedAreaAlerts;
+  // Aircraft squawking an emergency code: display callsign and squawk.
+  std::unordered_map<std::string, std::pair<std::string, std::string>> EmergencySquawks;
+  // At most one per callsign, in order of creation.
+  std::vector<RawVideoTrack> RawVideoTracks;
 };
 
 extern StandsState gStands;
