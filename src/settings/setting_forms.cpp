@@ -94,6 +94,13 @@ std::optional<double> ReadSettingReal(std::string_view text) {
   return negative ? -value : value;
 }
 
+std::string ReadSettingAddress(std::string_view rawValue) {
+  const std::size_t first = rawValue.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const std::size_t last = rawValue.find_last_not_of(" \t");
+  return std::string(rawValue.substr(first, last - first + 1));
+}
+
 std::optional<bool> ReadSettingFlag(std::string_view text) {
   if (text == "1") return true;
   if (text == "0") return false;

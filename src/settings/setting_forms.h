@@ -26,6 +26,10 @@ int ReadLenientInteger(std::string_view text);
 // overflows or underflows a double.
 std::optional<double> ReadSettingReal(std::string_view text);
 
+// An address or file path written after the "=": the raw value without the
+// blanks and tabs around it.
+std::string ReadSettingAddress(std::string_view rawValue);
+
 // Exactly "0" or "1".
 std::optional<bool> ReadSettingFlag(std::string_view text);
 // The position of the text in `choices`, compared whole.

@@ -99,6 +99,14 @@ SettingKey RawTextKey(std::string key, GlobalSlot<std::string> global, DisplaySl
       display, copy);
 }
 
+SettingKey AddressTextKey(std::string key, GlobalSlot<std::string> global) {
+  return TypedSettingKey<std::string>(
+      std::move(key),
+      ValueForm<std::string>(
+          [](const SettingContext& c) { return std::optional(ReadSettingAddress(c.Entry.RawValue)); }),
+      global, nullptr);
+}
+
 std::vector<SettingKey> FontKeys(std::string_view prefix, GlobalSlot<FontSpec> global,
                                  DisplaySlot<FontSpec> display, CopyClass copy) {
   using Reader = bool (*)(std::string_view, FontSpec&);

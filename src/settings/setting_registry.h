@@ -128,6 +128,8 @@ SettingKey TextKey(std::string key, GlobalSlot<std::string> global, DisplaySlot<
 // The raw value, leading blanks kept.
 SettingKey RawTextKey(std::string key, GlobalSlot<std::string> global,
                       DisplaySlot<std::string> display = nullptr, CopyClass copy = CopyClass::Load);
+// An address or file path: the raw value without the blanks around it.
+SettingKey AddressTextKey(std::string key, GlobalSlot<std::string> global);
 // The three keys <prefix>Font, <prefix>FontSize and <prefix>FontStyle of one font.
 std::vector<SettingKey> FontKeys(std::string_view prefix, GlobalSlot<FontSpec> global,
                                  DisplaySlot<FontSpec> display, CopyClass copy = CopyClass::Load);

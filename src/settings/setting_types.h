@@ -3,6 +3,11 @@
 
 #include <string>
 
+#include "platform/types.h"
+
+// The colour value that means no colour is set.
+inline constexpr COLORREF ColourNotSet = 999999999;
+
 // One font setting: the three keys <prefix>Font, <prefix>FontSize and
 // <prefix>FontStyle fill one record together.
 struct FontSpec {
@@ -16,4 +21,22 @@ struct FontSpec {
   int strikeout = 0;
 
   bool operator==(const FontSpec&) const = default;
+};
+
+// System_TagColor: whether the plug-in's tag items colour the host's tags by
+// flight-plan state, and the colour they give where they choose their own.
+struct TagColourSetting {
+  int Switch = 0;  // 0 off, 1 on
+  COLORREF Colour = RGB(124, 1, 124);
+
+  bool operator==(const TagColourSetting&) const = default;
+};
+
+// The rotation of an inset window's picture: degrees clockwise, or, with
+// `Auto`, the orientation of the main display.
+struct WindowRotation {
+  bool Auto = false;
+  double Degrees = 0.0;
+
+  bool operator==(const WindowRotation&) const = default;
 };

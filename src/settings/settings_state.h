@@ -10,11 +10,14 @@
 #include <array>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/types.h"
+#include "settings/alert_texts.h"
 #include "settings/approach_path.h"
+#include "settings/label_layout.h"
 #include "settings/setting_key.h"
 #include "settings/setting_types.h"
 #include "settings/view_settings.h"
@@ -45,6 +48,205 @@ struct SettingsState {
   std::vector<std::string> SchengenPrefixes;
   std::vector<std::string> SchengenExclusions;
   ViewSettings CurrentViewSettings;
+
+  // ---- Colours, system, label, track, raw-video and aircraft settings ----
+  // Colours; the display keeps a copy of each (copy class load).
+  COLORREF Color_APP_Background = RGB(0, 0, 0);
+  COLORREF Color_APP_Runway = RGB(160, 160, 160);
+  COLORREF Color_APP_RunwayExtension = RGB(80, 80, 80);
+  COLORREF Color_APP_Scale = RGB(96, 96, 96);
+  COLORREF Color_AppPath_Background = RGB(90, 90, 90);
+  COLORREF Color_AppPath_Grid = RGB(105, 105, 105);
+  COLORREF Color_AppPath_Grid5 = RGB(130, 105, 80);
+  COLORREF Color_AppPath_Path = RGB(140, 140, 140);
+  COLORREF Color_AppPath_Fill_H = RGB(140, 125, 110);
+  COLORREF Color_AppPath_Fill_V = RGB(100, 115, 130);
+  COLORREF Color_AppPath_Track = RGB(0, 0, 130);
+  COLORREF Color_Caution = RGB(224, 224, 0);
+  COLORREF Color_CautionText = RGB(0, 0, 0);
+  COLORREF Color_Departure = RGB(64, 255, 255);
+  COLORREF Color_Information = RGB(0, 255, 0);
+  COLORREF Color_InformationText = RGB(0, 0, 0);
+  COLORREF Color_Mixed = RGB(128, 128, 128);
+  COLORREF Color_New_Stand = RGB(255, 127, 0);
+  COLORREF Color_RawVideo = RGB(224, 224, 0);
+  COLORREF Color_RawVideoHistory = RGB(224, 224, 0);
+  COLORREF Color_Selected = RGB(255, 255, 255);
+  COLORREF Color_SelectedLabelBorder_App = RGB(0, 0, 0);
+  COLORREF Color_SelectedLabelBorder_APW = RGB(0, 0, 0);
+  COLORREF Color_SelectedLabelBorder_Gnd = RGB(0, 0, 0);
+  COLORREF Color_SelectedLabelBorder_Twr = RGB(0, 0, 0);
+  COLORREF Color_SelectedLabelFill_App = RGB(255, 255, 255);
+  COLORREF Color_SelectedLabelFill_APW = RGB(255, 255, 255);
+  COLORREF Color_SelectedLabelFill_Gnd = RGB(255, 255, 255);
+  COLORREF Color_SelectedLabelFill_Twr = RGB(255, 255, 255);
+  COLORREF Color_SelectedFieldFill_App = RGB(0, 0, 0);
+  COLORREF Color_SelectedFieldFill_APW = RGB(0, 0, 0);
+  COLORREF Color_SelectedFieldFill_Gnd = RGB(0, 0, 0);
+  COLORREF Color_SelectedFieldFill_Twr = RGB(0, 0, 0);
+  COLORREF Color_SelectedItemFill = RGB(64, 64, 128);
+  COLORREF Color_Text_Notes = RGB(255, 255, 255);
+  COLORREF Color_TSW_Background = ColourNotSet;
+  COLORREF Color_Unknown = RGB(224, 224, 224);
+  COLORREF Color_Warning = RGB(224, 0, 0);
+  COLORREF Color_WarningText = RGB(255, 255, 255);
+  COLORREF Color_WBackground = RGB(165, 165, 165);
+  COLORREF Color_WBackground2 = RGB(111, 111, 111);
+  COLORREF Color_WBackground3 = RGB(199, 199, 199);
+  COLORREF Color_WBackground4 = RGB(224, 224, 224);
+  COLORREF Color_WForeground = RGB(0, 0, 0);
+  COLORREF Color_WForeground2 = RGB(96, 96, 96);
+  COLORREF Color_WForeground3 = RGB(0, 0, 0);
+  COLORREF Color_WRW_Background = RGB(192, 192, 192);
+  COLORREF Color_WRW_Runway = RGB(192, 192, 192);
+  COLORREF Color_WRW_WindDir = RGB(255, 0, 0);
+  COLORREF Color_WRW_WindVar = RGB(255, 192, 0);
+  COLORREF Color_WSlider_Bg = RGB(143, 143, 143);
+  COLORREF Color_WTitleBar = RGB(143, 143, 143);
+  COLORREF Color_WTitleButton = RGB(160, 160, 160);
+  COLORREF Color_WTitleText = RGB(228, 228, 228);
+  COLORREF Color_CW_DimText = RGB(128, 128, 128);
+  // What a selected target's symbol is drawn in for the APP, tower and
+  // approach-path kinds (the ground kind uses Color_Selected); no key sets it.
+  std::array<COLORREF, 3> SelectedSymbolColors{RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255)};
+
+  // General system settings (global only unless a display copy is named).
+  TagColourSetting System_TagColor;
+  double System_GUI_Scale_GlobalMenu = 1.0;
+  double System_GUI_Scale_Lists = 1.0;
+  double System_GUI_Scale_Screen = 1.0;
+  double System_GUI_Scale_Tracks = 1.0;
+  double System_GUI_Scale_Windows = 1.0;
+  double System_RwyArea_LVP = 45.0;  // metres
+  double System_RwyBufferArea = 90.0;
+  double System_RwyBufferArea_LVP = 90.0;
+  // Names under which the ground states are shown; never empty.
+  std::string System_State_OnFreq = "On freq";
+  std::string System_State_DeIce = "Deice";
+  std::string System_State_StartUp = "Start up";
+  std::string System_State_Push = "Push";
+  std::string System_State_Taxi_Out = "Taxi";
+  std::string System_State_LineUp = "Line up";
+  std::string System_State_Depa = "Take off";
+  std::string System_State_Taxi_In = "Taxi";
+  std::string System_State_Parked = "Parked";
+  bool System_State_CAPS_Menus = false;
+  // Nautical miles from the last route point within which an arrival gets a
+  // stand automatically (0: never), and the same per destination airport.
+  int System_AutoAssignDist = 100;
+  std::unordered_map<std::string, int> AutoAssignDistanceByAirport;
+  // Top-bar items (display copies, load).
+  bool System_GlobalMenu_Pin = true;
+  bool System_GlobalMenu_QNH = true;
+  bool System_GlobalMenu_Time = true;
+  bool System_GlobalMenu_Date = true;
+  // Monitor switches: -1 off without a top-bar button, 0 off, 1 on (display
+  // copies, load).
+  int System_APM = 1;
+  int System_APW = 1;
+  int System_CBM = 1;
+  int System_ECM = 1;
+  int System_ICM = 1;
+  int System_OSM = 1;
+  int System_RUM = 1;
+  int System_RVM = 1;
+  int System_APM_MissedApp_ROC = 500;  // feet per minute
+  // Runway-conflict and conformance thresholds (copies in ViewSettings,
+  // taken only when a display is created).
+  double System_RMCA_APP_Distance = 0.7;  // nautical miles
+  double System_RMCA_APP_Distance_Info = 1.2;
+  double System_RMCA_APP_Distance_LVP = 1.2;
+  double System_RMCA_APP_Distance_LVP_Info = 1.7;
+  int System_RMCA_APP_Time = 20;  // seconds
+  int System_RMCA_APP_Time_Info = 35;
+  int System_RMCA_APP_Time_LVP = 35;
+  int System_RMCA_APP_Time_LVP_Info = 50;
+  int System_RMCA_RWY_Closure = 50;  // knots
+  int System_RMCA_RWY_Closure_Info = 20;
+  int System_RMCA_RWY_Closure_LVP = 40;
+  int System_RMCA_RWY_Closure_LVP_Info = 20;
+  int System_RMCA_rwy_div = 5;  // knots
+  int System_RMCA_rwy_div_LVP = 10;
+  bool System_RMCA_NoLineUpState = false;
+  int System_CMAC_HighSpeed = 55;  // knots
+  int System_CMAC_HighSpeed_Info = 40;
+  int System_CMAC_NoTakeOffClr_Speed = 20;
+  int System_CMAC_NoTaxiClr_Speed_Info = 10;
+  double System_CMAC_NoContact_Distance_Info = 4.0;  // nautical miles
+  int System_CMAC_NoContact_Time_Info = 120;  // seconds
+  // Altitude filters in feet (display copies, load).
+  int System_GroundMode_AltFilter_AAL = 5000;
+  int System_TowerMode_AltFilter_Low = -1000;
+  int System_TowerMode_AltFilter_High = 99900;
+  // The window and label texts of the alert kinds and the stand-check text
+  // (copy in ViewSettings, load).
+  AlertTextBlock AlertTexts = DefaultAlertTexts();
+
+  // Labels (display copies, load).
+  LabelLayoutSlots LabelLayouts = DefaultLabelLayouts();
+  bool Label_Use_Assumed_Other_Colors = false;
+  // The ground display draws its traffic.
+  bool GroundLabel = true;
+  // Highlight of the label under the mouse pointer, per label kind: text in
+  // the selection colour, and the opacities (0 to 255, 0 none) of its
+  // border, its background and the background of the field under the pointer.
+  bool GroundLabel_UseSelColor = false;
+  int GroundLabel_Transparency_Bd = 0;
+  int GroundLabel_Transparency_Bg = 0;
+  int GroundLabel_Field_Transparency_Bg = 0;
+  bool AppLabel_UseSelColor = false;
+  int AppLabel_Transparency_Bd = 0;
+  int AppLabel_Transparency_Bg = 0;
+  int AppLabel_Field_Transparency_Bg = 0;
+  bool ApwLabel_UseSelColor = false;
+  int ApwLabel_Transparency_Bd = 0;
+  int ApwLabel_Transparency_Bg = 0;
+  int ApwLabel_Field_Transparency_Bg = 0;
+  bool TowerLabel_UseSelColor = false;
+  int TowerLabel_Transparency_Bd = 0;
+  int TowerLabel_Transparency_Bg = 0;
+  int TowerLabel_Field_Transparency_Bg = 0;
+  // Labels of stationary ground traffic that are hidden.
+  bool GroundLabel_Filter_Stby = false;
+  bool GroundLabel_Filter_Squawk_Error = false;
+  bool GroundLabel_Filter_NoState = false;
+  bool GroundLabel_Filter_OnFreq = false;
+  bool GroundLabel_Filter_Parked = false;
+  // No key sets them; the display's label-position items change its copy.
+  LabelOffsetSet LabelOffsetDefaults = DefaultLabelOffsets;
+
+  // Tracks (display copies; History_Dots_APW and _TWR_Type only at creation).
+  int Track_PredictionLine_APP = 0;  // minutes
+  int Track_PredictionLine_APW_sec = 0;
+  int Track_PredictionLine_TWR = 0;  // minutes
+  int Track_HistoryDots_GND = 5;
+  int Track_HistoryDots_APP = 5;
+  int Track_HistoryDots_APW = 5;
+  int Track_HistoryDots_TWR = 5;
+  int Track_HistoryDots_TWR_Type = 0;  // 0 crosses, 1 squares
+  bool Track_Heading_Line = false;
+
+  // Raw video (display copies, load).
+  bool RawVideo = true;
+  int RawVideo_MaxHistory = 10;
+  bool RawVideo_Gradient = false;
+  int RawVideo_Brightness = 100;  // percent
+  int RawVideo_Afterglow = 30;
+
+  // Assumed wake category for a flight whose own is "?", and assumed usage
+  // letters per wake category; '?' when not set.
+  char Aircraft_DefaultWTC = '?';
+  char Aircraft_DefaultUse_L = 'P';
+  char Aircraft_DefaultUse_M = 'A';
+  char Aircraft_DefaultUse_H = 'A';
+  char Aircraft_DefaultUse_J = 'A';
+  char Aircraft_DefaultUse_Other = 'A';  // key Aircraft_DefaultUse_?
+
+  // The rotation of the APP windows: Color_BlackAndWhite writes its degrees.
+  WindowRotation Window_APP_Rotation;
+  // Screen-specific maps (folder\name) that each new display starts with;
+  // only the start-up loads change it, the reset leaves it alone.
+  std::set<std::string> DefaultActiveMaps;
 
   // Setting globals.
   COLORREF Color_Arrival = RGB(255, 255, 64);

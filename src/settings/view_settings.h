@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/alert_texts.h"
+
 struct ViewSettings {
   // The display's airport (ICAO code); empty until its airport is set up.
   std::string AirportIcao;
@@ -24,8 +26,38 @@ struct ViewSettings {
 
   // The arrival and departure lists show ground-state names in capitals.
   bool System_State_CAPS_Lists = false;
+  // The ground-state menus show the names in capitals.
+  bool System_State_CAPS_Menus = false;
+  // Runway-conflict and conformance thresholds, taken from the globals only
+  // when the display is created; the _LVP ones apply under low-visibility
+  // procedures, the _Info ones to the information level.
+  int System_RMCA_RWY_Closure = 50;  // knots of closing speed
+  int System_RMCA_RWY_Closure_Info = 20;
+  int System_RMCA_RWY_Closure_LVP = 40;
+  int System_RMCA_RWY_Closure_LVP_Info = 20;
+  double System_RMCA_APP_Distance = 0.7;  // nautical miles
+  double System_RMCA_APP_Distance_Info = 1.2;
+  double System_RMCA_APP_Distance_LVP = 1.2;
+  double System_RMCA_APP_Distance_LVP_Info = 1.7;
+  int System_RMCA_APP_Time = 20;  // seconds
+  int System_RMCA_APP_Time_Info = 35;
+  int System_RMCA_APP_Time_LVP = 35;
+  int System_RMCA_APP_Time_LVP_Info = 50;
+  int System_RMCA_rwy_div = 5;  // knots
+  int System_RMCA_rwy_div_LVP = 10;
   // Nautical miles beyond a runway end in which centrelines still cross.
   double System_RMCA_X_extension = 2.0;
+  bool System_RMCA_NoLineUpState = false;
+  int System_CMAC_HighSpeed = 55;  // knots of ground speed
+  int System_CMAC_HighSpeed_Info = 40;
+  int System_CMAC_NoTakeOffClr_Speed = 20;
+  int System_CMAC_NoTaxiClr_Speed_Info = 10;
+  double System_CMAC_NoContact_Distance_Info = 4.0;  // nautical miles
+  int System_CMAC_NoContact_Time_Info = 120;  // seconds
+
+  // The window and label texts of the alert kinds, then the stand-check
+  // text (alert_texts.h).
+  AlertTextBlock AlertTexts = DefaultAlertTexts();
 
   // Seconds after which a departed row is erased.
   int List_Outbound_ExpiryTime = 600;

@@ -54,7 +54,7 @@ TEST_F(SettingsLoaderTest, LineFormatEdgeCasesOfAGlobalPair) {
   EXPECT_TRUE(gSettings.System_UseMouseWheel);
   EXPECT_TRUE(gSettings.System_State_CAPS_Lists);
   EXPECT_EQ(gShared.Equip_ModeS, "");
-  EXPECT_EQ(gSettings.HTTP_UpdateCheckURL, "  http://example.org/v?a=b");
+  EXPECT_EQ(gSettings.HTTP_UpdateCheckURL, "http://example.org/v?a=b");  // blanks around an address dropped
   EXPECT_THAT(gSettings.SchengenPrefixes, ElementsAre("ED", " EH"));
   EXPECT_THAT(gSettings.SchengenExclusions, ElementsAre("ENAS", "ENSA", "ENSB"));
   // A header with a blank after ']' opens nothing: the global part goes on.
