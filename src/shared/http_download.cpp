@@ -72,3 +72,7 @@ DownloadResult HttpDownload(const std::string& url, const DownloadOptions& optio
   result.body = std::move(body.text);
   return result;
 }
+
+void HttpGlobalInit() { curl_global_init(CURL_GLOBAL_ALL); }
+
+void HttpGlobalCleanup() { curl_global_cleanup(); }

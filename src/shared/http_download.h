@@ -52,3 +52,8 @@ struct DownloadResult {
 
 // Downloads `url`. The address is used as written (no scheme means HTTP).
 DownloadResult HttpDownload(const std::string& url, const DownloadOptions& options = {});
+
+// libcurl's global set-up with all its global features, and its clean-up;
+// the module's entry and exit functions call them once each.
+void HttpGlobalInit();
+void HttpGlobalCleanup();

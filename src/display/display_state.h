@@ -1,0 +1,16 @@
+// Process-wide state of the display folder. One instance, `gDisplay`; tests
+// call ResetDisplayState().
+#pragma once
+
+class CAXscreen;
+
+struct DisplayState {
+  // The display whose last phase-1 refresh ran; none before the first such
+  // refresh and after that display closed. The periodic driver, the plug-in
+  // callbacks and the wheel worker act on it.
+  CAXscreen* CurrentScreen = nullptr;
+};
+
+extern DisplayState gDisplay;
+
+void ResetDisplayState();

@@ -1,0 +1,25 @@
+#include "display/screen.h"
+
+#include "display/display_state.h"
+
+DisplayState gDisplay;
+
+void ResetDisplayState() { gDisplay = DisplayState{}; }
+
+CAXscreen::CAXscreen() = default;
+
+CAXscreen::~CAXscreen() {
+  if (gDisplay.CurrentScreen == this) gDisplay.CurrentScreen = nullptr;
+}
+
+void CAXscreen::OnRefresh(HDC hDC, int Phase) {
+  if (Phase == EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS) {
+    gDisplay.CurrentScreen = this;
+    LastRefreshTick = LastTimerTick;
+  }
+}
+
+void CAXscreen::OnAsrContentToBeClosed() {
+  gDisplay.CurrentScreen = nullptr;
+  delete this;
+}
