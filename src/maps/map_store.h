@@ -106,6 +106,10 @@ class MapStore {
   std::shared_lock<std::shared_mutex> LockForReading() const {
     return std::shared_lock<std::shared_mutex>(contentGuard_.Mutex());
   }
+  // Held on the host's thread while it replaces any of them in place.
+  std::unique_lock<std::shared_mutex> LockForWriting() const {
+    return std::unique_lock<std::shared_mutex>(contentGuard_.Mutex());
+  }
 
  private:
   MapsContentGuard contentGuard_;

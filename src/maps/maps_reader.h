@@ -121,9 +121,15 @@ std::span<const MapsStatementRow> ActivationStatementRows();
 std::span<const MapsStatementRow> DisplayStatementRows();
 std::span<const MapsStatementRow> DefinitionStatementRows();
 std::span<const MapsStatementRow> RestrictionStatementRows();
+std::span<const MapsStatementRow> LineStatementRows();
+std::span<const MapsStatementRow> MarkingStatementRows();
+std::span<const MapsStatementRow> ConstructionStatementRows();
+std::span<const MapsStatementRow> ArcStatementRows();
+std::span<const MapsStatementRow> GroupStatementRows();
 
 // Every group of statements the reader knows (maps_statement_table.cpp).
 using MapsStatementRowSet = std::span<const MapsStatementRow> (*)();
 std::span<const MapsStatementRowSet> MapsStatementRowSets();
-// The handler of a line whose first field is no keyword.
+// The handler of a line whose first field is no keyword
+// (group_statements.cpp).
 void ReadOtherMapsLine(MapsStatement& statement);

@@ -1,0 +1,164 @@
+#include "maps/map_geometry.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "maps/maps_numbers.h"
+#include "shared/geodesy.h"
+
+using EuroScopePlugIn::CPosition;
+
+namespace {
+
+constexpr double kMetresPerNM = 1852.0;
+constexpr double kRateOneTurn = 0.05235987755982988;  // 3 degrees, radians
+constexpr double kBankAngle = 0.4363323129985824;     // 25 degrees, radians
+constexpr double kGravity = 9.81;                     // metres per second squared
+// Below this speed (kt) a turn is flown at rate one, from it at the bank
+// angle; the inverse switches at this radius (NM).
+constexpr double kBankSpeed = 170.0;
+constexpr double kBankRadius = 0.9;
+
+}  // namespace
+
+CPosition MapPosition(double latitude, double longitude) {
+  CPosition position;
+  position.m_Latitude = latitude;
+  position.m_Longitude = longitude;
+  return position;
+}
+
+std::string MapCoordinateText(double degrees) { return fmt::format("{:.12f}", degrees); }
+
+MapCommand MapPointCommand(const CPosition& position) {
+  return {"COORD", MapCoordinateText(position.m_Latitude), MapCoordinateText(position.m_Longitude)};
+}
+
+MapCommand MapLineCommand(const CPosition& start, const CPosition& end) {
+  return {"LINE", MapCoordinateText(start.m_Latitude), MapCoordinateText(start.m_Longitude),
+          MapCoordinateText(end.m_Latitude), MapCoordinateText(end.m_Longitude)};
+}
+
+bool IsMagneticAngle(std::string_view field) { return !field.empty() && field.back() == 'M'; }
+
+double TrueMapAngle(std::string_view field, double magneticVariation) {
+  const double angle = MapsReadDecimalLenient(field);
+  return IsMagneticAngle(field) ? WrapAngle(angle + magneticVariation, 0.0, 360.0) : angle;
+}
+
+double TurnRadiusForSpeed(double knots) {
+  const double metresPerSecond = knots * kMetresPerNM / 3600.0;
+  if (knots < kBankSpeed) return metresPerSecond / kRateOneTurn / kMetresPerNM;
+  return metresPerSecond * metresPerSecond / (std::tan(kBankAngle) * kGravity) / kMetresPerNM;
+}
+
+double SpeedForTurnRadius(double radius) {
+  if (radius < kBankRadius) return radius * kRateOneTurn * 3600.0;
+  return std::sqrt(std::tan(kBankAngle) * kGravity * radius * kMetresPerNM) / kMetresPerNM * 3600.0;
+}
+
+CPosition PointOnCircle(const CPosition& centre, double angle, double radius) {
+  return GeoDestination(centre, angle, radius, false);
+}
+
+MapPoints ArcPoints(const CPosition& centre, double radius, double spacing, double start, bool increasing,
+                    double end) {
+  MapPoints points;
+  double a = start;
+  if (spacing > 0.0) {
+    if (increasing) {
+      if (a > end) a -= 360.0;
+      for (; a < end; a += spacing) points.push_back(PointOnCircle(centre, a, radius));
+    } else {
+      if (end > a) a += 360.0;
+      for (; a > end; a -= spacing) points.push_back(PointOnCircle(centre, a, radius));
+    }
+  }
+  points.push_back(PointOnCircle(centre, end, radius));
+  return points;
+}
+
+MapPoints CirclePoints(const CPosition& centre, double radius, double spacing) {
+  MapPoints points;
+  points.push_back(PointOnCircle(centre, 0.0, radius));
+  if (spacing > 0.0) {
+    for (double a = spacing; a < 360.0; a += spacing) points.push_back(PointOnCircle(centre, a, radius));
+  }
+  points.push_back(PointOnCircle(centre, 0.0, radius));
+  return points;
+}
+
+namespace {
+
+// Half a turn around `centre` from angle `a`, a point every spacing degrees.
+void AddHalfTurn(MapPoints& points, const CPosition& centre, double radius, double a, double step, double spacing) {
+  if (!(spacing > 0.0)) return;
+  for (double turned = 0.0; turned < 180.0; turned += spacing, a += step) {
+    points.push_back(PointOnCircle(centre, a, radius));
+  }
+}
+
+}  // namespace
+
+MapPoints HoldingPoints(const CPosition& fix, double inboundCourse, bool rightTurns, double leg, double radius,
+                        double spacing) {
+  const double side = rightTurns ? inboundCourse + 90.0 : inboundCourse - 90.0;
+  const double back = rightTurns ? inboundCourse - 90.0 : inboundCourse + 90.0;
+  const double step = rightTurns ? spacing : -spacing;
+  MapPoints points;
+  const CPosition centre1 = GeoDestination(fix, side, radius, false);
+  AddHalfTurn(points, centre1, radius, back, step, spacing);
+  const CPosition turnEnd = PointOnCircle(centre1, side, radius);
+  points.push_back(turnEnd);
+  const CPosition outboundEnd = GeoDestination(turnEnd, inboundCourse + 180.0, leg, false);
+  const CPosition centre2 = GeoDestination(outboundEnd, back, radius, false);
+  AddHalfTurn(points, centre2, radius, side, step, spacing);
+  points.push_back(PointOnCircle(centre2, back, radius));
+  points.push_back(fix);
+  return points;
+}
+
+MapPoints DirectToFixPoints(const CPosition& start, double course, bool rightTurn, double radius, double spacing,
+                            const CPosition& fix) {
+  MapPoints points;
+  const CPosition centre = GeoDestination(start, rightTurn ? course + 90.0 : course - 90.0, radius, false);
+  double a = rightTurn ? course - 90.0 : course + 90.0;
+  double track = course;
+  CPosition current = start;
+  if (spacing > 0.0) {
+    for (double turned = 0.0; turned < 360.0; turned += spacing) {
+      if (spacing > AngleDifference(true, InitialBearing(current, fix, true), track)) break;
+      a += rightTurn ? spacing : -spacing;
+      track = WrapAngle(track + (rightTurn ? spacing : -spacing), 0.0, 360.0);
+      current = PointOnCircle(centre, a, radius);
+      points.push_back(current);
+    }
+  }
+  points.push_back(fix);
+  return points;
+}
+
+MapPoints TurnPoints(const CPosition& start, double radius, double spacing, double track, double change) {
+  MapPoints points;
+  const bool right = change > 0.0;
+  const CPosition centre = GeoDestination(start, right ? track + 90.0 : track - 90.0, radius, false);
+  if (right) {
+    double a = track - 90.0;
+    if (spacing > 0.0) {
+      for (double turned = 0.0; change > turned; turned += spacing, a += spacing) {
+        points.push_back(PointOnCircle(centre, a, radius));
+      }
+    }
+    points.push_back(PointOnCircle(centre, track - 90.0 + change, radius));
+  } else {
+    double a = track + 90.0;
+    if (spacing > 0.0) {
+      for (double turned = 0.0; turned > change; turned -= spacing, a -= spacing) {
+        points.push_back(PointOnCircle(centre, a, radius));
+      }
+    }
+    points.push_back(PointOnCircle(centre, track + 90.0 + change, radius));
+  }
+  return points;
+}
