@@ -9,6 +9,7 @@
 #include "display/display_state.h"
 #include "maps/map_store.h"
 #include "maps/maps_download.h"
+#include "maps/maps_setting_keys.h"
 #include "maps/sector_file.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
@@ -96,6 +97,7 @@ CAXtags::CAXtags()
   gShared.RefreshRequested = true;
   ShowIfAny("File AXpluginMaps.txt contains bad information: ", gMaps.mapStore.problem);
 
+  RegisterMapsSettingKeys();
   gShared.InitialSettingsLoad = true;
   SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
   SettingsLoader::Load(nullptr, SettingsLoader::LocalFile, true, true);
