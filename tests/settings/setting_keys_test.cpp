@@ -658,13 +658,24 @@ TEST_F(SettingKeysTest, LoadCopiesFollowADisplayReloadAndCreationCopiesStay) {
     }
   }
 
-  // A section set every copy; the next display main-file load copies the
-  // globals (built-in values again) over the load-class copies only.
+  // A section sets every copy; when its lines are gone, the next display
+  // main-file load gives the load-class copies the globals (the built-in
+  // values again) and leaves the creation-class copies.
   Fresh();
+  std::string section = "[ESSA]\n";
+  for (const KeyCase& c : cases) section += c.key + "=" + c.valid + "\n";
+  WriteMain(section);
   DisplayData display;
-  for (const KeyCase& c : cases) Apply(c.key, c.valid, &display);
+  display.View.AirportIcao = "ESSA";
+  SettingsLoader::Load(&display, SettingsLoader::MainFile, false, true);
+  for (const KeyCase& c : cases) {
+    if (c.copy != CopyClass::None) {
+      EXPECT_TRUE(c.holdsStored(&display)) << "section";
+    }
+  }
+  WriteMain("[ESSA]\n");
   display.LabelOffsets[0] = {1, 2};
-  SettingsLoader::CopyGlobalsToDisplay(display);
+  SettingsLoader::Load(&display, SettingsLoader::MainFile, false, true);
   for (const KeyCase& c : cases) {
     if (c.copy == CopyClass::Load) {
       EXPECT_TRUE(c.holdsDefault(&display, 0)) << "load class";
@@ -674,10 +685,6 @@ TEST_F(SettingKeysTest, LoadCopiesFollowADisplayReloadAndCreationCopiesStay) {
   }
   EXPECT_EQ(display.LabelOffsets[0], (LabelOffset{15, 15}));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(SettingKeysTest, TheTableCoversEveryKeyOfTheseFamilies) {
   std::set<std::string> inTable;
