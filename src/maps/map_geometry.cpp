@@ -1,5 +1,6 @@
 #include "maps/map_geometry.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -29,7 +30,13 @@ CPosition MapPosition(double latitude, double longitude) {
   return position;
 }
 
-std::string MapCoordinateText(double degrees) { return fmt::format("{:.12f}", degrees); }
+std::string MapCoordinateText(double degrees) {
+  // As "{:.12f}" writes it; to_chars needs no format parsing and no locale.
+  char text[64];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 12);
+  if (error != std::errc{}) return fmt::format("{:.12f}", degrees);
+  return std::string(text, end);
+}
 
 MapCommand MapPointCommand(const CPosition& position) {
   return {"COORD", MapCoordinateText(position.m_Latitude), MapCoordinateText(position.m_Longitude)};

@@ -1,6 +1,7 @@
 #include "maps/map_geometry_resolution.h"
 
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,6 @@
 using EuroScopePlugIn::CPosition;
 
 namespace {
-
-using MapShapes = std::vector<std::vector<CPosition>>;
 
 double Number(const MapCommand& c, std::size_t i) { return MapsReadDecimalLenient(c[i]); }
 CPosition PositionAt(const MapCommand& c, std::size_t i) { return MapPosition(Number(c, i), Number(c, i + 1)); }
@@ -215,9 +214,18 @@ std::vector<MapCommand> ResolvedCommands(std::vector<MapCommand> commands, const
   return out;
 }
 
+}  // namespace
+
+void ResolveMapCommands(MapRecord& map, const MapLocationLookup& lookup, double magneticVariation) {
+  map.commands = ResolvedCommands(std::move(map.commands), lookup, magneticVariation);
+  map.needsLocationResolution = false;
+}
+
 // Walks the commands backwards, as the shapes are numbered from the last
-// header; `commands` keeps everything but the points and the dropped headers.
-void GatherShapes(std::vector<MapCommand>& commands, MapShapes& shapes) {
+// header; everything but the points and the dropped headers stays.
+void GatherMapShapes(MapRecord& map) {
+  std::vector<MapCommand>& commands = map.commands;
+  std::vector<std::vector<CPosition>>& shapes = map.resolvedGeometry;
   std::vector<MapCommand> kept;
   kept.reserve(commands.size());
   std::vector<CPosition> collected;
@@ -243,37 +251,14 @@ void GatherShapes(std::vector<MapCommand>& commands, MapShapes& shapes) {
   commands.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
 }
 
-}  // namespace
-
-void ResolveMapCommands(MapRecord& map, const MapLocationLookup& lookup, double magneticVariation) {
-  map.commands = ResolvedCommands(std::move(map.commands), lookup, magneticVariation);
-  map.needsLocationResolution = false;
-}
-
-void GatherMapShapes(MapRecord& map) { GatherShapes(map.commands, map.resolvedGeometry); }
-
 void ResolveMapGeometry(MapStore& store, const MapLocationLookup& lookup, double magneticVariation) {
   if (store.geometryResolved) return;
   store.geometryResolved = true;
-  // Worked out on copies: a worker may be reading the maps meanwhile.
-  struct Result {
-    std::vector<MapCommand> commands;
-    MapShapes shapes;
-  };
-  std::vector<Result> results(store.maps.size());
-  for (std::size_t i = 0; i < store.maps.size(); ++i) {
-    const MapRecord& map = store.maps[i];
-    Result& result = results[i];
-    result.commands = map.needsLocationResolution ? ResolvedCommands(map.commands, lookup, magneticVariation)
-                                                  : map.commands;
-    result.shapes = map.resolvedGeometry;
-    GatherShapes(result.commands, result.shapes);
-  }
+  // In place, under the lock: copies of large maps would cost more than a
+  // worker waiting for this one pass after a load.
   const auto lock = store.LockForWriting();
-  for (std::size_t i = 0; i < store.maps.size(); ++i) {
-    MapRecord& map = store.maps[i];
-    map.commands.swap(results[i].commands);
-    map.resolvedGeometry.swap(results[i].shapes);
-    map.needsLocationResolution = false;
+  for (MapRecord& map : store.maps) {
+    if (map.needsLocationResolution) ResolveMapCommands(map, lookup, magneticVariation);
+    GatherMapShapes(map);
   }
 }

@@ -43,7 +43,7 @@ void GatherMapShapes(MapRecord& map);
 
 // The whole pass over the store: nothing while `geometryResolved` is set;
 // otherwise it sets it, resolves every map that needs it and gathers the
-// shapes of every map. The new commands and shapes are put in place under
-// the store's write lock, so a worker drawing maps meanwhile sees either the
-// old or the new ones.
+// shapes of every map, all under the store's write lock, so that a worker
+// drawing maps waits for the new commands and shapes. The lookup runs under
+// that lock and must not take it.
 void ResolveMapGeometry(MapStore& store, const MapLocationLookup& lookup, double magneticVariation);
