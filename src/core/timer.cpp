@@ -36,17 +36,17 @@ std::int32_t CounterPlus(std::int32_t counter, std::int64_t seconds) {
 }
 
 void DisplayBookkeeping(CAXtags& plugin, CAXscreen& screen, std::int32_t counter) {
-  // A new display (LastTimerTick 0) counts as stale whatever the counter's
+  // A new display (TimerCounterSeen 0) counts as stale whatever the counter's
   // start value, so its first tick redraws it too.
-  if (screen.LastTimerTick == 0 || std::int64_t{screen.LastTimerTick} < std::int64_t{counter} - 5) {
+  if (screen.TimerCounterSeen == 0 || std::int64_t{screen.TimerCounterSeen} < std::int64_t{counter} - 5) {
     gShared.NextMapActivationCheck = -1;
     screen.RefreshMapContent();
   }
-  screen.LastTimerTick = counter;
+  screen.TimerCounterSeen = counter;
   // No phase-1 refresh since the previous tick: the wheel acts on nothing.
-  if (std::int64_t{counter} > std::int64_t{screen.LastRefreshTick} + 1) gShared.WheelTarget = 0;
+  if (std::int64_t{counter} > std::int64_t{screen.TimerCounterAtRefresh} + 1) gShared.WheelTarget = 0;
   if (counter % 60 == 0) {
-    std::erase_if(screen.LabelOffsets,
+    std::erase_if(screen.LabelPlacements,
                   [&plugin](const auto& entry) { return !plugin.RadarTargetSelect(entry.first.c_str()).IsValid(); });
   }
 }
@@ -184,7 +184,7 @@ void CAXtags::OnTimer(int Counter) {
     EvaluateAlerts();
     if (gShared.RefreshRequested) {
       gShared.RefreshRequested = false;
-      screen->MapSelectionRows.clear();
+      screen->MapSelectionWindow.Rows.clear();
       screen->RefreshMapContent();
     }
   }

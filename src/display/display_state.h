@@ -6,9 +6,12 @@ class CAXscreen;
 
 struct DisplayState {
   // The display whose last phase-1 refresh ran; none before the first such
-  // refresh and after that display closed. The periodic driver, the plug-in
+  // refresh and after any display closed. The periodic driver, the plug-in
   // callbacks and the wheel worker act on it.
   CAXscreen* CurrentScreen = nullptr;
+  // Number of the next airport set-up; only grows, so every set-up has its
+  // own number.
+  int SetupCounter = 1;
 };
 
 extern DisplayState gDisplay;

@@ -8,14 +8,12 @@ void ResetDisplayState() { gDisplay = DisplayState{}; }
 
 CAXscreen::CAXscreen() = default;
 
-CAXscreen::~CAXscreen() {
-  if (gDisplay.CurrentScreen == this) gDisplay.CurrentScreen = nullptr;
-}
+CAXscreen::~CAXscreen() { gDisplay.CurrentScreen = nullptr; }
 
 void CAXscreen::OnRefresh(HDC hDC, int Phase) {
   if (Phase == EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS) {
     gDisplay.CurrentScreen = this;
-    LastRefreshTick = LastTimerTick;
+    TimerCounterAtRefresh = TimerCounterSeen;
   }
 }
 

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "platform/types.h"
+#include "settings/display_windows.h"
 #include "settings/label_layout.h"
 #include "settings/setting_types.h"
 #include "settings/view_settings.h"
 
-struct DisplayData {
+struct DisplayData : DisplayWindowState {
   // Takes the current global values (the display's creation copy).
   DisplayData();
 

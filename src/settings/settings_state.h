@@ -319,6 +319,13 @@ struct SettingsState {
   // Set when a Shortcut_ target line filled a slot.
   bool ShortcutTargetsDefined = false;
 
+  // Where new inset windows and runway-end windows of a display start
+  // (global only, pixels).
+  POINT Window_APP_DefPos{100, 100};
+  POINT Window_TSW_DefPos{100, 100};
+  POINT List_Inbound_DefPos{100, 100};
+  POINT List_Outbound_DefPos{100, 100};
+
   SettingKeyTable Registry;
 };
 

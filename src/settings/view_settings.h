@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "settings/alert_texts.h"
+#include "settings/setting_types.h"
 
 struct ViewSettings {
+  // Number of the airport set-up that filled this block (0: none yet).
+  int SetupId = 0;
   // The display's airport (ICAO code); empty until its airport is set up.
   std::string AirportIcao;
   int Airport_Elevation = 0;  // feet
@@ -61,6 +64,39 @@ struct ViewSettings {
 
   // Seconds after which a departed row is erased.
   int List_Outbound_ExpiryTime = 600;
+  // Wake-category schemes of the list rows (0 host, 1 RECAT-EU, 2 WTG),
+  // SID text widths, the arrival list's prediction limit (0: none) and the
+  // coupling time of departed rows; taken only when the display is created.
+  int List_Inbound_WTC_Type = 0;
+  int List_Outbound_WTC_Type = 0;
+  int List_Outbound_SID_MaxChars = 7;
+  int List_Outbound_CouplingTime = 120;
+  int List_Arrival_MaxTime = 60;
+  int List_Arrival_WTC_Type = 0;
+  int List_Departure_WTC_Type = 0;
+  int List_Departure_SID_MaxChars = 7;
+
+  // What the display's APP and TSW windows are built with (creation copies):
+  // how many, runway extensions (NM) and tick half width (NM), altitude
+  // filter (feet), rotation, pixels per NM, and what the APP windows draw.
+  int Window_APP_Number = 1;
+  int Window_APP_Extensions = 0;
+  double Window_APP_Extensions_TickWidth = 0.2;
+  int Window_APP_AltFilter = 99900;
+  WindowRotation Window_APP_Rotation;
+  double Window_APP_Scale = 10.0;
+  bool Window_APP_Draw_Runways = true;
+  bool Window_APP_Draw_Scale = true;
+  bool Window_APP_Draw_NorthRef = true;
+  int Window_TSW_Number = 1;
+  WindowRotation Window_TSW_Rotation{true, 0.0};
+  double Window_TSW_Scale = 100.0;
+  // Units of the wind-rose windows: wind (0 as reported, 1 kt, 2 m/s,
+  // 3 km/h), cloud heights in metres, pressure (0 as reported, 1 hPa,
+  // 2 inHg, 3 mmHg).
+  int Window_WindRose_Units_Wind = 0;
+  bool Window_WindRose_Units_Clouds = false;
+  int Window_WindRose_Units_QFE = 0;
 
   // Virtual-key code of the map-selection window key; 0 none.
   int Shortcut_Maps = 0;

@@ -20,7 +20,7 @@ TEST_F(TimerTest, NewDisplayIsRedrawnAndMapsEvaluatedAtItsFirstTick) {
   const std::size_t mark = Mark();
   Tick(1);
   EXPECT_EQ(Count("refreshMapContent", mark), 1u);
-  EXPECT_EQ(screen.LastTimerTick, 1);
+  EXPECT_EQ(screen.TimerCounterSeen, 1);
   // Evaluated in the same tick: the next check moved to the next minute.
   EXPECT_GT(gShared.NextMapActivationCheck, 1);
   EXPECT_LT(gShared.NextMapActivationCheck, 500);
@@ -36,20 +36,20 @@ TEST_F(TimerTest, DisplayNotCurrentForMoreThanFiveTicksIsRedrawn) {
     bool redrawn;
   };
   for (Case c : {Case{100, 105, false}, Case{100, 106, true}, Case{105, 106, false}}) {
-    screen.LastTimerTick = c.lastTick;
-    screen.LastRefreshTick = c.lastTick;
+    screen.TimerCounterSeen = c.lastTick;
+    screen.TimerCounterAtRefresh = c.lastTick;
     const std::size_t mark = Mark();
     Tick(c.counter);
     EXPECT_EQ(Count("refreshMapContent", mark), c.redrawn ? 1u : 0u) << c.lastTick << " -> " << c.counter;
-    EXPECT_EQ(screen.LastTimerTick, c.counter);
+    EXPECT_EQ(screen.TimerCounterSeen, c.counter);
   }
 }
 
 TEST_F(TimerTest, WheelTargetDroppedWhenNoRefreshSinceThePreviousTick) {
   Load();
   CAXscreen& screen = OpenDisplay();
-  screen.LastTimerTick = 40;
-  screen.LastRefreshTick = 40;
+  screen.TimerCounterSeen = 40;
+  screen.TimerCounterAtRefresh = 40;
   gShared.WheelTarget = 10001;
   Tick(41);
   EXPECT_EQ(gShared.WheelTarget.load(), 10001);
@@ -62,12 +62,12 @@ TEST_F(TimerTest, LabelOffsetsOfVanishedTargetsDroppedOnTheMinute) {
   hostsim::RadarTargetRecord& target = sim().AddRadarTarget("KLM1");
   sim().AddReport(target, 0, 52.3, 4.76);
   CAXscreen& screen = OpenDisplay();
-  screen.LabelOffsets = {{"KLM1", POINT{1, 2}}, {"GONE", POINT{3, 4}}};
+  screen.LabelPlacements = {{"KLM1", {}}, {"GONE", {}}};
   Tick(59);
-  EXPECT_EQ(screen.LabelOffsets.size(), 2u);
+  EXPECT_EQ(screen.LabelPlacements.size(), 2u);
   Tick(60);
-  EXPECT_EQ(screen.LabelOffsets.size(), 1u);
-  EXPECT_TRUE(screen.LabelOffsets.contains("KLM1"));
+  EXPECT_EQ(screen.LabelPlacements.size(), 1u);
+  EXPECT_TRUE(screen.LabelPlacements.contains("KLM1"));
 }
 
 TEST_F(TimerTest, ListsRebuiltEverySixthTickOrAtTheNextTickAfterARequest) {
@@ -227,12 +227,12 @@ TEST_F(TimerTest, MapRebuildRequestWaitsForADisplay) {
   Tick(1);
   EXPECT_TRUE(gShared.RefreshRequested);
   CAXscreen& screen = OpenDisplay();
-  screen.LastTimerTick = 2;  // not stale: only the request redraws
-  screen.MapSelectionRows = {{"Apron", "Lights"}};
+  screen.TimerCounterSeen = 2;  // not stale: only the request redraws
+  screen.MapSelectionWindow.Rows = {MapSelectionRow(0, "Apron", "Lights", false, 0)};
   const std::size_t mark = Mark();
   Tick(3);
   EXPECT_FALSE(gShared.RefreshRequested);
-  EXPECT_TRUE(screen.MapSelectionRows.empty());
+  EXPECT_TRUE(screen.MapSelectionWindow.Rows.empty());
   EXPECT_EQ(Count("refreshMapContent", mark), 1u);
 }
 

@@ -1,0 +1,5 @@
+#include "interaction/interaction_state.h"
+
+InteractionState gInteraction;
+
+void ResetInteractionState() { gInteraction = InteractionState{}; }
