@@ -2,4 +2,4 @@
 
 #include "settings/setting_registry.h"
 
-DisplayData::DisplayData() { CopySettingsAtDisplayCreation(*this); }
+DisplayData::DisplayData() : ApproachPathWindows(gSettings.ApproachPaths) { CopySettingsAtDisplayCreation(*this); }

@@ -6,8 +6,10 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
+#include "settings/approach_path.h"
 #include "settings/display_windows.h"
 #include "settings/label_layout.h"
 #include "settings/setting_types.h"
@@ -90,4 +92,12 @@ struct DisplayData : DisplayWindowState {
   int System_RIM = 1;
   FontSpec GroundLabel_Font{"Lucida Sans Unicode", -13};
   int Track_PredictionLine_APP_Type = 0;
+
+  // One approach path window per record: a copy of ApproachPaths, taken at
+  // creation and again by TakeApproachPathWindows after a settings reload.
+  std::vector<ApproachPath> ApproachPathWindows;
+  // The default approach paths that the airport set-up made for this
+  // display's airport (MakeDefaultApproachPaths); put back into
+  // ApproachPaths before each copy.
+  std::vector<ApproachPath> DefaultApproachPaths;
 };

@@ -8,10 +8,13 @@
 // copying a display's settings into CurrentViewSettings never drops them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "host/api/EuroScopePlugIn.h"
 #include "settings/alert_texts.h"
+#include "settings/runway_records.h"
 #include "settings/setting_types.h"
 
 struct ViewSettings {
@@ -19,7 +22,24 @@ struct ViewSettings {
   int SetupId = 0;
   // The display's airport (ICAO code); empty until its airport is set up.
   std::string AirportIcao;
+  // The airport (its section's airport keys): reference point, the centre
+  // of the airport area of radius Airport_Radius (NM); elevation; the
+  // display's transition altitude (-1: the host's); magnetic variation
+  // (degrees); whether the top bar offers the LVP switch; the sources of
+  // raw video, primary tracks, Mode A/C and Mode S (0 to 2).
+  EuroScopePlugIn::CPosition Airport_Refpoint;
   int Airport_Elevation = 0;  // feet
+  int Airport_TransAlt = -1;  // feet
+  double Airport_MagVar = 0.0;
+  double Airport_Radius = 0.0;
+  bool Airport_LVP = true;
+  int Airport_SMR_Raw = 1;
+  int Airport_SMR_Track = 1;
+  int Airport_ModeA = 1;
+  int Airport_ModeS = 2;
+  // Made at the airport set-up; the runway keys change their fields.
+  std::vector<AirportRunway> Runways;
+  std::vector<RunwayIntersection> Intersections;
   // The airport is in low-visibility procedures (set by the refresh).
   bool lvpActive = false;
   // Runway ends of the airport that the host has active for arrivals and
@@ -62,6 +82,11 @@ struct ViewSettings {
   // text (alert_texts.h).
   AlertTextBlock AlertTexts = DefaultAlertTexts();
 
+  // A departure is due for transfer beyond this distance from the
+  // reference point (NM) or this height above the airport (feet).
+  double Airport_Dep_Transfer_Dist = 999.9;
+  int Airport_Dep_Transfer_Height = 99999;
+
   // Seconds after which a departed row is erased.
   int List_Outbound_ExpiryTime = 600;
   // Wake-category schemes of the list rows (0 host, 1 RECAT-EU, 2 WTG),
@@ -98,6 +123,14 @@ struct ViewSettings {
   bool Window_WindRose_Units_Clouds = false;
   int Window_WindRose_Units_QFE = 0;
 
+  // The display's keyboard shortcuts (virtual-key codes; 0 none): the
+  // map-selection window key and its modifier, and the ten slots with their
+  // modifiers, keys and targets (a slot has a map or a transfer target).
+  int Shortcut_Maps_Combo = 18;
   // Virtual-key code of the map-selection window key; 0 none.
   int Shortcut_Maps = 0;
+  std::array<int, 10> Shortcut_Map_Xfr_Combo{18, 18, 18, 18, 18, 18, 18, 18, 18, 18};
+  std::array<int, 10> Shortcut_Map_Xfr_Key{'1', '2', '3', '4', '5', '6', '7', '8', '9', '0'};
+  std::array<std::string, 10> Shortcut_Map_Target;
+  std::array<std::string, 10> Shortcut_Xfr_Target;
 };
