@@ -39,6 +39,9 @@ struct SettingsState {
 
   // The approach paths of the global loads, main file first.
   std::vector<ApproachPath> ApproachPaths;
+  // The last AppPath line of the AppPath passes was refused: the monitoring
+  // lines that follow it have no path until an AppPath line is accepted.
+  bool AppPathLineRefused = false;
   // Number of settings reloads from a display's DEV menu.
   int SettingsGeneration = 0;
   // Set only by the main file's global part; the reset leaves it alone.
@@ -309,6 +312,8 @@ struct SettingsState {
   int System_EventStands_ReloadInterval = 600;
   int Track_PredictionLine_APP_Type = 0;
   std::string HTTP_UpdateCheckURL{DefaultUpdateCheckURL};
+  // Modifier key to hold with Shortcut_Maps (virtual-key code; 18 is Alt).
+  int Shortcut_Maps_Combo = 18;
   int Shortcut_Maps = 0;
   // The ten keyboard-shortcut slots: modifier key and key (virtual-key
   // codes), and the map and transfer targets.
