@@ -4,7 +4,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -47,7 +49,10 @@ class PluginTest : public ::testing::Test {
   // update check off.
   hostsim::Simulator& Load(hostsim::SimOptions options = {}) {
     const std::string folder = platform::ModuleFolder(reinterpret_cast<const void*>(&MouseHookProc));
-    std::ofstream(folder + "AXpluginSettings.txt", std::ios::binary) << "HTTP_UpdateCheckURL=\r\n";
+    // Written beside and renamed into place: test programs may run side by side.
+    const std::string temporary = folder + "AXpluginSettings.txt." + std::to_string(getpid());
+    std::ofstream(temporary, std::ios::binary) << "HTTP_UpdateCheckURL=\r\n";
+    std::filesystem::rename(temporary, folder + "AXpluginSettings.txt");
     sim_ = std::make_unique<hostsim::Simulator>(std::move(options));
     sim_->Attach(&EuroScopePlugInInit, &EuroScopePlugInExit);
     // Start-up problems of the data folder (the test program's own folder)
