@@ -55,6 +55,8 @@ struct StandsState {
   std::unordered_map<std::string, std::pair<std::string, std::string>> EmergencySquawks;
   // At most one per callsign, in order of creation.
   std::vector<RawVideoTrack> RawVideoTracks;
+  // A stand edit of the plug-in's menus is open; its result is taken once.
+  bool StandEditPending = false;
 };
 
 extern StandsState gStands;
