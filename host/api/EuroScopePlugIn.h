@@ -582,6 +582,9 @@ class CPlugIn {
 
   // Transition altitude of the own sector, feet.
   int GetTransitionAltitude();
+  // The kind of the host's connection, by the host's own numbering; 0 when
+  // not connected.
+  int GetConnectionType();
 
   CPlugIn(const CPlugIn&) = delete;
   CPlugIn& operator=(const CPlugIn&) = delete;

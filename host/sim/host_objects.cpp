@@ -340,3 +340,8 @@ int CPlugIn::GetTransitionAltitude() {
   hostsim::World* w = ActiveWorld();
   return w ? w->transitionAltitude : 0;
 }
+
+int CPlugIn::GetConnectionType() {
+  hostsim::World* w = ActiveWorld();
+  return w ? w->connectionType : 0;
+}

@@ -774,6 +774,7 @@ ScenarioInfo LoadScenario(const std::string& path, Simulator& sim) {
              "refreshInterval",
              "recordScreenObjects",
              "transitionAltitude",
+             "connectionType",
              "fonts",
              "windowTitle",
              "myself",
@@ -805,6 +806,7 @@ ScenarioInfo LoadScenario(const std::string& path, Simulator& sim) {
   options.recordScreenObjects = root.Flag("recordScreenObjects", options.recordScreenObjects);
   world.transitionAltitude =
       static_cast<int>(root.Int("transitionAltitude", world.transitionAltitude, 0, 99999));
+  world.connectionType = static_cast<int>(root.Int("connectionType", world.connectionType, 0, 99));
   options.windowTitle = root.Text("windowTitle", options.windowTitle);
   if (root.Has("fonts")) {
     options.fonts.clear();

@@ -180,6 +180,8 @@ struct World {
   std::int64_t startEpoch = 1717243200;  // 2024-06-01T12:00:00Z
   std::int64_t now = 0;                  // seconds since the start
   int transitionAltitude = 6000;
+  // CPlugIn::GetConnectionType.
+  int connectionType = 1;
 
   ControllerRecord myself{"EHAM_TWR", "TWR", EuroScopePlugIn::FACILITY_TOWER, 118.1, true, true};
   std::deque<ControllerRecord> controllers;
