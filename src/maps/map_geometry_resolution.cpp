@@ -1,5 +1,6 @@
 #include "maps/map_geometry_resolution.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -248,7 +249,9 @@ void GatherMapShapes(MapRecord& map) {
     }
     kept.push_back(std::move(c));
   }
-  commands.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
+  // A new list, so that what was made from the old one sees it replaced.
+  std::reverse(kept.begin(), kept.end());
+  commands.swap(kept);
 }
 
 void ResolveMapGeometry(MapStore& store, const MapLocationLookup& lookup, double magneticVariation) {
