@@ -7,12 +7,11 @@
 #include "core/plugin.h"
 #include "display/display_state.h"
 #include "display/screen.h"
+#include "settings/active_runways.h"
 #include "settings/settings_state.h"
 #include "shared/metar.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
-
-using EuroScopePlugIn::CSectorElement;
 
 void CAXtags::OnFlightPlanDisconnect(EuroScopePlugIn::CFlightPlan FlightPlan) {
   const std::string callsign = FlightPlan.GetCallsign();
@@ -60,19 +59,4 @@ void CAXtags::OnAirportRunwayActivityChanged() {
   }
 }
 
-void CAXtags::RefreshActiveRunways() {
-  SelectActiveSectorfile();
-  gShared.ActiveArrivalRunways.clear();
-  gShared.ActiveDepartureRunways.clear();
-  constexpr int kRunway = EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY;
-  for (CSectorElement runway = SectorFileElementSelectFirst(kRunway); runway.IsValid();
-       runway = SectorFileElementSelectNext(runway, kRunway)) {
-    const std::string airport = std::string(runway.GetAirportName()).substr(0, 4);
-    for (bool departure : {false, true}) {
-      RunwaySetsByAirport& sets = departure ? gShared.ActiveDepartureRunways : gShared.ActiveArrivalRunways;
-      for (int end : {0, 1}) {
-        if (runway.IsElementActive(departure, end)) sets[airport].insert(runway.GetRunwayName(end));
-      }
-    }
-  }
-}
+void CAXtags::RefreshActiveRunways() { ::RefreshActiveRunways(*this); }

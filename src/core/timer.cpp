@@ -21,6 +21,7 @@
 #include "settings/settings_state.h"
 #include "shared/messages.h"
 #include "shared/state.h"
+#include "stands/scratch_pad.h"
 #include "stands/stands_state.h"
 
 using EuroScopePlugIn::CFlightPlan;
@@ -61,11 +62,7 @@ void RebroadcastStands(CAXtags& plugin) {
     if (gShared.RebroadcastWatch.erase(callsign) == 0) continue;
     auto assignment = gStands.StandAssignments.find(callsign);
     if (assignment == gStands.StandAssignments.end()) continue;
-    EuroScopePlugIn::CFlightPlanControllerAssignedData data = plan.GetControllerAssignedData();
-    const std::string saved = data.GetScratchPadString();
-    const std::string broadcast = "AXP/S/" + assignment->second.stand;
-    data.SetScratchPadString(broadcast.c_str());
-    data.SetScratchPadString(saved.c_str());
+    SendScratchPadMessage(plan, "AXP/S/" + assignment->second.stand);
   }
 }
 
