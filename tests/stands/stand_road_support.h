@@ -17,12 +17,12 @@
 #include "stands/scratch_pad.h"
 #include "stands/stand_menus.h"
 #include "stands/stands_state.h"
+#include "support/stand_records.h"
 
 namespace stand_road_test {
 
 using EuroScopePlugIn::CFlightPlan;
 using EuroScopePlugIn::CPlugIn;
-using EuroScopePlugIn::CPosition;
 
 class RoadPlugin : public CPlugIn {
  public:
@@ -46,23 +46,8 @@ inline void ExitRoadPlugin() {
   gShared.PluginInstance = nullptr;
 }
 
-inline CPosition At(double lat, double lon) {
-  CPosition p;
-  p.m_Latitude = lat;
-  p.m_Longitude = lon;
-  return p;
-}
-
-// A circle stand of 30 m at the position, appended to the stands store.
-inline Stand& AddStand(const std::string& icao, const std::string& name, double lat = 52.30, double lon = 4.76) {
-  Stand& s = gStands.Store.stands.emplace_back();
-  s.icao = icao;
-  s.name = name;
-  s.centre = At(lat, lon);
-  s.geometry = {s.centre};
-  s.radius = 30.0 / 1852.0;
-  return s;
-}
+using apronis_test::AddStand;
+using apronis_test::At;
 
 class StandRoadTest : public ::testing::Test {
  protected:
