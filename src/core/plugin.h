@@ -16,6 +16,17 @@ class CAXtags : public EuroScopePlugIn::CPlugIn {
   CAXtags();
   ~CAXtags() override;
 
+  // The stand road: a position update frees stands, assigns arrival stands
+  // and keeps the emergency squawks; the scratch-pad receiver records stand,
+  // parked and ground-state broadcasts; a changed destination drops its
+  // stand; the stand and ground-state menus (ids 1 to 28); the four tag items.
+  void OnRadarTargetPositionUpdate(EuroScopePlugIn::CRadarTarget RadarTarget) override;
+  void OnFlightPlanControllerAssignedDataUpdate(EuroScopePlugIn::CFlightPlan FlightPlan, int DataType) override;
+  void OnFlightPlanFlightPlanDataUpdate(EuroScopePlugIn::CFlightPlan FlightPlan) override;
+  void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area) override;
+  void OnGetTagItem(EuroScopePlugIn::CFlightPlan FlightPlan, EuroScopePlugIn::CRadarTarget RadarTarget, int ItemCode,
+                    int TagData, char sItemString[16], int* pColorCode, COLORREF* pRGB, double* pFontSize) override;
+
   // Forgets a disconnecting flight in every per-callsign store.
   void OnFlightPlanDisconnect(EuroScopePlugIn::CFlightPlan FlightPlan) override;
   // Creates a display for the type name "Apronis display", none otherwise.
