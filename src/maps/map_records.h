@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
+#include "maps/map_draw_cache.h"
 
 // One stored command of a map: the maps-file keyword, then its operands.
 // Coordinates are decimal degrees written "{:.12f}"; a point named by
@@ -117,4 +118,6 @@ struct MapRecord {
   std::vector<std::vector<EuroScopePlugIn::CPosition>> resolvedGeometry;
   // "=" or "!", then folder\name of the map to switch with this one.
   std::vector<std::vector<std::string>> otherMapActions;
+  // The renderer's parsed form of `commands` and `resolvedGeometry`.
+  MapDrawProgramHolder drawProgram;
 };

@@ -1,0 +1,339 @@
+#include "maps/map_draw_program.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "maps/map_records.h"
+#include "maps/maps_numbers.h"
+
+using EuroScopePlugIn::CPosition;
+
+namespace {
+
+const std::string kNoText;
+
+// A text split at every "/" with empty parts dropped; parts past the fourth
+// are counted but not kept.
+struct SlashParts {
+  std::array<std::string_view, 4> part{};
+  std::size_t count = 0;
+
+  explicit SlashParts(std::string_view text) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      std::size_t end = text.find('/', start);
+      if (end == std::string_view::npos) end = text.size();
+      if (end > start) {
+        if (count < part.size()) part[count] = text.substr(start, end - start);
+        ++count;
+      }
+      start = end + 1;
+    }
+  }
+  // Part n counted from 1; empty when there is none.
+  std::string_view operator[](std::size_t n) const { return n >= 1 && n <= part.size() ? part[n - 1] : ""; }
+};
+
+// The element types of the sector-file commands: the host's element type
+// (any other text is geography) and the section of the plug-in's own reading.
+struct SectorType {
+  std::string_view text;
+  int hostType;
+  SectorSection section;
+};
+
+constexpr SectorType kSectorTypes[] = {
+    {"LOW AIRWAY", EuroScopePlugIn::SECTOR_ELEMENT_LOW_AIRWAY, SectorSection::LowAirway},
+    {"HIGH AIRWAY", EuroScopePlugIn::SECTOR_ELEMENT_HIGH_AIRWAY, SectorSection::HighAirway},
+    {"ARTCC LOW", EuroScopePlugIn::SECTOR_ELEMENT_LOW_ARTCC, SectorSection::ArtccLow},
+    {"ARTCC", EuroScopePlugIn::SECTOR_ELEMENT_ARTCC, SectorSection::Artcc},
+    {"ARTCC HIGH", EuroScopePlugIn::SECTOR_ELEMENT_HIGH_ARTCC, SectorSection::ArtccHigh},
+    {"SID", EuroScopePlugIn::SECTOR_ELEMENT_SID, SectorSection::Sid},
+    {"STAR", EuroScopePlugIn::SECTOR_ELEMENT_STAR, SectorSection::Star},
+    {"GEO", EuroScopePlugIn::SECTOR_ELEMENT_GEO, SectorSection::Geo},
+    {"REGIONS", EuroScopePlugIn::SECTOR_ELEMENT_GEO, SectorSection::Regions},
+    {"FREETEXT", EuroScopePlugIn::SECTOR_ELEMENT_FREE_TEXT, SectorSection::FreeText},
+    {"SECTORLINE", EuroScopePlugIn::SECTOR_ELEMENT_GEO, SectorSection::SectorLine},
+    {"SECTOR", EuroScopePlugIn::SECTOR_ELEMENT_GEO, SectorSection::Sector},
+};
+
+const SectorType* FindSectorType(std::string_view text) {
+  for (const SectorType& type : kSectorTypes) {
+    if (type.text == text) return &type;
+  }
+  return nullptr;
+}
+
+class ProgramBuilder {
+ public:
+  ProgramBuilder(const MapRecord& map, MapDrawProgram& program) : map_(map), program_(program) {}
+
+  void Add(std::uint32_t index) {
+    const MapCommand& c = map_.commands[index];
+    if (c.empty()) return;
+    command_ = &c;
+    step_ = MapDrawStep{};
+    step_.command = index;
+    const std::string& keyword = c[0];
+    bool keep = true;
+    if (keyword == "ASRDATA") {
+      step_.kind = MapStepKind::AsrData;
+    } else if (keyword == "SCTDATA") {
+      HostSectorData();
+    } else if (keyword == "SCTFILEDATA" || keyword == "SCTFILEDATA/MONO") {
+      OwnSectorData(keyword.size() > 11);
+    } else if (keyword == "ZOOM") {
+      keep = Zoom();
+    } else if (keyword == "FONTSIZE") {
+      FontSize();
+    } else if (keyword == "FONTSTYLE") {
+      FontStyle();
+    } else if (keyword == "TEXTALIGN") {
+      TextAlign();
+    } else if (keyword == "STYLE") {
+      Style();
+    } else if (keyword == "COLOR") {
+      Colour();
+    } else if (keyword == "LINE") {
+      keep = Line();
+    } else if (keyword == "SYMBOL") {
+      keep = Symbol();
+    } else if (keyword == "TEXT") {
+      keep = Text();
+    } else if (keyword == "COORDTYPE") {
+      keep = Shape();
+    } else {
+      keep = false;  // points, stop bars and every other command draw nothing
+    }
+    if (keep) program_.steps.push_back(step_);
+  }
+
+ private:
+  std::size_t Size() const { return command_->size(); }
+  // Operand n (the keyword is text 0); empty when the command is shorter.
+  std::string_view Op(std::size_t n) const { return n < Size() ? std::string_view((*command_)[n]) : ""; }
+  MapStepText CommandText(std::size_t n) const {
+    return n < Size() ? MapStepText{static_cast<std::int32_t>(n), true} : MapStepText{};
+  }
+  MapStepText OwnText(std::string_view text) {
+    program_.texts.emplace_back(text);
+    return MapStepText{static_cast<std::int32_t>(program_.texts.size() - 1), false};
+  }
+  std::int32_t Int(std::string_view text) const { return MapsReadIntLenient(text); }
+  double Real(std::string_view text) const { return MapsReadDecimalLenient(text); }
+
+  // A point of the command: unresolved names and missing positions are
+  // not drawn.
+  CPosition Point(std::size_t n) {
+    if (Op(n) == "<!>" || Op(n + 1) == "<!>" || n + 1 >= Size()) step_.drawable = false;
+    CPosition p;
+    p.m_Latitude = Real(Op(n));
+    p.m_Longitude = Real(Op(n + 1));
+    if (!(p.m_Latitude >= -90.0 && p.m_Latitude <= 90.0)) step_.drawable = false;
+    return p;
+  }
+
+  void HostSectorData() {
+    const std::string_view type = Op(1);
+    if (type == "FREETEXT") {
+      step_.kind = MapStepKind::SctHostText;
+      step_.filterName = CommandText(2);
+      step_.filterText = CommandText(3);
+      return;
+    }
+    step_.kind = MapStepKind::SctHostLines;
+    step_.filterName = CommandText(2);
+    const SectorType* known = FindSectorType(type);
+    step_.hostType = known ? known->hostType : EuroScopePlugIn::SECTOR_ELEMENT_GEO;
+  }
+
+  void OwnSectorData(bool mono) {
+    step_.kind = MapStepKind::SctFile;
+    step_.mono = mono;
+    const SectorType* known = FindSectorType(Op(1));
+    step_.section = known ? known->section : SectorSection::Unknown;
+    step_.filterName = CommandText(2);
+    step_.filterText = CommandText(3);
+  }
+
+  bool Zoom() {
+    if (Size() < 2) return false;
+    step_.kind = MapStepKind::Zoom;
+    step_.a.m_Latitude = Real(Op(1));
+    return true;
+  }
+
+  void FontSize() {
+    step_.kind = MapStepKind::FontSize;
+    const std::string_view change = Op(1);
+    step_.sizeChange = change == "0"   ? FontSizeChange::Reset
+                       : change == "=" ? FontSizeChange::Set
+                       : change == "-" ? FontSizeChange::Smaller
+                       : change == "+" ? FontSizeChange::Larger
+                       : change == "*" ? FontSizeChange::Times
+                                       : FontSizeChange::None;
+    step_.size = Int(Op(2));
+    step_.factor = Real(Op(2));
+  }
+
+  void FontStyle() {
+    step_.kind = MapStepKind::FontStyle;
+    step_.styleReset = Op(1) == "0";
+    step_.weight = Int(Op(1));
+    step_.italic = Op(2) == "1";
+    step_.underline = Op(3) == "1";
+    step_.strikeOut = Op(4) == "1";
+  }
+
+  void TextAlign() {
+    step_.kind = MapStepKind::TextAlign;
+    const std::string_view flags = Op(1);
+    const auto has = [&](char c) { return flags.find(c) != std::string_view::npos; };
+    step_.horizontal = has('L') ? 0u : has('R') ? 2u : 6u;
+    step_.vertical = has('T') ? TextVertical::Top : has('B') ? TextVertical::Bottom : TextVertical::Centred;
+  }
+
+  void Style() {
+    step_.kind = MapStepKind::Style;
+    step_.penCode = Int(Op(1));
+    step_.penWidth = Size() > 2 ? Int(Op(2)) : 1;
+    step_.lineStyle = CommandText(3);
+  }
+
+  void Colour() {
+    step_.kind = MapStepKind::Color;
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (k + 1 >= Size()) break;
+      const std::string_view operand = Op(k + 1);
+      const std::size_t slash = operand.find('/');
+      std::int32_t opacity = 255;
+      if (slash != std::string_view::npos) {
+        opacity = Int(operand.substr(slash + 1));
+        if (opacity < 0 || opacity > 255) opacity = 255;
+      }
+      step_.colours[k] = OwnText(operand.substr(0, slash));
+      step_.opacities[k] = opacity;
+    }
+  }
+
+  bool Line() {
+    if (Size() < 5) return false;
+    step_.kind = MapStepKind::Line;
+    step_.a = Point(1);
+    step_.b = Point(3);
+    return true;
+  }
+
+  // Text placement after the anchor: the text, then optional offsets, then an
+  // optional alignment code.
+  void Placement(std::size_t textIndex) {
+    step_.label = CommandText(textIndex);
+    if (Size() >= textIndex + 3) {
+      step_.hasOffsets = true;
+      step_.dx = Int(Op(textIndex + 1));
+      step_.dy = Int(Op(textIndex + 2));
+    }
+    if (Size() >= textIndex + 4) {
+      step_.hasAlignment = true;
+      step_.alignment = Int(Op(textIndex + 3));
+    }
+  }
+
+  bool Symbol() {
+    if (Size() < 4) return false;
+    step_.kind = MapStepKind::Symbol;
+    step_.name = CommandText(1);
+    step_.a = Point(2);
+    if (Size() >= 5) Placement(4);
+    return true;
+  }
+
+  bool Text() {
+    if (Size() < 4) return false;
+    step_.kind = MapStepKind::Text;
+    step_.a = Point(1);
+    Placement(3);
+    return true;
+  }
+
+  // The hatch and fill codes of an explicit style, when the style is
+  // explicit: parts `hatchPart` and `hatchPart` + 1 of `parts`.
+  void ExplicitStyle(const SlashParts& parts, std::size_t leastParts, std::size_t hatchPart) {
+    if (parts.count < leastParts || parts[hatchPart] == "auto") return;
+    step_.explicitStyle = true;
+    step_.hatch = Int(parts[hatchPart]);
+    step_.fill = Int(parts[hatchPart + 1]);
+  }
+
+  bool Shape() {
+    if (Size() < 4) return false;
+    step_.kind = MapStepKind::Shape;
+    step_.shape = Int(Op(3));
+    const std::string_view type = Op(1);
+    const std::string_view draw = Op(2);
+    if (type == "RWY_AREA" || type == "RWY_XS") {
+      step_.shapeDraw = ShapeDraw::RunwayArea;
+      ExplicitStyle(SlashParts(draw), 2, 1);
+    } else if (type.starts_with("RWY_ARROWS")) {
+      step_.shapeDraw = ShapeDraw::RunwayArrows;
+      const SlashParts parts(type);
+      ExplicitStyle(parts, 3, 2);
+      // Without an opacity part the arrows are drawn opaque.
+      if (!step_.explicitStyle && parts.count >= 3) step_.arrowOpacity = std::clamp(Int(parts[3]), 0, 255);
+      step_.runwayAirport = OwnText(draw.substr(0, 4));
+      step_.runwayDesignator = OwnText(draw.size() > 4 ? draw.substr(4) : "");
+    } else if (draw.starts_with("REGION+POLYGON/") || draw.starts_with("REGION/")) {
+      step_.shapeDraw = draw[6] == '/' ? ShapeDraw::RegionFillOnly : ShapeDraw::RegionOutlined;
+      ExplicitStyle(SlashParts(draw), 3, 2);
+    } else if (draw == "POLYGON") {
+      step_.shapeDraw = ShapeDraw::Polygon;
+    } else if (draw == "POLYLINE") {
+      step_.shapeDraw = ShapeDraw::Polyline;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  const MapRecord& map_;
+  MapDrawProgram& program_;
+  const MapCommand* command_ = nullptr;
+  MapDrawStep step_;
+};
+
+}  // namespace
+
+bool MapDrawProgram::MadeFrom(const MapRecord& map) const {
+  return commandsData == map.commands.data() && commandsSize == map.commands.size() &&
+         shapesData == map.resolvedGeometry.data() && shapesSize == map.resolvedGeometry.size();
+}
+
+const std::string& MapDrawProgram::Text(const MapRecord& map, const MapDrawStep& step, const MapStepText& text) const {
+  if (text.index < 0) return kNoText;
+  const auto i = static_cast<std::size_t>(text.index);
+  if (!text.fromCommand) return i < texts.size() ? texts[i] : kNoText;
+  const MapCommand& command = map.commands[step.command];
+  return i < command.size() ? command[i] : kNoText;
+}
+
+MapDrawProgram CompileMapDrawProgram(const MapRecord& map) {
+  MapDrawProgram program;
+  program.commandsData = map.commands.data();
+  program.commandsSize = map.commands.size();
+  program.shapesData = map.resolvedGeometry.data();
+  program.shapesSize = map.resolvedGeometry.size();
+  program.activeKey = map.folder + "\\" + map.name;
+  program.steps.reserve(map.commands.size());
+  ProgramBuilder builder(map, program);
+  for (std::uint32_t i = 0; i < map.commands.size(); ++i) builder.Add(i);
+  return program;
+}
+
+std::shared_ptr<const MapDrawProgram> MapDrawProgramHolder::Get(const MapRecord& map) const {
+  std::shared_ptr<const MapDrawProgram> program = program_.load();
+  if (program && program->MadeFrom(map)) return program;
+  program = std::make_shared<const MapDrawProgram>(CompileMapDrawProgram(map));
+  program_.store(program);
+  return program;
+}

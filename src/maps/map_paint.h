@@ -1,0 +1,114 @@
+// Inside the map renderer: the state of one DrawMaps call and of the map it
+// is drawing, shared by the renderer (map_renderer.cpp) and its drawing of
+// sector-file elements (map_sector_drawing.cpp). Not for other callers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "host/api/EuroScopePlugIn.h"
+#include "maps/map_draw_program.h"
+#include "maps/projection.h"
+#include "platform/gdi.h"
+#include "platform/gdiplus.h"
+
+struct DisplayData;
+struct MapRecord;
+struct SectorFile;
+class MapStore;
+
+// The colour value that means "no colour".
+inline constexpr COLORREF MapColourNone = 999999999;
+
+inline bool IsOpaque(ARGB colour) { return (colour >> 24) == 0xFF; }
+inline ARGB PlusColour(std::int32_t opacity, COLORREF colour) {
+  return Gdiplus::MakeARGB(static_cast<BYTE>(opacity), static_cast<BYTE>(GetRValue(colour)),
+                           static_cast<BYTE>(GetGValue(colour)), static_cast<BYTE>(GetBValue(colour)));
+}
+
+// One DrawMaps call.
+struct MapPaintCall {
+  MapPaintCall(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, HDC dc, int kind, const RECT& clip,
+               int cx, int cy)
+      : screen(screen), display(display), dc(dc), kind(kind), clip(clip), project(screen, display, kind, cx, cy) {}
+
+  EuroScopePlugIn::CRadarScreen& screen;
+  const DisplayData& display;
+  HDC dc;
+  int kind;
+  RECT clip;
+  SurfaceProjection project;
+  EuroScopePlugIn::CPlugIn* plugin = nullptr;
+  const MapStore* store = nullptr;
+  const SectorFile* sectorFile = nullptr;
+  GpGraphics* graphics = nullptr;
+  // Pixels of the shape or element being drawn; kept across steps, so that
+  // they grow once and are not allocated per command.
+  std::vector<POINT> points;
+  std::vector<GpPoint> plusPoints;
+  // The surface's zoom in pixels per nautical mile, worked out at the first
+  // ZOOM command; below 0 while unknown.
+  double zoom = -1.0;
+  bool zoomKnown = false;
+
+  bool InClip(POINT p) const { return p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom; }
+  // `points` as GDI+ points.
+  const std::vector<GpPoint>& PlusPoints();
+};
+
+// The drawing state of one map, from its first command to its last.
+struct MapPaintState {
+  // Font: face of the display's map font, height (negative), style.
+  HFONT font = nullptr;
+  HFONT savedFont = nullptr;
+  int fontHeight = -11;
+  int fontWeight = 0;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  int halfTextHeight = 0;
+  // Text alignment and the y offset of texts placed with it.
+  UINT horizontal = 6;
+  UINT vertical = 0;
+  int textYOffset = 0;
+  // Colours and their GDI+ forms.
+  COLORREF line = 0;
+  COLORREF fill = 0;
+  COLORREF third = 0;
+  ARGB plusLine = 0xFF000000;
+  ARGB plusFill = 0xFF000000;
+  ARGB plusThird = 0;
+  // GDI pen as made: style, width, brush and dashes.
+  DWORD penStyle = PS_SOLID;
+  int penWidth = 1;
+  UINT penBrushStyle = BS_SOLID;
+  int penHatch = 0;
+  std::array<DWORD, 16> dashes{};
+  DWORD dashCount = 0;
+  HPEN pen = nullptr;
+  HPEN savedPen = nullptr;
+  COLORREF savedTextColour = 0;
+  GpPen* plusPen = nullptr;
+  GpSolidFill* plusBrush = nullptr;
+  // Commands other than ASRDATA are skipped while set.
+  bool asrGate = false;
+};
+
+// A pen made like the map's current GDI pen (style, width, brush style,
+// hatch, dashes) in `colour`; a solid pen when the drawing layer refuses
+// that style.
+HPEN MakeMapPen(const MapPaintState& state, COLORREF colour);
+
+// The text placement of the map: at (x, y + text y offset) with the map's
+// alignment.
+void MapTextOut(MapPaintCall& call, const MapPaintState& state, int x, int y, std::string_view text);
+
+// `points` drawn as one open line: GDI with the current pen when the line
+// colour is opaque, else GDI+ with the map's GDI+ pen.
+void MapPolyline(MapPaintCall& call, const MapPaintState& state);
+
+// SCTDATA, SCTFILEDATA and SCTFILEDATA/MONO steps.
+void DrawSectorStep(MapPaintCall& call, MapPaintState& state, const MapRecord& map, const MapDrawProgram& program,
+                    const MapDrawStep& step);

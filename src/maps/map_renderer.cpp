@@ -1,0 +1,587 @@
+#include "maps/map_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "maps/map_paint.h"
+#include "maps/map_store.h"
+#include "maps/symbol_programs.h"
+#include "settings/display_data.h"
+#include "settings/settings_state.h"
+#include "shared/state.h"
+
+using EuroScopePlugIn::CPosition;
+
+namespace {
+
+// A text placed `offset` pixels from `base`, held inside the pixel range.
+int Shifted(int base, std::int64_t offset) {
+  return static_cast<int>(std::clamp<std::int64_t>(base + offset, -1000000000, 1000000000));
+}
+
+// Whether ",item," occurs in a list made as "," + value + ",".
+bool ListHolds(std::string_view list, std::string_view item) {
+  for (std::size_t at = list.find(item); at != std::string_view::npos; at = list.find(item, at + 1)) {
+    if (at > 0 && list[at - 1] == ',' && at + item.size() < list.size() && list[at + item.size()] == ',') return true;
+  }
+  return false;
+}
+
+std::string AsrList(EuroScopePlugIn::CRadarScreen& screen, const char* item) {
+  const char* value = screen.GetDataFromAsr(item);
+  return value ? "," + std::string(value) + "," : std::string();
+}
+
+class MapPainter {
+ public:
+  MapPainter(MapPaintCall& call, const MapRecord& map, const MapDrawProgram& program, const std::string& showList,
+             const std::string& hideList)
+      : call_(call), dc_(call.dc), map_(map), program_(program), showList_(showList), hideList_(hideList) {}
+
+  void Draw() {
+    Begin();
+    for (const MapDrawStep& step : program_.steps) {
+      if (step.kind == MapStepKind::AsrData) {
+        AsrData(step);
+        continue;
+      }
+      if (state_.asrGate) continue;
+      if (!Step(step)) break;
+    }
+    End();
+  }
+
+ private:
+  // False when the map ends here (a zoom gate).
+  bool Step(const MapDrawStep& step) {
+    switch (step.kind) {
+      case MapStepKind::SctHostText:
+      case MapStepKind::SctHostLines:
+      case MapStepKind::SctFile:
+        DrawSectorStep(call_, state_, map_, program_, step);
+        return true;
+      case MapStepKind::Zoom:
+        return ZoomReached(step.a.m_Latitude);
+      case MapStepKind::FontSize:
+        FontSize(step);
+        return true;
+      case MapStepKind::FontStyle:
+        FontStyle(step);
+        return true;
+      case MapStepKind::TextAlign:
+        TextAlign(step);
+        return true;
+      case MapStepKind::Style:
+        Style(step);
+        return true;
+      case MapStepKind::Color:
+        Colour(step);
+        return true;
+      case MapStepKind::Line:
+        Line(step);
+        return true;
+      case MapStepKind::Symbol:
+        Symbol(step);
+        return true;
+      case MapStepKind::Text:
+        Text(step);
+        return true;
+      case MapStepKind::Shape:
+        Shape(step);
+        return true;
+      case MapStepKind::AsrData:
+        return true;
+    }
+    return true;
+  }
+
+  // ---- The map's state ----
+
+  void Begin() {
+    const FontSpec& font = call_.display.Maps_Font;
+    state_.fontHeight = font.size;
+    state_.fontWeight = font.weight;
+    state_.italic = font.italic != 0;
+    state_.underline = font.underline != 0;
+    state_.strikeOut = font.strikeout != 0;
+    state_.font = MakeFont();
+    state_.savedFont = SelectObject(dc_, state_.font);
+    MeasureHalfTextHeight();
+    state_.horizontal = TA_CENTER;
+    state_.vertical = TA_TOP;
+    state_.textYOffset = -state_.halfTextHeight;
+    SetTextAlign(dc_, state_.horizontal | state_.vertical);
+    state_.savedTextColour = SetTextColor(dc_, state_.line);
+    state_.pen = MakeMapPen(state_, state_.line);
+    state_.savedPen = SelectObject(dc_, state_.pen);
+    GdipCreatePen1(state_.plusLine, 1.0f, Gdiplus::UnitPixel, &state_.plusPen);
+    GdipCreateSolidFill(0, &state_.plusBrush);
+  }
+
+  void End() {
+    SelectObject(dc_, state_.savedFont);
+    DeleteObject(state_.font);
+    SelectObject(dc_, state_.savedPen);
+    DeleteObject(state_.pen);
+    SetTextColor(dc_, state_.savedTextColour);
+    GdipDeletePen(state_.plusPen);
+    GdipDeleteBrush(state_.plusBrush);
+  }
+
+  HFONT MakeFont() const {
+    return CreateFontA(state_.fontHeight, 0, 0, 0, state_.fontWeight, state_.italic, state_.underline, state_.strikeOut,
+                       0, 0, 0, 0, 0, call_.display.Maps_Font.face.c_str());
+  }
+
+  void MeasureHalfTextHeight() {
+    SIZE size{};
+    GetTextExtentPoint32A(dc_, "XXXXXXXXXX", &size);
+    state_.halfTextHeight = static_cast<int>(std::lround(size.cy * 0.5));
+  }
+
+  // The font made anew after a size or style change; the text y offset stays
+  // as the last alignment set it.
+  void RemakeFont() {
+    SelectObject(dc_, state_.savedFont);
+    DeleteObject(state_.font);
+    state_.font = MakeFont();
+    SelectObject(dc_, state_.font);
+    MeasureHalfTextHeight();
+  }
+
+  void RemakePen() {
+    SelectObject(dc_, state_.savedPen);
+    DeleteObject(state_.pen);
+    state_.pen = MakeMapPen(state_, state_.line);
+    SelectObject(dc_, state_.pen);
+  }
+
+  // ---- Gates ----
+
+  void AsrData(const MapDrawStep& step) {
+    const MapCommand& items = map_.commands[step.command];
+    if (items.size() >= 2 && items[1] == "*") {
+      state_.asrGate = false;
+      return;
+    }
+    const auto anyIn = [&](const std::string& list) {
+      for (std::size_t i = 1; i < items.size(); ++i) {
+        if (ListHolds(list, items[i])) return true;
+      }
+      return false;
+    };
+    if (!hideList_.empty()) state_.asrGate = anyIn(hideList_);
+    if (!showList_.empty()) state_.asrGate = !anyIn(showList_);
+  }
+
+  bool ZoomReached(double level) {
+    if (!call_.zoomKnown) {
+      call_.zoomKnown = true;
+      call_.zoom = SurfaceZoom();
+    }
+    const double zoom = call_.zoom;
+    if (std::isnan(zoom) || zoom < 0) return true;  // no such window: the command is ignored
+    return !((level > 0 && zoom < level) || (level < 0 && zoom > -level));
+  }
+
+  // Pixels per nautical mile of the surface; -1 for a window that no longer exists.
+  double SurfaceZoom() const {
+    if (IsMainDisplayKind(call_.kind)) {
+      const RECT& clip = call_.clip;
+      const POINT centre{(clip.right - clip.left) / 2, (clip.bottom - clip.top) / 2};
+      const CPosition a = call_.screen.ConvertCoordFromPixelToPosition(centre);
+      const CPosition b = call_.screen.ConvertCoordFromPixelToPosition(POINT{centre.x, centre.y + 100});
+      const double distance = a.DistanceTo(b);
+      return distance > 0 ? 100.0 / distance : HUGE_VAL;
+    }
+    const DisplayWindow* window = call_.project.Window();
+    return window ? InsetViewOf(*window).pixelsPerNm : -1.0;
+  }
+
+  // ---- Fonts, alignment, pen and colours ----
+
+  void FontSize(const MapDrawStep& step) {
+    const std::int64_t h = state_.fontHeight;
+    std::int64_t height = h;
+    switch (step.sizeChange) {
+      case FontSizeChange::Reset:
+        height = call_.display.Maps_Font.size;
+        break;
+      case FontSizeChange::Set:
+        height = std::clamp<std::int64_t>(-std::int64_t{step.size}, -99, -1);
+        break;
+      case FontSizeChange::Smaller:
+        height = std::min<std::int64_t>(h + step.size, -1);
+        break;
+      case FontSizeChange::Larger:
+        height = std::max<std::int64_t>(h - step.size, -99);
+        break;
+      case FontSizeChange::Times: {
+        const double scaled = std::trunc(step.factor * static_cast<double>(h) - 0.5);
+        height = static_cast<std::int64_t>(std::clamp(std::isnan(scaled) ? -1.0 : scaled, -99.0, -1.0));
+        break;
+      }
+      case FontSizeChange::None:
+        break;
+    }
+    state_.fontHeight = static_cast<int>(height);
+    RemakeFont();
+  }
+
+  void FontStyle(const MapDrawStep& step) {
+    if (step.styleReset) {
+      const FontSpec& font = call_.display.Maps_Font;
+      state_.fontWeight = font.weight;
+      state_.italic = font.italic != 0;
+      state_.underline = font.underline != 0;
+      state_.strikeOut = font.strikeout != 0;
+    } else {
+      state_.fontWeight = step.weight;
+      state_.italic = step.italic;
+      state_.underline = step.underline;
+      state_.strikeOut = step.strikeOut;
+    }
+    RemakeFont();
+  }
+
+  void TextAlign(const MapDrawStep& step) {
+    state_.horizontal = step.horizontal;
+    state_.vertical = step.vertical == TextVertical::Bottom ? TA_BOTTOM : TA_TOP;
+    state_.textYOffset = step.vertical == TextVertical::Centred ? -state_.halfTextHeight : 0;
+    SetTextAlign(dc_, state_.horizontal | state_.vertical);
+  }
+
+  void Style(const MapDrawStep& step) {
+    const int width = step.penWidth;
+    state_.penWidth = width;
+    state_.penStyle = static_cast<DWORD>(step.penCode) | (width == 1 ? 0u : static_cast<DWORD>(PS_GEOMETRIC));
+    const LineStyleDef* style = nullptr;
+    if (step.lineStyle.index >= 0) {
+      const auto it = call_.store->lineStyles.find(program_.Text(map_, step, step.lineStyle));
+      if (it != call_.store->lineStyles.end()) style = &it->second;
+    }
+    state_.penBrushStyle = style ? static_cast<UINT>(style->brushStyle) : BS_SOLID;
+    state_.penHatch = style ? style->hatchStyle : 0;
+    state_.dashCount = 0;
+    if (style) {
+      for (std::int32_t length : style->dashLengths) {
+        if (state_.dashCount == state_.dashes.size()) break;
+        state_.dashes[state_.dashCount++] = static_cast<DWORD>(std::max(length, 0));
+      }
+    }
+    RemakePen();
+
+    GdipSetPenWidth(state_.plusPen, static_cast<REAL>(width));
+    if (step.penCode >= PS_SOLID && step.penCode <= PS_DASHDOTDOT) {
+      GdipSetPenDashStyle(state_.plusPen, static_cast<Gdiplus::DashStyle>(step.penCode));
+    } else if (step.penCode == PS_USERSTYLE) {
+      if (style && !style->dashLengths.empty()) {
+        std::array<REAL, 16> dashes{};
+        for (DWORD i = 0; i < state_.dashCount; ++i) dashes[i] = static_cast<REAL>(state_.dashes[i]);
+        GdipSetPenDashArray(state_.plusPen, dashes.data(), static_cast<INT>(state_.dashCount));
+      } else {
+        GdipSetPenDashStyle(state_.plusPen, Gdiplus::DashStyleSolid);
+      }
+    }
+  }
+
+  void Colour(const MapDrawStep& step) {
+    state_.line = 0;
+    state_.fill = 0;
+    state_.third = MapColourNone;
+    state_.plusLine = 0xFF000000;
+    state_.plusFill = 0xFF000000;
+    state_.plusThird = 0;
+    for (int k = 0; k < 3; ++k) {
+      if (step.colours[k].index < 0) continue;
+      const auto it = call_.store->colors.find(program_.Text(map_, step, step.colours[k]));
+      if (it == call_.store->colors.end()) continue;
+      const COLORREF colour = it->second;
+      const ARGB plus = PlusColour(step.opacities[k], colour);
+      if (k == 0) {
+        state_.line = state_.fill = colour;
+        state_.plusLine = state_.plusFill = plus;
+      } else if (k == 1) {
+        state_.fill = colour;
+        state_.plusFill = plus;
+      } else {
+        state_.third = colour;
+        state_.plusThird = plus;
+      }
+    }
+    SetTextColor(dc_, state_.line);
+    RemakePen();
+    GdipSetPenColor(state_.plusPen, state_.plusLine);
+    GdipSetSolidFillColor(state_.plusBrush, state_.plusFill);
+  }
+
+  // ---- Lines, symbols and texts ----
+
+  void Line(const MapDrawStep& step) {
+    if (!step.drawable) return;
+    const POINT a = call_.project(step.a);
+    const POINT b = call_.project(step.b);
+    if (IsOpaque(state_.plusLine)) {
+      MoveToEx(dc_, a.x, a.y, nullptr);
+      LineTo(dc_, b.x, b.y);
+    } else {
+      GdipDrawLineI(call_.graphics, state_.plusPen, a.x, a.y, b.x, b.y);
+    }
+  }
+
+  void Symbol(const MapDrawStep& step) {
+    if (!step.drawable) return;
+    const POINT p = call_.project(step.a);
+    if (!call_.InClip(p)) return;
+    const auto it = call_.store->symbols.find(program_.Text(map_, step, step.name));
+    if (it != call_.store->symbols.end()) DrawMapSymbol(dc_, it->second, state_.line, state_.fill, p.x, p.y);
+    if (step.label.index >= 0) PlaceText(step, p);
+  }
+
+  void Text(const MapDrawStep& step) {
+    if (!step.drawable) return;
+    const POINT p = call_.project(step.a);
+    if (!call_.InClip(p)) return;
+    PlaceText(step, p);
+  }
+
+  void PlaceText(const MapDrawStep& step, POINT p) {
+    const std::string& text = program_.Text(map_, step, step.label);
+    if (!step.hasOffsets) {
+      MapTextOut(call_, state_, p.x, p.y, text);
+      return;
+    }
+    const int x = Shifted(p.x, step.dx);
+    const int y = Shifted(p.y, step.dy);
+    if (!step.hasAlignment) {
+      MapTextOut(call_, state_, x, y, text);
+      return;
+    }
+    // The keypad layout: columns left, centre, right; rows bottom (1 to 3),
+    // middle (4 to 6) and top (7 to 9).
+    UINT horizontal = TA_CENTER;
+    UINT vertical = TA_TOP;
+    int v = 0;
+    const int k = step.alignment;
+    if (k >= 1 && k <= 9) {
+      const int column = (k - 1) % 3;
+      horizontal = column == 0 ? TA_LEFT : column == 1 ? TA_CENTER : TA_RIGHT;
+      if (k <= 3) vertical = TA_BOTTOM;
+      if (k >= 4 && k <= 6) v = -state_.halfTextHeight;
+    }
+    SetTextAlign(dc_, horizontal | vertical);
+    TextOutA(dc_, x, Shifted(y, v), text);
+    SetTextAlign(dc_, state_.horizontal | state_.vertical);
+  }
+
+  // ---- Shapes ----
+
+  void Shape(const MapDrawStep& step) {
+    if (step.shape < 0 || static_cast<std::size_t>(step.shape) >= map_.resolvedGeometry.size()) return;
+    const auto& positions = map_.resolvedGeometry[static_cast<std::size_t>(step.shape)];
+    if (positions.empty()) return;
+    std::vector<POINT>& points = call_.points;
+    points.clear();
+    for (const CPosition& position : positions) points.push_back(call_.project(position));
+
+    switch (step.shapeDraw) {
+      case ShapeDraw::RunwayArea:
+      case ShapeDraw::RegionOutlined:
+      case ShapeDraw::RegionFillOnly:
+        if (step.explicitStyle) {
+          ExplicitFill(step.hatch, step.fill, step.shapeDraw == ShapeDraw::RegionFillOnly);
+        } else {
+          AutomaticFill();
+        }
+        break;
+      case ShapeDraw::RunwayArrows:
+        Arrows(step);
+        break;
+      case ShapeDraw::Polygon:
+      case ShapeDraw::Polyline:
+        Outline(step.shapeDraw == ShapeDraw::Polygon);
+        break;
+      case ShapeDraw::Nothing:
+        break;
+    }
+  }
+
+  int Count() const { return static_cast<int>(call_.points.size()); }
+
+  // A GDI polygon with a brush of its own (and the null pen when asked).
+  void GdiPolygon(HBRUSH brush, bool withoutOutline) {
+    if (!brush) return;
+    HBRUSH previousBrush = SelectObject(dc_, brush);
+    HGDIOBJ previousPen = withoutOutline ? SelectObject(dc_, GetStockObject(NULL_PEN)) : nullptr;
+    Polygon(dc_, call_.points.data(), Count());
+    if (previousPen) SelectObject(dc_, previousPen);
+    SelectObject(dc_, previousBrush);
+    DeleteObject(brush);
+  }
+
+  void ExplicitFill(int hatch, int fill, bool fillOnly) {
+    if (fill >= 0) {
+      const std::vector<GpPoint>& plus = call_.PlusPoints();
+      if (fill > 52) {
+        GdipFillPolygonI(call_.graphics, state_.plusBrush, plus.data(), Count(), Gdiplus::FillModeAlternate);
+      } else {
+        GpHatch* brush = nullptr;
+        GdipCreateHatchBrush(static_cast<Gdiplus::HatchStyle>(fill), state_.plusFill, state_.plusThird, &brush);
+        GdipFillPolygonI(call_.graphics, brush, plus.data(), Count(), Gdiplus::FillModeAlternate);
+        GdipDeleteBrush(brush);
+      }
+      if (!fillOnly) GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), Count());
+    }
+    if (hatch >= 0) {
+      // Without a GDI+ fill, a set third colour fills the hatch gaps.
+      const bool opaqueGaps = fill < 0 && state_.third != MapColourNone;
+      int previousMode = 0;
+      COLORREF previousBackground = 0;
+      if (opaqueGaps) {
+        previousMode = SetBkMode(dc_, OPAQUE);
+        previousBackground = SetBkColor(dc_, state_.third);
+      }
+      GdiPolygon(CreateHatchBrush(hatch, state_.fill), fillOnly);
+      if (opaqueGaps) {
+        SetBkColor(dc_, previousBackground);
+        SetBkMode(dc_, previousMode);
+      }
+    }
+    if (hatch < 0 && fill < 0) GdiPolygon(CreateSolidBrush(state_.fill), fillOnly);
+  }
+
+  void AutomaticFill() {
+    if (IsOpaque(state_.plusFill)) {
+      GdiPolygon(CreateSolidBrush(state_.fill), false);
+      return;
+    }
+    const std::vector<GpPoint>& plus = call_.PlusPoints();
+    GdipFillPolygonI(call_.graphics, state_.plusBrush, plus.data(), Count(), Gdiplus::FillModeAlternate);
+    GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), Count());
+  }
+
+  void Arrows(const MapDrawStep& step) {
+    const std::string& airport = program_.Text(map_, step, step.runwayAirport);
+    const std::string& runway = program_.Text(map_, step, step.runwayDesignator);
+    const auto activeIn = [&](const RunwaySetsByAirport& sets) {
+      const auto it = sets.find(airport);
+      return it != sets.end() && it->second.count(runway) > 0;
+    };
+    const bool arrival = activeIn(gShared.ActiveArrivalRunways);
+    const bool departure = activeIn(gShared.ActiveDepartureRunways);
+    if (!arrival && !departure) return;
+    if (step.explicitStyle) {
+      ExplicitFill(step.hatch, step.fill, false);
+      return;
+    }
+    const DisplayData& display = call_.display;
+    const COLORREF colour = arrival && departure ? display.Color_Mixed
+                            : arrival            ? display.Color_Arrival
+                                                 : display.Color_Departure;
+    if (step.arrowOpacity >= 255) {
+      HPEN pen = CreatePen(PS_SOLID, 1, colour);
+      HPEN previousPen = SelectObject(dc_, pen);
+      GdiPolygon(CreateSolidBrush(colour), false);
+      SelectObject(dc_, previousPen);
+      DeleteObject(pen);
+      return;
+    }
+    GpSolidFill* brush = nullptr;
+    GdipCreateSolidFill(PlusColour(step.arrowOpacity, colour), &brush);
+    const std::vector<GpPoint>& plus = call_.PlusPoints();
+    GdipFillPolygonI(call_.graphics, brush, plus.data(), Count(), Gdiplus::FillModeAlternate);
+    GdipDeleteBrush(brush);
+  }
+
+  void Outline(bool closed) {
+    if (IsOpaque(state_.plusLine)) {
+      if (closed) call_.points.push_back(call_.points.front());
+      Polyline(dc_, call_.points.data(), Count());
+      return;
+    }
+    const std::vector<GpPoint>& plus = call_.PlusPoints();
+    if (closed) {
+      GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), Count());
+    } else {
+      GdipDrawLinesI(call_.graphics, state_.plusPen, plus.data(), Count());
+    }
+  }
+
+  MapPaintCall& call_;
+  HDC dc_;
+  const MapRecord& map_;
+  const MapDrawProgram& program_;
+  const std::string& showList_;
+  const std::string& hideList_;
+  MapPaintState state_;
+};
+
+}  // namespace
+
+const std::vector<GpPoint>& MapPaintCall::PlusPoints() {
+  plusPoints.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) plusPoints[i] = GpPoint{points[i].x, points[i].y};
+  return plusPoints;
+}
+
+HPEN MakeMapPen(const MapPaintState& state, COLORREF colour) {
+  const LOGBRUSH brush{state.penBrushStyle, colour, static_cast<ULONG_PTR>(std::max(state.penHatch, 0))};
+  HPEN pen = ExtCreatePen(state.penStyle, static_cast<DWORD>(std::max(state.penWidth, 1)), &brush, state.dashCount,
+                          state.dashCount ? state.dashes.data() : nullptr);
+  if (!pen) pen = CreatePen(PS_SOLID, 1, colour);
+  return pen;
+}
+
+void MapTextOut(MapPaintCall& call, const MapPaintState& state, int x, int y, std::string_view text) {
+  TextOutA(call.dc, x, Shifted(y, state.textYOffset), text);
+}
+
+void MapPolyline(MapPaintCall& call, const MapPaintState& state) {
+  if (call.points.size() < 2) return;
+  if (IsOpaque(state.plusLine)) {
+    Polyline(call.dc, call.points.data(), static_cast<int>(call.points.size()));
+    return;
+  }
+  const std::vector<GpPoint>& plus = call.PlusPoints();
+  GdipDrawLinesI(call.graphics, state.plusPen, plus.data(), static_cast<INT>(plus.size()));
+}
+
+bool MapShownOnSurface(const MapRecord& map, const DisplayData& display, bool groundMode, int kind) {
+  if (!map.airports.empty() && map.airports.count(display.View.AirportIcao) == 0) return false;
+  const bool flag = !groundMode   ? map.drawFlagT
+                    : kind <= 100 ? map.drawFlagG
+                    : kind <= 200 ? map.drawFlagA
+                                  : map.drawFlag2;
+  if (!flag) return false;
+  if (map.autoActivation ? map.activeByRule : map.activeManual) return true;
+  if (!map.screenSpecific) return false;
+  const std::string key = map.folder + "\\" + map.name;
+  if (IsMainDisplayKind(kind)) return display.ActiveMaps.count(key) > 0;
+  const DisplayWindow* window = FindDrawingWindow(display, kind);
+  return window && window->ActiveMaps.count(key) > 0;
+}
+
+void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, bool groundMode, HDC dc, int kind,
+              const RECT& clip, int cx, int cy) {
+  const MapStore& store = gMaps.mapStore;
+  MapPaintCall call(screen, display, dc, kind, clip, cx, cy);
+  call.store = &store;
+  call.sectorFile = &gMaps.LoadedSectorFile;
+  call.plugin = screen.GetPlugIn();
+  GdipCreateFromHDC(dc, &call.graphics);
+  if (call.plugin) call.plugin->SelectActiveSectorfile();
+  const std::string showList = AsrList(screen, "ShowMapData");
+  const std::string hideList = AsrList(screen, "HideMapData");
+
+  for (std::int32_t layer : store.layers) {
+    const int previousMode = SetBkMode(dc, TRANSPARENT);
+    for (const MapRecord& map : store.maps) {
+      if (map.layer != layer || !MapShownOnSurface(map, display, groundMode, kind)) continue;
+      const std::shared_ptr<const MapDrawProgram> program = map.drawProgram.Get(map);
+      MapPainter(call, map, *program, showList, hideList).Draw();
+    }
+    SetBkMode(dc, previousMode);
+  }
+  GdipDeleteGraphics(call.graphics);
+}
