@@ -16,4 +16,14 @@ class CAXscreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
   void OnRefresh(HDC hDC, int Phase) override;
   // The host closes the display: it stops being current and deletes itself.
   void OnAsrContentToBeClosed() override;
+
+ private:
+  void RefreshBackground(HDC dc);
+  void RefreshBeforeTags(HDC dc);
+  void RefreshAfterTags(HDC dc);
+  void RefreshAfterLists(HDC dc);
+  // A settings reload of the plug-in reaches this display.
+  void ReloadSettings();
+  void SubclassHostWindow();
+  void StartPendingTagFunction();
 };

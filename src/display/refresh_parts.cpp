@@ -1,0 +1,24 @@
+// Parts of the refresh not built yet: each draws nothing until it is.
+#include "display/refresh_parts.h"
+
+void DrawBackgroundProducts(CAXscreen&, HDC) {}
+void DrawAirportDataOverlay(CAXscreen&, HDC) {}
+void HandleTextNotes(CAXscreen&, HDC) {}
+void DrawRawVideo(CAXscreen&, HDC) {}
+void DrawAircraft(CAXscreen&, PhaseObjects&) {}
+void DrawTopBar(CAXscreen&, PhaseObjects&) {}
+void DrawStandsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawArrivalsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawDeparturesList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawAlertsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawMapSelectionWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawToolWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawApproachPathWindow(HDC, int, CAXscreen&, WindowDrawingSet&, AlertMap&) {}
+void DrawInboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawOutboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawApproachInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawTowerInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawWindRoseWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
+void DrawSettingsMenu(HDC, CAXscreen&, WindowDrawingSet&, int) {}
+void DrawTopBarMenus(HDC, CAXscreen&, WindowDrawingSet&, int) {}
+void DrawWindowMenus(HDC, CAXscreen&, WindowDrawingSet&) {}
