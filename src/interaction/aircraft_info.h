@@ -1,0 +1,17 @@
+// The one-line description of a flight that the display gives the host as
+// the message of an aircraft's screen objects (symbols, label fields, list
+// rows); the host shows it while the pointer rests on the object.
+#pragma once
+
+#include <string>
+
+#include "host/api/EuroScopePlugIn.h"
+
+struct DisplayData;
+
+// Callsign with the airline's telephony, pilot, type and rules, reported and
+// assigned codes, route ends, final level against the display's transition
+// altitude and the rest of the route; empty when the host has no flight plan
+// of `callsign`.
+std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
+                                  const std::string& callsign);

@@ -1,0 +1,106 @@
+// Label items: one item of an aircraft label worked out from its field rule,
+// placed in its row by character columns, registered as a screen object when
+// it can be clicked and painted in the colours its field asks for. The
+// refresh calls DrawLabelItem twice per label, once to measure and once to
+// draw, with one LabelItemContext per label.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/api/EuroScopePlugIn.h"
+#include "platform/gdi.h"
+#include "settings/label_layout.h"
+
+struct DisplayData;
+
+// The label family an item is drawn for, and the column of the four flags of
+// each Label_<FIELD> setting (label_fields.h counts them the same way). The
+// layout slots count their kinds in another order (label_layout.h).
+enum class LabelKind { App = 0, Gnd = 1, Twr = 2, Apw = 3 };
+
+// The class of an aircraft on a display: it selects colours and the label
+// layout.
+enum class TrafficCategory { Departure = 1, Arrival = 2, Other = 3 };
+
+// Colour of a field's text: the caller's, or one of the display's colours.
+enum class TextClass { Default = 0, WarningText = 1, CautionText = 2, WarningColour = 3, NewStand = 4 };
+// Background of a field.
+enum class FillClass { None = 0, Warning = 1, Caution = 2 };
+
+// What a field rule gives: the text and how it is painted.
+struct FieldResult {
+  std::string Text;
+  TextClass Class = TextClass::Default;
+  FillClass Fill = FillClass::None;
+  // The field keeps its room but is not painted in this refresh.
+  bool BlinkHidden = false;
+};
+
+// Everything about one label that its items share.
+struct LabelItemContext {
+  LabelItemContext(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, LabelKind kind,
+                   TrafficCategory category, EuroScopePlugIn::CRadarTarget target, EuroScopePlugIn::CFlightPlan plan,
+                   bool hovered, bool secondary, bool identified, int objectType);
+
+  EuroScopePlugIn::CRadarScreen& Screen;
+  const DisplayData& Display;
+  LabelKind Kind;
+  TrafficCategory Category;
+  EuroScopePlugIn::CRadarTarget Target;
+  EuroScopePlugIn::CFlightPlan Plan;
+  EuroScopePlugIn::CFlightPlanData PlanData;
+  // The label of the aircraft under the pointer, drawn last.
+  bool Hovered;
+  // The target has a secondary return (radar flags 2 or more).
+  bool Secondary;
+  // The target counts as identified by Mode S.
+  bool Identified;
+  // Screen-object type of the items; 0 on the main display.
+  int ObjectType;
+
+  // Read once per label.
+  std::string TargetCallsign;
+  EuroScopePlugIn::CRadarTargetPositionData Position;
+  bool PlanValid;
+
+  // The information text of the label's screen objects, made when first asked.
+  const std::string& ObjectMessage() const;
+
+ private:
+  mutable std::optional<std::string> message_;
+};
+
+// The field rule of the item's code, with the flag gate and, on a hovered
+// label, the placeholder of an empty field.
+FieldResult EvaluateLabelField(const LabelItemContext& context, const LabelItem& item);
+
+// Measures (`measureOnly`) or draws one item at `pen` (x advances by what it
+// places; y is the baseline) and adds the characters it places to
+// `rowColumns`. The draw pass registers the clickable fields.
+void DrawLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, POINT& pen, int& rowColumns,
+                   bool measureOnly);
+
+// A text the host returned, empty for none.
+inline std::string HostLabelText(const char* text) { return text ? std::string(text) : std::string(); }
+
+// The codes of the fields that register a screen object.
+bool IsClickableLabelField(int code);
+
+// The nearest whole pixel (halves away from zero), saturated to the int
+// range; 0 for a value that is not a number.
+int RoundedPixels(double value);
+
+// The manual alerts that controllers set through markers in the scratch pad,
+// in their fixed order, each with its display text of the moment.
+struct ManualAlert {
+  std::string_view Text;
+  std::string_view Marker;
+};
+std::array<ManualAlert, 4> ManualAlerts();
+
+// `scratchPad` with the first occurrence of each manual-alert marker removed,
+// the markers taken in their order.
+std::string RemoveManualAlertMarkers(std::string scratchPad);
