@@ -122,6 +122,14 @@ void TypedStand(const CFlightPlan& plan, const std::string& text, bool departure
   SendScratchPadMessage(plan, departure ? "AXP/M/" + airport + "/" + stand : "AXP/S/" + stand);
 }
 
+// The text with a blank before and after it.
+std::string Blanked(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out.append(1, ' ').append(text).append(1, ' ');
+  return out;
+}
+
 void OpenStateMenu(CPlugIn& plugin, const CFlightPlan& plan, RECT area, bool departure, bool capitals) {
   if (!MayEditStandRoad(plugin, plan)) return;
   std::vector<std::pair<std::string, int>> entries;
@@ -135,12 +143,12 @@ void OpenStateMenu(CPlugIn& plugin, const CFlightPlan& plan, RECT area, bool dep
   }
   std::size_t longest = 0;
   for (auto& [text, id] : entries) {
-    text = " " + (capitals ? StandUpperCase(text) : text) + " ";
+    text = Blanked(capitals ? StandUpperCase(text) : text);
     longest = std::max(longest, text.size());
   }
   // Shorter texts are centred with blanks to at least one less than the longest.
   for (auto& [text, id] : entries) {
-    while (text.size() + 1 < longest) text = " " + text + " ";
+    while (text.size() + 1 < longest) text = Blanked(text);
   }
   entries.emplace_back(" ", departure ? 20 : 24);
   plugin.OpenPopupList(area, "State", 1);

@@ -172,9 +172,9 @@ Profile BuildProfile(const CFlightPlan& plan, const CFlightPlanData& data) {
     const char typeLetter = data.GetAircraftType();
     p.use = (typeLetter == 'H' || typeLetter == 'G' || typeLetter == 'T') ? "H" : DefaultUseLetter(p.wtc);
   }
-  p.remarks = " " + StandUpperCase(data.GetRemarks()) + " ";
+  p.remarks.append(1, ' ').append(StandUpperCase(data.GetRemarks())).append(1, ' ');
   ApplyOperator(p);
-  if (ContainsText(p.remarks, "CARGO") && !Contains(p.use, 'C') && !Contains(p.use, 'T')) p.use = "C";
+  if (ContainsText(p.remarks, "CARGO") && !Contains(p.use, 'C') && !Contains(p.use, 'T')) p.use.assign(1, 'C');
   const EuroScopePlugIn::CFlightPlanExtractedRoute route = plan.GetExtractedRoute();
   for (int i = 0; i < route.GetPointsNumber(); ++i) p.routePoints.emplace_back(route.GetPointName(i));
   return p;
