@@ -136,21 +136,13 @@ void RebuildActiveRunwayEnds(CPlugIn& host, ViewSettings& current) {
   }
 }
 
-void ShowOrHide(std::vector<int>& zOrder, int id, bool show) {
-  if (show) {
-    ShowWindowId(zOrder, id);
-  } else {
-    HideWindowId(zOrder, id);
-  }
-}
-
 // Windows that open and close with the runway activity of a ground display.
 void FollowRunwayActivity(CAXscreen& d, const ViewSettings& current) {
   const auto follow = [&](const std::map<std::string, RunwayEndWindow>& windows, const std::string& end, int idBase,
                           const std::vector<std::string>& activeEnds) {
     const auto it = windows.find(end);
     if (it == windows.end() || !it->second.AutoOpen) return;
-    ShowOrHide(d.ZOrder, idBase + it->second.Index, Contains(activeEnds, end));
+    SetWindowIdShown(d.ZOrder, idBase + it->second.Index, Contains(activeEnds, end));
   };
   for (const AirportRunway& runway : current.Runways) {
     for (const std::string* end : {&runway.designator1, &runway.designator2}) {
@@ -164,14 +156,14 @@ void FollowRunwayActivity(CAXscreen& d, const ViewSettings& current) {
     ApproachPath& path = d.ApproachPathWindows[i];
     if (path.autoOpenRunway.empty()) continue;
     path.windowOpen = Contains(current.ArrivalRunwayNames, path.autoOpenRunway);
-    ShowOrHide(d.ZOrder, ApproachPathWindowIdBase + static_cast<int>(i), path.windowOpen);
+    SetWindowIdShown(d.ZOrder, ApproachPathWindowIdBase + static_cast<int>(i), path.windowOpen);
   }
   for (std::size_t i = 0; i < d.WindRoseWindows.size(); ++i) {
     const WindRoseWindow& rose = d.WindRoseWindows[i];
     if (!rose.AutoArrival && !rose.AutoDeparture) continue;
     const bool show = (rose.AutoArrival && Contains(current.ArrivalRunwayNames, rose.RunwayEnd)) ||
                       (rose.AutoDeparture && Contains(current.DepartureRunwayNames, rose.RunwayEnd));
-    ShowOrHide(d.ZOrder, WindRoseWindowIdBase + static_cast<int>(i), show);
+    SetWindowIdShown(d.ZOrder, WindRoseWindowIdBase + static_cast<int>(i), show);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "display/drawing_objects.h"
 #include "display/refresh_parts.h"
 #include "display/screen.h"
+#include "display/z_order.h"
 #include "interaction/display_window_proc.h"
 #include "interaction/interaction_state.h"
 #include "maps/map_geometry_resolution.h"
@@ -60,14 +61,6 @@ void DispatchWindow(HDC dc, int id, CAXscreen& d, WindowDrawingSet& set, AlertMa
     case 5: return DrawWindRoseWindow(dc, id, d, set);
     default: return;
   }
-}
-
-// A z-order holding more ids than the display has windows has gone wrong:
-// it starts again from the fixed windows.
-void CheckZOrder(DisplayData& d) {
-  const std::size_t windows = d.ApproachPathWindows.size() + d.InboundWindows.size() + d.OutboundWindows.size() +
-                              d.ApproachWindows.size() + d.TowerWindows.size() + d.WindRoseWindows.size() + 10;
-  if (d.ZOrder.empty() || d.ZOrder.size() > windows) d.ZOrder = InitialZOrder();
 }
 
 }  // namespace
@@ -202,6 +195,7 @@ void CAXscreen::RefreshAfterLists(HDC dc) {
   {
     WindowDrawingSet set(dc, *this);
     CheckZOrder(*this);
+    SyncZOrderWithWindows(*this);
     AlertMap apmAlerts;
     const std::size_t count = ZOrder.size();
     for (std::size_t i = 0; i < count && i < ZOrder.size(); ++i) DispatchWindow(dc, ZOrder[i], *this, set, apmAlerts);

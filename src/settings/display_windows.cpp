@@ -86,6 +86,14 @@ void ShowWindowId(std::vector<int>& zOrder, int id) {
 
 void HideWindowId(std::vector<int>& zOrder, int id) { std::erase(zOrder, id); }
 
+void SetWindowIdShown(std::vector<int>& zOrder, int id, bool shown) {
+  if (shown) {
+    ShowWindowId(zOrder, id);
+  } else {
+    HideWindowId(zOrder, id);
+  }
+}
+
 int ScaledPixels(double value) {
   if (value != value) return 0;
   if (value <= -2147483648.0) return std::numeric_limits<int>::min();

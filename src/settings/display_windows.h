@@ -307,6 +307,8 @@ struct DisplayWindowState {
 void ShowWindowId(std::vector<int>& zOrder, int id);
 // Removes every occurrence of `id`.
 void HideWindowId(std::vector<int>& zOrder, int id);
+// ShowWindowId or HideWindowId.
+void SetWindowIdShown(std::vector<int>& zOrder, int id, bool shown);
 
 // Integer part (toward zero) of a scaled pixel size, saturated to the int
 // range; 0 for a value that is not a number.

@@ -201,6 +201,29 @@ TEST_F(RefreshTest, ZOrderIsResetOnlyWhenItHoldsMoreIdsThanWindows) {
   EXPECT_EQ(Screen(0).ZOrder, InitialZOrder());
 }
 
+// An opened window is always drawn: its id is put on top when missing; a
+// closed one leaves the z-order unless it follows its runway end.
+TEST_F(RefreshTest, ZOrderFollowsOpenAndClosedWindows) {
+  AddAirport();
+  Sim().AddDisplay("Apronis display", {{"GroundMode", "EHAM"}});
+  Sim().Start();
+  CAXscreen& d = Screen();
+  HideWindowId(d.ZOrder, ClockWindowId);
+  d.ZOrder.insert(d.ZOrder.begin(), {99400, 99350, 99101, 99500});
+  d.ClockWindow.Open = true;
+  d.ApproachWindows.at(0).Open = true;
+  d.InboundWindows.at("27").AutoOpen = true;  // 99101, shown by its runway end
+  d.WindRoseWindows.at(0).AutoArrival = true;  // 99500 likewise
+  d.ApproachPathWindows.at(3).windowOpen = true;
+  Sim().Refresh(0);
+  EXPECT_EQ(d.ZOrder, (std::vector<int>{99101, 99500, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 99003, 99300}));
+
+  d.ApproachWindows.at(0).Open = false;
+  d.InboundWindows.at("27").AutoOpen = false;
+  Sim().Refresh(0);
+  EXPECT_EQ(d.ZOrder, (std::vector<int>{99500, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 99003}));
+}
+
 TEST_F(RefreshTest, BackgroundObjectAndHoverState) {
   Sim().AddDisplay("Apronis display");
   Sim().Start();

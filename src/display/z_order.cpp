@@ -1,0 +1,86 @@
+#include "display/z_order.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "settings/display_data.h"
+
+namespace {
+
+// A runway-end window shows while open; one that follows its runway end
+// keeps whatever the activity gave it. Windows of a designator that occurs
+// twice share their id.
+void SyncRunwayEndWindows(std::vector<int>& zOrder, const std::map<std::string, RunwayEndWindow>& windows, int base) {
+  std::map<int, std::pair<bool, bool>> byIndex;  // open, follows
+  for (const auto& [end, w] : windows) {
+    auto& [open, follows] = byIndex[w.Index];
+    open = open || w.Open;
+    follows = follows || w.AutoOpen;
+  }
+  for (const auto& [index, state] : byIndex) {
+    if (state.first || !state.second) SetWindowIdShown(zOrder, base + index, state.first);
+  }
+}
+
+bool RunwayEndWindowExists(const std::map<std::string, RunwayEndWindow>& windows, int index) {
+  return std::any_of(windows.begin(), windows.end(), [index](const auto& entry) { return entry.second.Index == index; });
+}
+
+// The id names a window of a numbered family that the display has.
+bool WindowExists(const DisplayData& d, int id) {
+  const int family = (id - ApproachPathWindowIdBase) / 100;
+  const int position = (id - ApproachPathWindowIdBase) % 100;
+  const auto within = [position](std::size_t size) { return static_cast<std::size_t>(position) < size; };
+  switch (family) {
+    case 0: return within(d.ApproachPathWindows.size());
+    case 1: return RunwayEndWindowExists(d.InboundWindows, position);
+    case 2: return RunwayEndWindowExists(d.OutboundWindows, position);
+    case 3: return within(d.ApproachWindows.size());
+    case 4: return within(d.TowerWindows.size());
+    case 5: return within(d.WindRoseWindows.size());
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void CheckZOrder(DisplayData& d) {
+  const std::size_t windows = d.ApproachPathWindows.size() + d.InboundWindows.size() + d.OutboundWindows.size() +
+                              d.ApproachWindows.size() + d.TowerWindows.size() + d.WindRoseWindows.size() + 10;
+  if (d.ZOrder.empty() || d.ZOrder.size() > windows) d.ZOrder = InitialZOrder();
+}
+
+void SyncZOrderWithWindows(DisplayData& d) {
+  std::vector<int>& z = d.ZOrder;
+  std::erase_if(z, [&d](int id) {
+    return id >= ApproachPathWindowIdBase && id < WindRoseWindowIdBase + 100 && !WindowExists(d, id);
+  });
+  const std::pair<const FixedWindow*, int> fixed[] = {
+      {&d.StandsWindow, StandsWindowId},       {&d.ArrivalsWindow, ArrivalsWindowId},
+      {&d.DeparturesWindow, DeparturesWindowId}, {&d.AlertsWindow, AlertsWindowId},
+      {&d.MapSelectionWindow, MapSelectionWindowId}, {&d.RunwayConfigWindow, RunwayConfigWindowId},
+      {&d.RvrWindow, RvrWindowId},             {&d.QnhWindow, QnhWindowId},
+      {&d.MetarWindow, MetarWindowId},         {&d.ClockWindow, ClockWindowId}};
+  for (const auto& [window, id] : fixed) {
+    if (window->Open) ShowWindowId(z, id);
+  }
+  for (std::size_t i = 0; i < d.ApproachPathWindows.size(); ++i) {
+    SetWindowIdShown(z, ApproachPathWindowIdBase + static_cast<int>(i), d.ApproachPathWindows[i].windowOpen);
+  }
+  SyncRunwayEndWindows(z, d.InboundWindows, InboundWindowIdBase);
+  SyncRunwayEndWindows(z, d.OutboundWindows, OutboundWindowIdBase);
+  for (std::size_t i = 0; i < d.ApproachWindows.size(); ++i) {
+    SetWindowIdShown(z, ApproachInsetWindowIdBase + static_cast<int>(i), d.ApproachWindows[i].Open);
+  }
+  for (std::size_t i = 0; i < d.TowerWindows.size(); ++i) {
+    SetWindowIdShown(z, TowerInsetWindowIdBase + static_cast<int>(i), d.TowerWindows[i].Open);
+  }
+  for (std::size_t i = 0; i < d.WindRoseWindows.size(); ++i) {
+    const WindRoseWindow& rose = d.WindRoseWindows[i];
+    if (rose.Open || (!rose.AutoArrival && !rose.AutoDeparture)) {
+      SetWindowIdShown(z, WindRoseWindowIdBase + static_cast<int>(i), rose.Open);
+    }
+  }
+}
