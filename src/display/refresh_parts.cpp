@@ -1,11 +1,6 @@
 // Parts of the refresh not built yet: each draws nothing until it is.
 #include "display/refresh_parts.h"
 
-void DrawBackgroundProducts(CAXscreen&, HDC) {}
-void DrawAirportDataOverlay(CAXscreen&, HDC) {}
-void HandleTextNotes(CAXscreen&, HDC) {}
-void DrawRawVideo(CAXscreen&, HDC) {}
-void DrawAircraft(CAXscreen&, PhaseObjects&) {}
 void DrawTopBar(CAXscreen&, PhaseObjects&) {}
 void DrawStandsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawArrivalsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}

@@ -25,23 +25,23 @@ std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const D
   std::string text = planCallsign;
   if (planCallsign.size() > 3 && IsDigit(planCallsign[3])) {
     const auto airline = gStands.AirlineCallsigns.find(planCallsign.substr(0, 3));
-    if (airline != gStands.AirlineCallsigns.end()) text += " (" + airline->second + ")";
+    if (airline != gStands.AirlineCallsigns.end()) text.append(" (").append(airline->second).append(")");
   }
   const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
   if (!data.IsReceived()) return text;
 
   const std::string pilot = HostLabelText(plan.GetPilotName());
-  if (!pilot.empty()) text += " (" + pilot + ")";
-  text += ": " + HostLabelText(data.GetAircraftFPType()) + " " + HostLabelText(data.GetPlanType());
+  if (!pilot.empty()) text.append(" (").append(pilot).append(")");
+  text.append(": ").append(HostLabelText(data.GetAircraftFPType())).append(" ").append(HostLabelText(data.GetPlanType()));
 
   const std::string trackSquawk = HostLabelText(plan.GetFPTrackPosition().GetSquawk());
   const EuroScopePlugIn::CRadarTarget target = plan.GetCorrelatedRadarTarget();
-  text += ":" + (target.IsValid() ? HostLabelText(target.GetPosition().GetSquawk()) : trackSquawk);
+  text.append(":").append(target.IsValid() ? HostLabelText(target.GetPosition().GetSquawk()) : trackSquawk);
   const std::string assigned = HostLabelText(plan.GetControllerAssignedData().GetSquawk());
-  if (!assigned.empty() && assigned != trackSquawk) text += " (" + assigned + ")";
+  if (!assigned.empty() && assigned != trackSquawk) text.append(" (").append(assigned).append(")");
 
-  text += " " + HostLabelText(data.GetOrigin()) + "==>" + HostLabelText(data.GetDestination()) + " (" +
-          HostLabelText(data.GetAlternate()) + ")";
+  text.append(" ").append(HostLabelText(data.GetOrigin())).append("==>").append(HostLabelText(data.GetDestination()));
+  text.append(" (").append(HostLabelText(data.GetAlternate())).append(")");
 
   const int finalAltitude = data.GetFinalAltitude();
   if (finalAltitude > display.TransitionAltitude) {
@@ -54,7 +54,7 @@ std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const D
   const EuroScopePlugIn::CFlightPlanExtractedRoute route = plan.GetExtractedRoute();
   const int first = route.GetPointsCalculatedIndex();
   if (first >= 0) {
-    for (int i = first; i < route.GetPointsNumber(); ++i) text += " " + HostLabelText(route.GetPointName(i));
+    for (int i = first; i < route.GetPointsNumber(); ++i) text.append(" ").append(HostLabelText(route.GetPointName(i)));
   }
   return text;
 }

@@ -128,7 +128,7 @@ FieldResult WakeField(const LabelItemContext& c, LabelItemOption option, int sch
     letter = scheme == 2 ? type->WTG : type->RECAT_EU;
   }
   if (letter == '?' || letter == '\0') return {};
-  return FieldText((option.Value == 1 ? "/" : "") + std::string(1, letter));
+  return FieldText(std::string(option.Value == 1 ? "/" : "").append(1, letter));
 }
 
 FieldResult ReferenceCodeField(const LabelItemContext& c, LabelItemOption) {
@@ -204,7 +204,7 @@ FieldResult SectorIndicatorField(const LabelItemContext& c, LabelItemOption opti
       result.BlinkHidden = (tens == 1 || tens == 3) && gShared.BlinkPhase;
       break;
     case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME:
-      result.Text = ">" + HostLabelText(c.Plan.GetHandoffTargetControllerId());
+      result.Text = std::string(">").append(HostLabelText(c.Plan.GetHandoffTargetControllerId()));
       result.BlinkHidden = (tens == 2 || tens == 3) && gShared.BlinkPhase;
       break;
     case EuroScopePlugIn::FLIGHT_PLAN_STATE_ASSUMED:

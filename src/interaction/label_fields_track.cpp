@@ -94,7 +94,7 @@ FieldResult FlightIdMismatchField(const LabelItemContext& c, LabelItemOption) {
 
 FieldResult AssignedCodeField(const LabelItemContext& c, LabelItemOption option) {
   if (!c.PlanValid) return {};
-  return FieldText((option.Value == 1 ? "A" : "") + AssignedCode(c));
+  return FieldText(std::string(option.Value == 1 ? "A" : "").append(AssignedCode(c)));
 }
 
 FieldResult AssignedCodeMismatchField(const LabelItemContext& c, LabelItemOption option) {
@@ -102,7 +102,7 @@ FieldResult AssignedCodeMismatchField(const LabelItemContext& c, LabelItemOption
   const std::string assigned = AssignedCode(c);
   if (assigned.empty() || (gShared.Equip_ProMode && !c.Secondary && !c.Identified)) return {};
   if (assigned == HostLabelText(c.Position.GetSquawk())) return {};
-  return FieldText((option.Value == 1 ? "A" : "") + assigned, TextClass::WarningColour);
+  return FieldText(std::string(option.Value == 1 ? "A" : "").append(assigned), TextClass::WarningColour);
 }
 
 FieldResult ReportedCodeField(const LabelItemContext& c, LabelItemOption) {
