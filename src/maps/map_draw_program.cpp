@@ -160,7 +160,7 @@ class ProgramBuilder {
   bool Zoom() {
     if (Size() < 2) return false;
     step_.kind = MapStepKind::Zoom;
-    step_.a.m_Latitude = Real(Op(1));
+    step_.factor = Real(Op(1));
     return true;
   }
 

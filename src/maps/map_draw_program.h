@@ -74,7 +74,7 @@ struct MapDrawStep {
   MapStepKind kind = MapStepKind::Line;
   std::uint32_t command = 0;  // index into the map's commands
 
-  // Line: both ends. Symbol, Text: the anchor. Zoom: level in `a.m_Latitude`.
+  // Line: both ends. Symbol, Text: the anchor.
   EuroScopePlugIn::CPosition a;
   EuroScopePlugIn::CPosition b;
   // The points could be read: a named point not yet resolved, or one that
@@ -90,7 +90,8 @@ struct MapDrawStep {
   std::int32_t dy = 0;
   std::int32_t alignment = 0;  // keypad layout
 
-  // FontSize: the change and its operand.
+  // FontSize: the change and its operand (`factor` for "*"). Zoom: the
+  // level in `factor`.
   FontSizeChange sizeChange = FontSizeChange::None;
   std::int32_t size = 0;
   double factor = 0.0;

@@ -8,7 +8,6 @@
 #include "maps/map_store.h"
 #include "maps/symbol_programs.h"
 #include "settings/display_data.h"
-#include "settings/settings_state.h"
 #include "shared/state.h"
 
 using EuroScopePlugIn::CPosition;
@@ -62,7 +61,7 @@ class MapPainter {
         DrawSectorStep(call_, state_, map_, program_, step);
         return true;
       case MapStepKind::Zoom:
-        return ZoomReached(step.a.m_Latitude);
+        return ZoomReached(step.factor);
       case MapStepKind::FontSize:
         FontSize(step);
         return true;
