@@ -407,7 +407,10 @@ TrafficDrawingSet::TrafficDrawingSet(CAXscreen& display, PhaseObjects& objects) 
 }
 
 void DrawAircraft(CAXscreen& display, PhaseObjects& objects) {
+  // Labels show the picture between their letters.
+  const int previousMode = SetBkMode(objects.Dc(), TRANSPARENT);
   AircraftPass pass(display, objects);
   pass.Run();
   pass.End();
+  SetBkMode(objects.Dc(), previousMode);
 }

@@ -329,7 +329,7 @@ void DrawLabelItem(const LabelItemContext& context, const LabelItem& item, HDC d
     const RECT rect{pen.x - 1, pen.y - RoundedPixels(0.8 * extent.cy), pen.x + extent.cx + 2,
                     pen.y + RoundedPixels(0.2 * extent.cy)};
     if (IsClickableLabelField(code)) RegisterField(context, code, rect, dc);
-    if (!field.BlinkHidden) PaintField(context, field, code, rect, dc, pen);
+    if (!field.BlinkHidden && !field.Text.empty()) PaintField(context, field, code, rect, dc, pen);
   }
   pen.x += extent.cx;
   if (!field.Text.empty()) rowColumns += static_cast<int>(filler.size() + field.Text.size());

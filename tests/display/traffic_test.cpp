@@ -59,6 +59,7 @@ TEST_F(TrafficTest, GroundDisplayDrawsSymbolsLabelsAndObjects) {
   EXPECT_EQ(callsign->points[0].x, 656);
   EXPECT_EQ(callsign->points[0].y, 313);
   EXPECT_EQ(callsign->textColor, d.Color_Arrival);
+  EXPECT_EQ(callsign->bkMode, TRANSPARENT);
   ASSERT_NE(TextRecord("D4"), nullptr);
   EXPECT_EQ(TextRecord("D4")->points[0].x, 656 + 32 + 8);
   const hostsim::ScreenObject* label = Object(1203, "KLM1");
