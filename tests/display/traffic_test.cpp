@@ -22,9 +22,10 @@ TEST_F(TrafficTest, GroundDisplayDrawsSymbolsLabelsAndObjects) {
   OpenDisplay();
   AddTarget("SEL1", 50, 50);
   Plan("SEL1").origin = "EGLL";
-  AddTarget("KLM1", 0, -100);
+  AddTarget("KLM1", 0, -100).heading = 90;
   Plan("KLM1").destination = "EHAM";
   gStands.StandAssignments["KLM1"] = {"EHAM", "D4", false};
+  Screen().Track_Heading_Line = true;
   AddTarget("BAW2", 100, 0);
   Plan("BAW2").origin = "EHAM";
   AddTarget("N123", -100, 0, false);
@@ -50,6 +51,7 @@ TEST_F(TrafficTest, GroundDisplayDrawsSymbolsLabelsAndObjects) {
   EXPECT_FALSE(symbols[0].moveable);
   EXPECT_EQ(symbols[0].tooltip.rfind("KLM1: ", 0), 0u);
   EXPECT_TRUE(LineFromTo(records, {736, 396}, {744, 396}));  // BAW2's square, top side
+  EXPECT_TRUE(LineFromTo(records, {640, 300}, {651, 300}));  // KLM1's heading line, east
 
   // Label of the arrival: its callsign and stand on line 1, 15 pixels right
   // and down from the target, the leader line from the target.
