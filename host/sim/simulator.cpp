@@ -365,7 +365,11 @@ void Simulator::RunActions(std::int64_t t) {
 void Simulator::OpenDisplays() {
   for (auto& d : world_.displays) {
     if (d.screen || d.closed) continue;
-    d.radarArea = RECT{0, 0, d.width, d.height};
+    // A display added without its own radar area takes the whole window.
+    const RECT untouched{0, 0, 1280, 800};
+    if (d.radarArea.left == untouched.left && d.radarArea.top == untouched.top &&
+        d.radarArea.right == untouched.right && d.radarArea.bottom == untouched.bottom)
+      d.radarArea = RECT{0, 0, d.width, d.height};
     if (d.chatArea.top == 800 && d.chatArea.bottom == 800)
       d.chatArea = RECT{0, d.height, d.width, d.height};
     const PluginRecord::DisplayType* type = nullptr;
