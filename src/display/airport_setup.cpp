@@ -170,13 +170,18 @@ void FollowRunwayActivity(CAXscreen& d, const ViewSettings& current) {
 }  // namespace
 
 DisplayAirportItem ReadDisplayAirportItem(CAXscreen& display) {
+  // An item with an empty value counts as absent. Both items may be set: the
+  // airport is then the ground one, and the display draws in tower style
+  // while its ground labels are off.
   DisplayAirportItem item;
-  if (const char* ground = display.GetDataFromAsr("GroundMode"); ground && *ground) {
+  const char* ground = display.GetDataFromAsr("GroundMode");
+  const char* tower = display.GetDataFromAsr("TowerMode");
+  item.Ground = ground && *ground;
+  item.Tower = tower && *tower;
+  if (item.Ground) {
     item.Airport = ground;
-    item.Ground = true;
-  } else if (const char* tower = display.GetDataFromAsr("TowerMode"); tower && *tower) {
+  } else if (item.Tower) {
     item.Airport = tower;
-    item.Tower = true;
   }
   return item;
 }

@@ -398,5 +398,26 @@ TEST_F(TrafficTest, GroundDisplayWithGroundLabelsOffDrawsNoAircraft) {
   EXPECT_TRUE(Objects(1203).empty());
 }
 
+// A display naming both a ground and a tower airport draws in ground style
+// while its ground labels are on and in tower style while they are off.
+TEST_F(TrafficTest, DisplayWithBothAirportsSwitchesStyleWithGroundLabels) {
+  AddAirport();
+  hostsim::DisplayRecord& display =
+      Sim().AddDisplay("Apronis display", {{"GroundMode", "EHAM"}, {"TowerMode", "EHAM"}});
+  display.centre = At(CentreLat, CentreLon);
+  Sim().Start();
+  AddTarget("KLM1", 0, 0).radarFlags = 2;
+  Sim().Step();
+
+  Draw();
+  EXPECT_NE(Object(1002, "KLM1"), nullptr);
+  EXPECT_EQ(Object(1102, "KLM1"), nullptr);
+
+  Screen().GroundLabel = false;
+  Draw();
+  EXPECT_NE(Object(1102, "KLM1"), nullptr);
+  EXPECT_TRUE(Objects(1203).empty());
+}
+
 }  // namespace
 }  // namespace display_test
