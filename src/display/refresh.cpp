@@ -91,7 +91,7 @@ void CAXscreen::RefreshBackground(HDC dc) {
     if (EuroScopePlugIn::CPlugIn* host = GetPlugIn()) {
       host->SelectActiveSectorfile();
       ResolveMapGeometry(
-          store, [host](const std::string& identifier) { return ResolveMapLocation(*host, identifier); },
+          store, [host](const std::string& identifier) { return ResolveMapPointName(*host, identifier); },
           gShared.MagneticVariation);
     }
   }

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "shared/coordinates.h"
+
 namespace {
 
 using EuroScopePlugIn::CPlugIn;
@@ -45,7 +47,7 @@ bool FindNamedElement(CPlugIn& host, int type, const std::string& identifier, CP
 
 }  // namespace
 
-CPosition ResolveMapLocation(CPlugIn& host, std::string identifier) {
+CPosition FindMapLocation(CPlugIn& host, std::string identifier) {
   ToUpperAscii(identifier);
   CPosition found;
   if (identifier.size() > 5 && identifier[4] == '/' &&
@@ -56,11 +58,29 @@ CPosition ResolveMapLocation(CPlugIn& host, std::string identifier) {
                    EuroScopePlugIn::SECTOR_ELEMENT_NDB, EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT}) {
     if (FindNamedElement(host, type, identifier, found)) return found;
   }
-  const std::string message =
-      "A plugin map references an unrecognized location identifier : \"" + identifier + "\"";
-  host.DisplayUserMessage("AXplugin", "", message.c_str(), true, true, true, true, false);
   CPosition missing;
   missing.m_Latitude = 91.0;
   missing.m_Longitude = 181.0;
   return missing;
+}
+
+void ReportUnknownMapLocation(CPlugIn& host, std::string identifier) {
+  ToUpperAscii(identifier);
+  const std::string message =
+      "A plugin map references an unrecognized location identifier : \"" + identifier + "\"";
+  host.DisplayUserMessage("AXplugin", "", message.c_str(), true, true, true, true, false);
+}
+
+CPosition ResolveMapLocation(CPlugIn& host, std::string identifier) {
+  const CPosition found = FindMapLocation(host, identifier);
+  if (found.m_Latitude > 90.0) ReportUnknownMapLocation(host, std::move(identifier));
+  return found;
+}
+
+CPosition ResolveMapPointName(CPlugIn& host, const std::string& identifier) {
+  const CPosition found = FindMapLocation(host, identifier);
+  if (found.m_Latitude <= 90.0) return found;
+  const CPosition coordinate = ParseCoordinate(identifier);
+  if (coordinate.m_Latitude > 90.0) ReportUnknownMapLocation(host, identifier);
+  return coordinate.m_Latitude > 90.0 ? found : coordinate;
 }

@@ -305,7 +305,7 @@ TEST_F(RefreshTest, MapGeometryIsResolvedOncePerLoad) {
   Write("AXpluginMaps.txt",
         "MAP:Taxiways\nFOLDER:Apron\nLINE:EHAM/09:spy\nCOORDTYPE:OTHER:POLYGON\nCOORD:SPY\nCOORD_PBD:SPY:090:1\n"
         "COORD:NOWHERE\nMAP:Plain\nFOLDER:Apron\nCOORDTYPE:OTHER:POLYGON\nCOORD:52.1:4.1\nCOORD:52.2:4.2\n"
-        "COORD:52.3:4.3\n");
+        "COORD:52.3:4.3\nMAP:Written\nFOLDER:Apron\nLINE:52.25N004.5E:52.26N004.6E\n");
   gMaps.mapStore.Load(true);
   ASSERT_EQ(gMaps.mapStore.problem, "");
   ASSERT_FALSE(gMaps.mapStore.geometryResolved);
@@ -330,6 +330,12 @@ TEST_F(RefreshTest, MapGeometryIsResolvedOncePerLoad) {
   EXPECT_GT(area[1].m_Longitude, 4.92);
   EXPECT_EQ(area[2].m_Longitude, 4.90);
   EXPECT_EQ(store.maps.at(1).resolvedGeometry.size(), 1u);
+  // Coordinates written as one word resolve without a report; only the
+  // name that is neither a place nor a coordinate is reported.
+  line.clear();
+  for (const std::string& field : store.maps.at(2).commands.at(0)) line += field + t;
+  EXPECT_EQ(line, "LINE|" + MapCoordinateText(52.25) + t + MapCoordinateText(4.5) + t + MapCoordinateText(52.26) +
+                      t + MapCoordinateText(4.6) + t);
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "A plugin map references an unrecognized location identifier : \"NOWHERE\""});
 
