@@ -330,6 +330,11 @@ struct SettingsState {
   POINT Window_TSW_DefPos{100, 100};
   POINT List_Inbound_DefPos{100, 100};
   POINT List_Outbound_DefPos{100, 100};
+  // A value typed into an inset-window menu goes to the display and to every
+  // window of the kind (APP, TSW, approach path) instead of one window.
+  bool Window_APP_Sync_Display = true;
+  bool Window_TSW_Sync_Display = true;
+  bool Window_APW_Sync_Display = true;
 
   SettingKeyTable Registry;
 };

@@ -1,0 +1,40 @@
+// The handlers that the display's click dispatch hands a click to, one per
+// family of clickable objects, and the redraw of an inset window's picture
+// that some display functions ask for. Bodies that no window or menu of the
+// display fills yet are in pending_click_handlers.cpp.
+#pragma once
+
+#include <string>
+
+#include "host/api/EuroScopePlugIn.h"
+#include "platform/types.h"
+
+struct DisplayData;
+
+// One click on a registered screen object, as the host reported it.
+struct ScreenClick {
+  int Type = 0;
+  std::string Id;
+  POINT Point{};
+  RECT Area{};
+  // 1 left, 3 right; other values match no button test.
+  int Button = 0;
+};
+
+// The top bar and its SETTINGS, WINDOW, FUNCTIONS and DEV menus (type 15),
+// also the Labels entries that a window's right-click menu borrows.
+void HandleTopBarClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+// The fixed list and tool windows: stands, arrivals, departures, alerts,
+// runway configuration, RVR, QNH, METAR and clock (types 17 to 20, 23 to 27).
+void HandleListWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+// The map-selection window: its frame and scroll objects (21), folder rows
+// (2101) and map rows (2102).
+void HandleMapSelectionClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+// The family windows: approach-path, inbound, outbound, APP, TSW and
+// wind-rose frames and buttons, and the entries of the APP, TSW and
+// approach-path windows' right-click menus.
+void HandleInsetWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+
+// Renders the picture of APP window 99300 + i or TSW window 99400 + i anew,
+// after its rotation or runway extensions changed.
+void RenderInsetPictureAnew(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int windowId);

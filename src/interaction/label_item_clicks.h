@@ -1,0 +1,15 @@
+// What a click on a label field asks for: a menu of the display's own
+// functions, one of the host's tag functions, the remark edit, or the
+// acknowledgement of a newly received stand.
+#pragma once
+
+#include <string>
+
+#include "host/api/EuroScopePlugIn.h"
+#include "platform/types.h"
+
+// `plan` is the label's flight plan (valid); `code` the field code of the
+// clicked item; `flightPlanOnly` says that the object addresses the flight
+// plan by callsign, without its target. Buttons: 1 left, 3 right.
+void LabelItemClick(EuroScopePlugIn::CRadarScreen& screen, const std::string& callsign, int code,
+                    EuroScopePlugIn::CFlightPlan plan, int button, bool flightPlanOnly, POINT point, RECT area);
