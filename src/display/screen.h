@@ -16,6 +16,10 @@ class CAXscreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
   void OnRefresh(HDC hDC, int Phase) override;
   // The host closes the display: it stops being current and deletes itself.
   void OnAsrContentToBeClosed() override;
+  // Clicks on the display's screen objects and its function ids 101 to 146
+  // (src/interaction: click_dispatch.h, display_functions.h).
+  void OnClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, int Button) override;
+  void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area) override;
 
  private:
   void RefreshBackground(HDC dc);
