@@ -4,6 +4,11 @@ set(APRONIS_ROOT ${CMAKE_SOURCE_DIR})
 
 function(apronis_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # GCC 12 reports overlapping copies inside std::string concatenation that
+  # cannot happen (a known false positive of its optimiser); keep the rest.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 if(APRONIS_SANITIZE)
