@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/user.h"
+#include "shared/numbers.h"
 #include "shared/text.h"
 
 namespace {
@@ -16,18 +16,14 @@ constexpr std::string_view kUnreadable = "Check for plugin updates failed";
 UpdateCheckMessage Warning(std::string text) { return {UpdateCheckMessage::Icon::Warning, std::move(text)}; }
 UpdateCheckMessage Information(std::string text) { return {UpdateCheckMessage::Icon::Information, std::move(text)}; }
 
+// Version codes are bare digits: no blanks, no sign.
+constexpr NumberSyntax kVersionDigits{.space = false, .sign = false, .wholeText = true};
+
+int VersionCodeValue(std::string_view code) { return TextToInt32(code, {.syntax = kVersionDigits}).value_or(0); }
+
 // Exactly eight decimal digits: major, minor, patch, build (two each).
 bool IsVersionCode(std::string_view s) {
-  if (s.size() != 8) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-int VersionCodeValue(std::string_view code) {
-  int value = 0;
-  std::from_chars(code.data(), code.data() + code.size(), value);
-  return value;
+  return s.size() == 8 && TextToInt32(s, {.syntax = kVersionDigits}).has_value();
 }
 
 bool IsNewer(std::string_view code, std::string_view runningCode) {
@@ -36,7 +32,7 @@ bool IsNewer(std::string_view code, std::string_view runningCode) {
 
 // "1.7", "1.7.1", "1.7.0.2" (release) or "1.7 beta 2", "1.7.1 beta 2" (beta).
 std::string VersionText(std::string_view code, bool beta) {
-  const auto group = [code](std::size_t i) { return (code[i] - '0') * 10 + (code[i + 1] - '0'); };
+  const auto group = [code](std::size_t i) { return VersionCodeValue(code.substr(i, 2)); };
   const bool patch = code.substr(4, 2) != "00";
   const bool build = code.substr(6, 2) != "00";
   std::string text = fmt::format("{}.{}", group(0), group(2));

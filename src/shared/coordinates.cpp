@@ -1,8 +1,9 @@
 #include "shared/coordinates.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
+
+#include "shared/numbers.h"
 
 using EuroScopePlugIn::CPosition;
 
@@ -12,39 +13,17 @@ constexpr char kDegreeSign = '\xB0';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Value of the leading decimal digits of a text.
-double IntegerValue(std::string_view text) {
-  double value = 0.0;
-  for (char c : text) {
-    if (!IsDigit(c)) break;
-    value = value * 10.0 + (c - '0');
-  }
-  return value;
-}
+// The numbers inside a coordinate text: digits (and a fraction) where the
+// scanners below have already placed them. No white space and no exponent, so
+// a hemisphere letter (E included) ends the number.
+constexpr NumberSyntax kBareNumber{.space = false, .sign = false};
 
-// Value of the leading digits and an optional fraction, read in the C locale.
-// Reading stops at anything but a digit or the first point, so a hemisphere
-// letter (E included) ends the number and is never taken as an exponent.
-double DecimalValue(std::string_view text) {
-  std::size_t end = 0;
-  while (end < text.size() && IsDigit(text[end])) ++end;
-  if (end < text.size() && text[end] == '.') {
-    ++end;
-    while (end < text.size() && IsDigit(text[end])) ++end;
-  }
-  double value = 0.0;
-  std::from_chars(text.data(), text.data() + end, value, std::chars_format::fixed);
-  return value;
-}
+double IntegerValue(std::string_view text) { return TextToInt32(text, {.syntax = kBareNumber}).value_or(0); }
+
+double DecimalValue(std::string_view text) { return TextToDecimal(text, kBareNumber).value_or(0.0); }
 
 // Decimal value after an optional leading sign.
-double SignedDecimalValue(std::string_view text) {
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    double value = DecimalValue(text.substr(1));
-    return text[0] == '-' ? -value : value;
-  }
-  return DecimalValue(text);
-}
+double SignedDecimalValue(std::string_view text) { return TextToDecimal(text, {.space = false}).value_or(0.0); }
 
 bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 

@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
+#include "shared/numbers.h"
 #include "shared/state.h"
 
 namespace {
@@ -18,24 +17,13 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
-bool IsBlankSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Reads a number the way the reports' groups are read: leading white space,
 // an optional sign, then digits; 0 when there are no digits. False when the
 // digits do not fit a 32-bit integer: such a group does not match its rule.
 bool ReadLeadingNumber(std::string_view s, int& out) {
-  std::size_t i = 0;
-  while (i < s.size() && IsBlankSpace(s[i])) ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  std::int64_t value = 0;
-  const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
-  for (; i < s.size() && IsDigit(s[i]); ++i) {
-    value = value * 10 + (s[i] - '0');
-    if (value > limit) return false;
-  }
-  out = static_cast<int>(negative ? -value : value);
-  return true;
+  const auto value = TextToInt32(s, kReportGroupInt32);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 // A wind speed or gust: "//" is -1, a leading "P" (more than) is skipped.
