@@ -5,11 +5,14 @@
 // gathering its shapes as the refresh does, against splitting its lines.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 
 #include "maps/map_geometry_resolution.h"
 #include "maps/map_store.h"
 #include "maps/maps_reader.h"
+#include "reader_baseline.h"
+#include "shared/state.h"
 
 namespace {
 
@@ -66,20 +69,38 @@ EuroScopePlugIn::CPosition Locate(const std::string&) {
   return position;
 }
 
-void BM_ReadGeometryMaps(benchmark::State& state) {
-  const std::string text = GeometryMapsText();
+// The text written as the maps file of a data folder of its own.
+class GeometryMapsFile {
+ public:
+  GeometryMapsFile() : folder_("maps_geometry") {
+    std::ofstream(path(), std::ios::binary) << GeometryMapsText();
+    gShared.PluginDirectory = folder_.Slashed();
+  }
+  std::string path() const { return folder_.File("AXpluginMaps.txt"); }
+
+ private:
+  BenchFolder folder_;
+};
+
+// A fresh store each time: freeing the maps is left out of the measure.
+void BM_LoadGeometryMapsFile(benchmark::State& state) {
+  GeometryMapsFile file;
+  std::size_t commands = 0;
   for (auto _ : state) {
     MapStore store;
-    ReadMapsText(store, text, false);
+    store.Load(true);
     benchmark::DoNotOptimize(store.maps.data());
     state.PauseTiming();
     if (!store.problem.empty()) state.SkipWithError(("unexpected load: " + store.problem).c_str());
+    commands = 0;
+    for (const MapRecord& map : store.maps) commands += map.commands.size();
     store = MapStore{};
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+  ReportAgainstSplitBaseline(state, file.path());
+  state.counters["commands"] = static_cast<double>(commands);
 }
-BENCHMARK(BM_ReadGeometryMaps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGeometryMapsFile)->Unit(benchmark::kMillisecond);
 
 void BM_ResolveGeometryMaps(benchmark::State& state) {
   const std::string text = GeometryMapsText();
@@ -101,16 +122,10 @@ void BM_ResolveGeometryMaps(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveGeometryMaps)->Unit(benchmark::kMillisecond);
 
-// The baseline: the same text split into lines as the reader splits it.
+// The baseline: the same file read into memory and split into lines.
 void BM_SplitGeometryMapsLines(benchmark::State& state) {
-  const std::string text = GeometryMapsText();
-  for (auto _ : state) {
-    MapsLineSplitter splitter(text, false);
-    std::size_t lines = 0;
-    for (std::string_view line; splitter.Next(line);) ++lines;
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+  GeometryMapsFile file;
+  RunSplitBaseline(state, file.path());
 }
 BENCHMARK(BM_SplitGeometryMapsLines)->Unit(benchmark::kMillisecond);
 

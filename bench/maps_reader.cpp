@@ -3,14 +3,12 @@
 // activation rules, display statements, restrictions and stand lists, colour,
 // line-style and symbol definitions, comments and indentation, CRLF endings.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "maps/map_store.h"
-#include "maps/maps_reader.h"
+#include "reader_baseline.h"
 #include "shared/state.h"
 
 namespace {
@@ -20,9 +18,7 @@ constexpr int kLines = 100000;
 // Writes the file once per benchmark and points the data folder at it.
 class MapsFile {
  public:
-  MapsFile() {
-    folder_ = std::filesystem::temp_directory_path() / ("apronis_bench_maps_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
+  MapsFile() : folder_("maps") {
     std::ofstream out(path(), std::ios::binary);
     int lines = 0;
     const auto line = [&](const std::string& text) {
@@ -69,14 +65,13 @@ class MapsFile {
       line("  AIRPORT:ESXX,ESXY");
       line("");
     }
-    gShared.PluginDirectory = folder_.string() + "/";
+    gShared.PluginDirectory = folder_.Slashed();
   }
-  ~MapsFile() { std::filesystem::remove_all(folder_); }
-  std::string path() const { return (folder_ / "AXpluginMaps.txt").string(); }
+  std::string path() const { return folder_.File("AXpluginMaps.txt"); }
   std::int64_t bytes() const { return static_cast<std::int64_t>(std::filesystem::file_size(path())); }
 
  private:
-  std::filesystem::path folder_;
+  BenchFolder folder_;
 };
 
 void BM_LoadMapsFile(benchmark::State& state) {
@@ -89,7 +84,7 @@ void BM_LoadMapsFile(benchmark::State& state) {
   if (!store.problem.empty() || store.maps.empty()) {
     state.SkipWithError(("unexpected load: " + store.problem).c_str());
   }
-  state.SetBytesProcessed(state.iterations() * file.bytes());
+  ReportAgainstSplitBaseline(state, file.path());
   state.counters["maps"] = static_cast<double>(store.maps.size());
 }
 BENCHMARK(BM_LoadMapsFile)->Unit(benchmark::kMillisecond);
@@ -108,27 +103,14 @@ void BM_FirstLoadMapsFile(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
-  state.SetBytesProcessed(state.iterations() * file.bytes());
+  ReportAgainstSplitBaseline(state, file.path());
 }
 BENCHMARK(BM_FirstLoadMapsFile)->Unit(benchmark::kMillisecond);
 
-// The baseline: the same bytes read into memory and split into lines as the
-// reader splits them, without looking into a line.
+// The baseline: the same bytes read into memory and split into lines.
 void BM_SplitMapsFileLines(benchmark::State& state) {
   MapsFile file;
-  std::size_t lines = 0;
-  for (auto _ : state) {
-    std::ifstream in(file.path(), std::ios::binary | std::ios::ate);
-    std::string text(static_cast<std::size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    MapsLineSplitter splitter(text, false);
-    lines = 0;
-    for (std::string_view line; splitter.Next(line);) ++lines;
-    benchmark::DoNotOptimize(lines);
-  }
-  state.SetBytesProcessed(state.iterations() * file.bytes());
-  state.counters["lines"] = static_cast<double>(lines);
+  RunSplitBaseline(state, file.path());
 }
 BENCHMARK(BM_SplitMapsFileLines)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,11 @@
 // Cost of a settings load of a 5,000-line file: a global part of every value
 // form with comments, and airport sections that a display load reads.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "reader_baseline.h"
 #include "settings/display_data.h"
 #include "settings/settings_loader.h"
 #include "settings/settings_problems.h"
@@ -41,10 +40,8 @@ const char* const GlobalLines[] = {
 // Writes the file once per process and points the data folder at it.
 class SettingsFile {
  public:
-  SettingsFile() {
-    folder_ = std::filesystem::temp_directory_path() / ("apronis_bench_settings_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    std::ofstream out(folder_ / "AXpluginSettings.txt", std::ios::binary);
+  SettingsFile() : folder_("settings") {
+    std::ofstream out(path(), std::ios::binary);
     constexpr int globalLines = FileLines * 4 / 5;
     constexpr int count = sizeof(GlobalLines) / sizeof(GlobalLines[0]);
     for (int i = 0; i < globalLines; ++i) out << GlobalLines[i % count] << "\r\n";
@@ -52,12 +49,12 @@ class SettingsFile {
       if (i % 100 == 0) out << (i % 200 == 0 ? "[ESSA]" : "[EKCH]") << "\r\n";
       else out << GlobalLines[i % count] << "\r\n";
     }
-    gShared.PluginDirectory = folder_.string() + "/";
+    gShared.PluginDirectory = folder_.Slashed();
   }
-  ~SettingsFile() { std::filesystem::remove_all(folder_); }
+  std::string path() const { return folder_.File("AXpluginSettings.txt"); }
 
  private:
-  std::filesystem::path folder_;
+  BenchFolder folder_;
 };
 
 void BM_GlobalLoadOfMainFile(benchmark::State& state) {
@@ -66,6 +63,7 @@ void BM_GlobalLoadOfMainFile(benchmark::State& state) {
     SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
     benchmark::DoNotOptimize(TakeSettingsProblemMessages());
   }
+  ReportAgainstSplitBaseline(state, file.path());
   state.counters["lines"] = FileLines;
 }
 BENCHMARK(BM_GlobalLoadOfMainFile)->Unit(benchmark::kMicrosecond);
@@ -78,8 +76,15 @@ void BM_DisplayLoadOfMainFile(benchmark::State& state) {
     SettingsLoader::Load(&display, SettingsLoader::MainFile, false, true);
     benchmark::DoNotOptimize(TakeSettingsProblemMessages());
   }
+  ReportAgainstSplitBaseline(state, file.path());
   state.counters["lines"] = FileLines;
 }
 BENCHMARK(BM_DisplayLoadOfMainFile)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitSettingsLines(benchmark::State& state) {
+  SettingsFile file;
+  RunSplitBaseline(state, file.path());
+}
+BENCHMARK(BM_SplitSettingsLines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,11 @@
 // Cost of reading a stands file of 2,000 stands: circle and polygon stands
 // with the usual filter and limit lines, groups and operator stand lists.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "reader_baseline.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
 
@@ -15,10 +14,8 @@ namespace {
 // Writes the file once per process and points the data folder at it.
 class StandsFile {
  public:
-  StandsFile() {
-    folder_ = std::filesystem::temp_directory_path() / ("apronis_bench_stands_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-    std::ofstream out(folder_ / "AXpluginStands.txt", std::ios::binary);
+  StandsFile() : folder_("stands") {
+    std::ofstream out(path(), std::ios::binary);
     out << "// generated stands\r\nGROUP:HEAVY:B744:B748:A388:A346\r\nGROUP:UK:BAW:EZY:VIR\r\n";
     for (int i = 0; i < 2000; ++i) {
       const double lat = 51.46 + (i / 50) * 0.0005;
@@ -37,12 +34,12 @@ class StandsFile {
       if (i % 10 == 0) out << "STANDLIST:EGLL:BAW,GROUP_UK:50:" << name << "," << 100 + i + 1 << "\r\n";
       if (i % 20 == 0) out << "COPY\r\nCALLSIGN:SHT\r\n";
     }
-    gShared.PluginDirectory = folder_.string() + "/";
+    gShared.PluginDirectory = folder_.Slashed();
   }
-  ~StandsFile() { std::filesystem::remove_all(folder_); }
+  std::string path() const { return folder_.File("AXpluginStands.txt"); }
 
  private:
-  std::filesystem::path folder_;
+  BenchFolder folder_;
 };
 
 void BM_LoadStandsFile(benchmark::State& state) {
@@ -54,8 +51,15 @@ void BM_LoadStandsFile(benchmark::State& state) {
   if (!gStands.Store.loadProblem.empty() || gStands.Store.stands.size() != 2100) {
     state.SkipWithError(("unexpected load: " + gStands.Store.loadProblem).c_str());
   }
+  ReportAgainstSplitBaseline(state, file.path());
   state.counters["stands"] = static_cast<double>(gStands.Store.stands.size());
 }
 BENCHMARK(BM_LoadStandsFile)->Unit(benchmark::kMillisecond);
+
+void BM_SplitStandsLines(benchmark::State& state) {
+  StandsFile file;
+  RunSplitBaseline(state, file.path());
+}
+BENCHMARK(BM_SplitStandsLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
