@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
+#include "stands/stand_index.h"
 
 namespace EuroScopePlugIn {
 class CRadarTarget;
@@ -116,6 +117,9 @@ struct StandsData {
   std::vector<StandListEntry> standLists;
   // First problem of the last load of the stands file.
   std::string loadProblem;
+  // Where the stands are and what they are called, for the stand-state pass;
+  // built by Load.
+  StandIndex standIndex;
 
   // Event period, seconds since 1970, from the START and END lines.
   std::int64_t eventStart = 0;
@@ -134,6 +138,12 @@ struct StandsData {
   // Reads "AXpluginStands.txt" of the data folder into `stands`,
   // `standLists` and `loadProblem`.
   void Load();
+  // The index brought up to date with `stands`, which may have been changed
+  // in place since the load.
+  const StandIndex& CurrentIndex() {
+    standIndex.Update(stands);
+    return standIndex;
+  }
 
   // Marks the loader running and starts the event-stands loader thread.
   void StartEventStandsLoad();

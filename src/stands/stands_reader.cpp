@@ -218,4 +218,5 @@ void StandsData::Load() {
     reader.line = reader.openLine;
     reader.Record(kBadPosition);
   }
+  standIndex.Update(stands);
 }
