@@ -1,12 +1,18 @@
 // The stand-state pass: which stands are occupied, assigned, blocked and
 // limited, from the radar targets, the received assignments and parked
 // flights, the stands file's BLOCKS and LIMITS rules and the maps switched on.
+//
+// The stands store's index finds the stands a target stands on and the
+// records a BLOCKS or LIMITS line, a map or an assignment names, so that the
+// pass never tests every target against every stand.
 #include "core/stand_states.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -26,14 +32,15 @@ using EuroScopePlugIn::CRadarTarget;
 
 namespace {
 
-std::string StateText(const Stand& stand) { return stand.icao + "/" + stand.name; }
-
-// A target's newest report, read once per pass.
+// A target's newest report, read once per pass, and the stands it stands on
+// (ascending, a range of StandStatePass::standsUnder).
 struct TargetReport {
   CRadarTarget target;
   std::string callsign;
   CPosition position;
   int heading = 0;
+  std::size_t firstStand = 0;
+  std::size_t endStand = 0;
 };
 
 struct LimitPair {
@@ -41,48 +48,120 @@ struct LimitPair {
   double length = 999.9;
 };
 
-// The working sets of one pass, in the forms the phases look them up by.
+constexpr std::size_t kNoTarget = SIZE_MAX;
+
+// The working data of one pass: the four sets of state texts, and per stand
+// (by index) what the phases found for it.
 struct StandStatePass {
-  std::set<std::string> occupied;
-  std::set<std::string> assigned;
-  std::set<std::string> blocked;
-  std::set<std::string> limited;
-  // State texts of the stands a neighbour blocks, and the lowest limits a
-  // neighbour sets per state text.
-  std::unordered_set<std::string> blockedByNeighbour;
-  std::unordered_map<std::string, LimitPair> limitedByNeighbour;
+  StandStatePass(std::vector<Stand>& s, const StandIndex& i)
+      : stands(s),
+        index(i),
+        firstTargetOn(s.size(), kNoTarget),
+        assignedTo(s.size(), nullptr),
+        blockedByNeighbour(s.size(), false),
+        blockedByMap(s.size(), false),
+        limited(s.size(), false),
+        limits(s.size()) {}
+
+  std::vector<Stand>& stands;
+  const StandIndex& index;
+  std::vector<TargetReport> targets;
+  std::vector<std::uint32_t> standsUnder;
+  std::set<std::string> occupiedSet;
+  std::set<std::string> assignedSet;
+  std::set<std::string> blockedSet;
+  std::set<std::string> limitedSet;
+  // The first target in host order that stands on the stand.
+  std::vector<std::size_t> firstTargetOn;
+  // The callsign of the first assignment that names the stand.
+  std::vector<const std::string*> assignedTo;
+  std::vector<bool> blockedByNeighbour;
+  std::vector<bool> blockedByMap;
+  // Lowest limits that neighbours and maps set.
+  std::vector<bool> limited;
+  std::vector<LimitPair> limits;
+
+  std::span<const std::uint32_t> StandsUnder(const TargetReport& t) const {
+    return std::span(standsUnder).subspan(t.firstStand, t.endStand - t.firstStand);
+  }
+  // Every record with the state text of `icao` and `name`.
+  std::span<const std::uint32_t> Named(const std::string& icao, const std::string& name) const {
+    return index.WithStateText(icao + "/" + name);
+  }
+  void Lower(std::uint32_t i, const LimitPair& limit) {
+    limited[i] = true;
+    limits[i].wingspan = std::min(limits[i].wingspan, limit.wingspan);
+    limits[i].length = std::min(limits[i].length, limit.length);
+  }
 };
 
-std::vector<TargetReport> ReadTargets(CPlugIn& plugin) {
-  std::vector<TargetReport> targets;
+void ReadTargets(CPlugIn& plugin, StandStatePass& pass) {
   for (CRadarTarget t = plugin.RadarTargetSelectFirst(); t.IsValid(); t = plugin.RadarTargetSelectNext(t)) {
     const EuroScopePlugIn::CRadarTargetPositionData report = t.GetPosition();
-    targets.push_back({t, t.GetCallsign(), report.GetPosition(), report.GetReportedHeadingTrueNorth()});
+    pass.targets.push_back({t, t.GetCallsign(), report.GetPosition(), report.GetReportedHeadingTrueNorth()});
   }
-  return targets;
 }
 
-bool StandsHas(const Stand& stand, const TargetReport& target) {
-  return stand.ContainsPosition(target.position, target.heading);
+// Which stands each target stands on, and the first target on each stand.
+void FindStandsUnderTargets(StandStatePass& pass) {
+  std::vector<std::uint32_t> nearby;
+  for (std::size_t t = 0; t < pass.targets.size(); ++t) {
+    TargetReport& target = pass.targets[t];
+    target.firstStand = pass.standsUnder.size();
+    pass.index.Candidates(target.position, nearby);
+    for (std::uint32_t i : nearby) {
+      if (!pass.stands[i].ContainsPosition(target.position, target.heading)) continue;
+      pass.standsUnder.push_back(i);
+      if (pass.firstTargetOn[i] == kNoTarget) pass.firstTargetOn[i] = t;
+    }
+    target.endStand = pass.standsUnder.size();
+  }
 }
 
-void OccupyByPosition(const std::vector<TargetReport>& targets, StandStatePass& pass) {
-  std::unordered_set<std::string> parked;
-  for (const Stand& stand : gStands.Store.stands) {
+void OccupyByPosition(StandStatePass& pass) {
+  std::unordered_set<std::string_view> parked;
+  for (const Stand& stand : pass.stands) {
     if (!stand.parkedCallsign.empty()) parked.insert(stand.parkedCallsign);
   }
-  auto& stands = gStands.Store.stands;
-  for (const TargetReport& t : targets) {
+  for (const TargetReport& t : pass.targets) {
+    const auto under = pass.StandsUnder(t);
+    if (under.empty()) continue;  // nothing to occupy: its speed need not be known
     if (CalcGS(t.target) > gSettings.System_Unblock_GS) continue;
     if (parked.contains(t.callsign)) continue;
-    auto on = std::find_if(stands.begin(), stands.end(), [&t](const Stand& s) {
-      return !s.occupied && !s.area && StandsHas(s, t);
+    auto on = std::find_if(under.begin(), under.end(), [&pass](std::uint32_t i) {
+      return !pass.stands[i].occupied && !pass.stands[i].area;
     });
-    if (on == stands.end()) continue;
-    pass.occupied.insert(StateText(*on));
+    if (on == under.end()) continue;
+    const Stand& stand = pass.stands[*on];
+    const std::string& text = pass.index.StateText(*on);
+    pass.occupiedSet.insert(text);
     // Copies of the stand (same airport and name) are occupied with it.
-    for (Stand& s : stands) {
-      if (s.icao == on->icao && s.name == on->name) s.occupied = true;
+    for (std::uint32_t i : pass.index.WithStateText(text)) {
+      Stand& copy = pass.stands[i];
+      if (copy.icao == stand.icao && copy.name == stand.name) copy.occupied = true;
+    }
+  }
+}
+
+// The assignment that names a stand: same airport, and the stand's name as
+// written or in upper case; the first entry met wins. The same entry marks
+// the stand assigned and gives the size its neighbours are blocked and
+// limited by.
+void FindAssignments(StandStatePass& pass) {
+  for (const auto& [callsign, assignment] : gStands.StandAssignments) {
+    const std::string text = assignment.airport + "/" + assignment.stand;
+    for (std::uint32_t i : pass.index.WithStateText(text)) {
+      const Stand& s = pass.stands[i];
+      if (pass.assignedTo[i] == nullptr && s.icao == assignment.airport && s.name == assignment.stand) {
+        pass.assignedTo[i] = &callsign;
+      }
+    }
+    for (std::uint32_t i : pass.index.WithUpperCaseText(text)) {
+      const Stand& s = pass.stands[i];
+      if (pass.assignedTo[i] == nullptr && s.icao == assignment.airport &&
+          pass.index.UpperCaseName(i) == assignment.stand) {
+        pass.assignedTo[i] = &callsign;
+      }
     }
   }
 }
@@ -96,37 +175,25 @@ bool SizeOfFlight(CPlugIn& plugin, const std::string& callsign, StandAircraftSiz
   return true;
 }
 
-// The assignment that names the stand: same airport, and the stand's name as
-// written or in upper case. The same entry marks the stand assigned and gives
-// the size its neighbours are blocked and limited by.
-const std::string* AssignedCallsign(const Stand& stand) {
-  const std::string upper = StandUpperCase(stand.name);
-  for (const auto& [callsign, assignment] : gStands.StandAssignments) {
-    if (assignment.airport == stand.icao && (assignment.stand == stand.name || assignment.stand == upper)) {
-      return &callsign;
-    }
-  }
-  return nullptr;
-}
-
-void ApplyRulesOf(CPlugIn& plugin, Stand& stand, const std::vector<TargetReport>& targets, StandStatePass& pass) {
+void ApplyRulesOf(CPlugIn& plugin, std::uint32_t i, StandStatePass& pass) {
+  Stand& stand = pass.stands[i];
   if (!stand.parkedCallsign.empty()) {
     stand.occupied = true;
-    pass.occupied.insert(StateText(stand));
+    pass.occupiedSet.insert(pass.index.StateText(i));
   }
-  const std::string* assignedTo = AssignedCallsign(stand);
+  const std::string* assignedTo = pass.assignedTo[i];
   if (assignedTo != nullptr) {
     stand.assigned = true;
-    pass.assigned.insert(StateText(stand));
+    pass.assignedSet.insert(pass.index.StateText(i));
   }
   if ((stand.blocks.empty() && stand.limits.empty()) || (!stand.occupied && !stand.assigned)) return;
 
   double wingspan = 0.1;
   double length = 0.1;
   if (stand.occupied) {
-    auto on = std::find_if(targets.begin(), targets.end(), [&stand](const TargetReport& t) { return StandsHas(stand, t); });
+    const std::size_t on = pass.firstTargetOn[i];
     StandAircraftSize size;
-    if (on != targets.end() && SizeOfFlight(plugin, on->callsign, size)) {
+    if (on != kNoTarget && SizeOfFlight(plugin, pass.targets[on].callsign, size)) {
       wingspan = size.wingspan;
       length = size.length;
     }
@@ -141,15 +208,14 @@ void ApplyRulesOf(CPlugIn& plugin, Stand& stand, const std::vector<TargetReport>
   for (const BlockRule& rule : stand.blocks) {
     if (rule.size() < 3) continue;
     if (wingspan > StandsToDoubleOr0(rule[1]) || length > StandsToDoubleOr0(rule[2])) {
-      pass.blockedByNeighbour.insert(stand.icao + "/" + rule[0]);
+      for (std::uint32_t n : pass.Named(stand.icao, rule[0])) pass.blockedByNeighbour[n] = true;
     }
   }
   for (const LimitRule& rule : stand.limits) {
     if (rule.size() < 5) continue;
     if (wingspan > StandsToDoubleOr0(rule[1]) || length > StandsToDoubleOr0(rule[3])) {
-      LimitPair& limit = pass.limitedByNeighbour.try_emplace(stand.icao + "/" + rule[0]).first->second;
-      limit.wingspan = std::min(limit.wingspan, StandsToDoubleOr0(rule[2]));
-      limit.length = std::min(limit.length, StandsToDoubleOr0(rule[4]));
+      const LimitPair limit{StandsToDoubleOr0(rule[2]), StandsToDoubleOr0(rule[4])};
+      for (std::uint32_t n : pass.Named(stand.icao, rule[0])) pass.Lower(n, limit);
     }
   }
 }
@@ -158,33 +224,31 @@ bool SwitchedOn(const MapRecord& map) { return map.activeByRule || map.activeMan
 
 void ApplyBlocksAndLimits(StandStatePass& pass) {
   // What the maps switched on block and limit, by state text.
-  std::unordered_set<std::string> blockedByMaps;
-  std::unordered_map<std::string, std::vector<LimitPair>> limitedByMaps;
   for (const MapRecord& map : gMaps.mapStore.maps) {
     if (!SwitchedOn(map)) continue;
     for (const auto& entry : map.blocks) {
-      for (std::size_t i = 1; i < entry.size(); ++i) blockedByMaps.insert(entry[0] + "/" + entry[i]);
+      for (std::size_t k = 1; k < entry.size(); ++k) {
+        for (std::uint32_t i : pass.Named(entry[0], entry[k])) pass.blockedByMap[i] = true;
+      }
     }
     for (const auto& entry : map.limits) {
       if (entry.size() < 3) continue;
       const LimitPair limit{StandsToDoubleOr0(entry[1]), StandsToDoubleOr0(entry[2])};
-      for (std::size_t i = 3; i < entry.size(); ++i) limitedByMaps[entry[0] + "/" + entry[i]].push_back(limit);
+      for (std::size_t k = 3; k < entry.size(); ++k) {
+        for (std::uint32_t i : pass.Named(entry[0], entry[k])) pass.Lower(i, limit);
+      }
     }
   }
-  for (Stand& stand : gStands.Store.stands) {
-    const std::string text = StateText(stand);
-    if (stand.blockedByHand || pass.blockedByNeighbour.contains(text) || blockedByMaps.contains(text)) {
+  for (std::uint32_t i = 0; i < pass.stands.size(); ++i) {
+    Stand& stand = pass.stands[i];
+    if (stand.blockedByHand || pass.blockedByNeighbour[i] || pass.blockedByMap[i]) {
       stand.blocked = true;
-      pass.blocked.insert(text);
+      pass.blockedSet.insert(pass.index.StateText(i));
     }
-    auto lower = [&](const LimitPair& limit) {
-      stand.wingspanLimit = std::min(stand.wingspanLimit, limit.wingspan);
-      stand.lengthLimit = std::min(stand.lengthLimit, limit.length);
-      pass.limited.insert(text);
-    };
-    if (auto it = pass.limitedByNeighbour.find(text); it != pass.limitedByNeighbour.end()) lower(it->second);
-    if (auto it = limitedByMaps.find(text); it != limitedByMaps.end()) {
-      for (const LimitPair& limit : it->second) lower(limit);
+    if (pass.limited[i]) {
+      stand.wingspanLimit = std::min(stand.wingspanLimit, pass.limits[i].wingspan);
+      stand.lengthLimit = std::min(stand.lengthLimit, pass.limits[i].length);
+      pass.limitedSet.insert(pass.index.StateText(i));
     }
   }
 }
@@ -201,24 +265,27 @@ void Publish(bool used, std::set<std::string>& published, std::set<std::string>&
 void UpdateStandStates() {
   CPlugIn* plugin = gShared.PluginInstance;
   if (plugin == nullptr) return;
-  for (Stand& stand : gStands.Store.stands) {
+  std::vector<Stand>& stands = gStands.Store.stands;
+  for (Stand& stand : stands) {
     stand.occupied = false;
     stand.assigned = false;
     stand.blocked = false;
     stand.wingspanLimit = 999.9;
     stand.lengthLimit = 999.9;
   }
-  const std::vector<TargetReport> targets = ReadTargets(*plugin);
-  StandStatePass pass;
-  OccupyByPosition(targets, pass);
-  for (Stand& stand : gStands.Store.stands) {
-    if (!stand.area) ApplyRulesOf(*plugin, stand, targets, pass);
+  StandStatePass pass(stands, gStands.Store.CurrentIndex());
+  ReadTargets(*plugin, pass);
+  FindStandsUnderTargets(pass);
+  OccupyByPosition(pass);
+  FindAssignments(pass);
+  for (std::uint32_t i = 0; i < stands.size(); ++i) {
+    if (!stands[i].area) ApplyRulesOf(*plugin, i, pass);
   }
   ApplyBlocksAndLimits(pass);
 
   MapStore& store = gMaps.mapStore;
-  Publish(store.usesOccupied, store.occupiedStands, pass.occupied);
-  Publish(store.usesAssigned, store.assignedStands, pass.assigned);
-  Publish(store.usesBlocked, store.blockedStands, pass.blocked);
-  Publish(store.usesLimited, store.limitedStands, pass.limited);
+  Publish(store.usesOccupied, store.occupiedStands, pass.occupiedSet);
+  Publish(store.usesAssigned, store.assignedStands, pass.assignedSet);
+  Publish(store.usesBlocked, store.blockedStands, pass.blockedSet);
+  Publish(store.usesLimited, store.limitedStands, pass.limitedSet);
 }
