@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/random.h"
@@ -292,8 +293,45 @@ struct Candidates {
   std::array<std::vector<const Stand*>, 4> occupied;
 };
 
+// Which of the drawn operator lists names a stand first. A list names a stand
+// when its text holds the name between two commas; the names between commas
+// are gathered once per selection rather than searched for per stand.
+class OperatorListNames {
+ public:
+  explicit OperatorListNames(const std::vector<std::string>& lists) : lists_(lists) {
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+      std::string_view text = lists[i];
+      for (std::size_t comma = text.find(','); comma != std::string_view::npos;) {
+        const std::size_t next = text.find(',', comma + 1);
+        if (next == std::string_view::npos) break;
+        firstList_.try_emplace(text.substr(comma + 1, next - comma - 1), i);
+        comma = next;
+      }
+    }
+  }
+
+  // Index of the first list naming the stand, or the number of lists.
+  std::size_t FirstNaming(const std::string& name) const {
+    if (lists_.empty()) return 0;
+    if (name.find(',') != std::string::npos) {  // spans several names: search the texts
+      const std::string key = "," + name + ",";
+      for (std::size_t i = 0; i < lists_.size(); ++i) {
+        if (ContainsText(lists_[i], key)) return i;
+      }
+      return lists_.size();
+    }
+    auto it = firstList_.find(name);
+    return it == firstList_.end() ? lists_.size() : it->second;
+  }
+
+ private:
+  const std::vector<std::string>& lists_;
+  std::unordered_map<std::string_view, std::size_t> firstList_;
+};
+
 void Classify(const Profile& p, const std::vector<std::string>& lists, Candidates& c) {
   const bool schengen = IsSchengenOrigin(p.origin);
+  const OperatorListNames listNames(lists);
   c.operatorLists.resize(lists.size());
   for (const Stand& s : gStands.Store.stands) {
     if (s.manual || s.assigned || s.blocked || s.icao != p.destination || FailsHardLimits(s, p)) continue;
@@ -309,15 +347,10 @@ void Classify(const Profile& p, const std::vector<std::string>& lists, Candidate
       continue;
     }
     const std::size_t priority = PriorityIndex(s.priority);
-    const std::string key = "," + s.name + ",";
-    bool listed = false;
-    for (std::size_t i = 0; i < lists.size() && !listed; ++i) {
-      if (ContainsText(lists[i], key)) {
-        c.operatorLists[i][priority].push_back(&s);
-        listed = true;
-      }
+    if (const std::size_t list = listNames.FirstNaming(s.name); list < lists.size()) {
+      c.operatorLists[list][priority].push_back(&s);
+      continue;
     }
-    if (listed) continue;
     if (callsignPreferred) {
       c.callsignPreferred[priority].push_back(&s);
     } else if (s.callsign.empty()) {
