@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+
+#include "shared/file_bytes.h"
 
 std::string MapsNativePath(std::string_view path) {
   std::string native(path);
@@ -16,17 +17,5 @@ bool ReadMapsDataFile(const std::string& path, std::string& bytes) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(native, ec)) return false;
   // One sized read: a maps file of 100,000 lines must load fast.
-  std::ifstream in(native, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  bytes.resize(static_cast<std::size_t>(size));
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
-    bytes.clear();
-    return false;
-  }
-  return true;
+  return ReadWholeFileBytes(native, bytes);
 }

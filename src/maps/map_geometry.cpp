@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -30,21 +31,59 @@ CPosition MapPosition(double latitude, double longitude) {
   return position;
 }
 
+namespace {
+
+// Writes |degrees| rounded to twelve decimals into `text` as fixed-point
+// digits, exactly as "{:.12f}" rounds (to nearest, ties to even, on the
+// exact binary value). Only for |degrees| below 1000, where degrees * 10^12
+// stays below 2^50: its product and the product's rounding error are then
+// exact in two doubles. Returns the end of the text.
+char* WriteTwelveDecimals(double degrees, char* text) {
+  const double magnitude = std::fabs(degrees);
+  const double scaled = magnitude * 1e12;
+  const double error = std::fma(magnitude, 1e12, -scaled);  // magnitude * 10^12 == scaled + error
+  double whole = std::nearbyint(scaled);
+  const double rest = scaled - whole;  // exact, within [-0.5, 0.5]
+  if (rest == 0.5 && error > 0) whole += 1.0;
+  if (rest == -0.5 && error < 0) whole -= 1.0;
+  const auto units = static_cast<std::uint64_t>(whole);
+  if (std::signbit(degrees)) *text++ = '-';
+  text = std::to_chars(text, text + 20, units / 1000000000000u).ptr;
+  *text++ = '.';
+  std::uint64_t fraction = units % 1000000000000u;
+  for (int i = 11; i >= 0; --i, fraction /= 10) text[i] = static_cast<char>('0' + fraction % 10);
+  return text + 12;
+}
+
+}  // namespace
+
 std::string MapCoordinateText(double degrees) {
-  // As "{:.12f}" writes it; to_chars needs no format parsing and no locale.
   char text[64];
+  if (std::fabs(degrees) < 1000.0) return std::string(text, WriteTwelveDecimals(degrees, text));
+  // As "{:.12f}" writes it; to_chars needs no format parsing and no locale.
   const auto [end, error] = std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 12);
   if (error != std::errc{}) return fmt::format("{:.12f}", degrees);
   return std::string(text, end);
 }
 
 MapCommand MapPointCommand(const CPosition& position) {
-  return {"COORD", MapCoordinateText(position.m_Latitude), MapCoordinateText(position.m_Longitude)};
+  MapCommand command;
+  command.reserve(3);
+  command.emplace_back("COORD");
+  command.push_back(MapCoordinateText(position.m_Latitude));
+  command.push_back(MapCoordinateText(position.m_Longitude));
+  return command;
 }
 
 MapCommand MapLineCommand(const CPosition& start, const CPosition& end) {
-  return {"LINE", MapCoordinateText(start.m_Latitude), MapCoordinateText(start.m_Longitude),
-          MapCoordinateText(end.m_Latitude), MapCoordinateText(end.m_Longitude)};
+  MapCommand command;
+  command.reserve(5);
+  command.emplace_back("LINE");
+  command.push_back(MapCoordinateText(start.m_Latitude));
+  command.push_back(MapCoordinateText(start.m_Longitude));
+  command.push_back(MapCoordinateText(end.m_Latitude));
+  command.push_back(MapCoordinateText(end.m_Longitude));
+  return command;
 }
 
 bool IsMagneticAngle(std::string_view field) { return !field.empty() && field.back() == 'M'; }

@@ -1,14 +1,13 @@
 #include "settings/settings_loader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "settings/setting_forms.h"
 #include "settings/setting_registry.h"
 #include "settings/settings_problems.h"
 #include "settings/settings_state.h"
+#include "shared/file_bytes.h"
 #include "shared/state.h"
 #include "shared/text.h"
 
@@ -31,31 +30,14 @@ std::string UpperAscii(std::string_view text) {
 // The whole file; none when it cannot be opened, an empty text when it
 // cannot be read.
 std::optional<std::string> ReadSettingsFile(const std::string& folder, std::string_view name) {
-  std::ifstream in(folder + std::string(name), std::ios::binary);
-  if (!in) return std::nullopt;
+  std::string text;
   try {
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return std::move(buffer).str();
+    if (!ReadWholeFileBytes(folder + std::string(name), text)) return std::nullopt;
   } catch (const std::exception&) {
     AddSettingsFileProblem("File " + std::string(name) + " cannot be read");
     return std::string();
   }
-}
-
-// The lines of a text; a carriage return before each line feed is dropped.
-std::vector<std::string_view> SplitSettingsLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    lines.push_back(text.substr(start, stop - start));
-    start = end + 1;
-  }
-  return lines;
+  return text;
 }
 
 // Too short, a comment, or nothing but slashes, blanks and tabs.
@@ -163,7 +145,8 @@ void SettingsLoader::Load(DisplayData* display, int file, bool finish, bool keep
   if (mainFile) BeginSettingsProblemBatch();
   const std::string_view name = mainFile ? MainFileName : LocalFileName;
   const std::optional<std::string> text = ReadSettingsFile(gShared.PluginDirectory, name);
-  const std::vector<std::string_view> lines = text ? SplitSettingsLines(*text) : std::vector<std::string_view>{};
+  std::vector<std::string_view> lines;
+  if (text) SplitTextLines(*text, lines);
 
   if (!display) {
     if (mainFile) gSettings.ApproachPaths.clear();

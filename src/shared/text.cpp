@@ -1,12 +1,64 @@
 #include "shared/text.h"
 
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Appends the pieces of `text` between delimiter bytes to `out`, whose
+// elements are made from a string_view. One delimiter is found with memchr;
+// several by one table look-up per byte (the library's find_first_of scans
+// the delimiters once for every byte).
+template <typename Piece>
+void AppendPieces(std::string_view text, std::vector<Piece>& out, std::string_view delimiters) {
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  if (delimiters.size() == 1) {
+    const char delimiter = delimiters[0];
+    while (i < size) {
+      while (i < size && text[i] == delimiter) ++i;
+      if (i == size) break;
+      const void* found = std::memchr(text.data() + i, delimiter, size - i);
+      const std::size_t end = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : size;
+      out.emplace_back(text.substr(i, end - i));
+      i = end;
+    }
+    return;
+  }
+  std::array<bool, 256> isDelimiter{};
+  for (char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
+  const auto at = [&](std::size_t k) { return isDelimiter[static_cast<unsigned char>(text[k])]; };
+  while (i < size) {
+    while (i < size && at(i)) ++i;
+    if (i == size) break;
+    const std::size_t start = i;
+    while (i < size && !at(i)) ++i;
+    out.emplace_back(text.substr(start, i - start));
+  }
+}
+
+}  // namespace
+
 void SplitString(std::string_view text, std::vector<std::string>& out, std::string_view delimiters, bool clear) {
   if (clear) out.clear();
-  std::size_t start = text.find_first_not_of(delimiters);
-  while (start != std::string_view::npos) {
-    std::size_t end = text.find_first_of(delimiters, start);
-    if (end == std::string_view::npos) end = text.size();
-    out.emplace_back(text.substr(start, end - start));
-    start = text.find_first_not_of(delimiters, end);
+  AppendPieces(text, out, delimiters);
+}
+
+void SplitStringViews(std::string_view text, std::vector<std::string_view>& out, std::string_view delimiters,
+                      bool clear) {
+  if (clear) out.clear();
+  AppendPieces(text, out, delimiters);
+}
+
+void SplitTextLines(std::string_view text, std::vector<std::string_view>& lines) {
+  lines.clear();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const void* found = std::memchr(text.data() + start, '\n', text.size() - start);
+    const std::size_t end = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+    std::size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    lines.push_back(text.substr(start, stop - start));
+    start = end + 1;
   }
 }

@@ -9,3 +9,11 @@
 // `delimiters` (empty pieces never occur). With `clear` set, `out` is emptied
 // first.
 void SplitString(std::string_view text, std::vector<std::string>& out, std::string_view delimiters, bool clear);
+// The same pieces as views into `text`, for readers that keep none of them.
+void SplitStringViews(std::string_view text, std::vector<std::string_view>& out, std::string_view delimiters,
+                      bool clear);
+
+// The lines of a text file's bytes into `lines` (emptied first): one per line
+// feed, a carriage return at the end of a line dropped; a last line without a
+// line feed still counts.
+void SplitTextLines(std::string_view text, std::vector<std::string_view>& lines);

@@ -1,9 +1,10 @@
 #include "stands/data_file.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "shared/file_bytes.h"
 #include "shared/numbers.h"
+#include "shared/text.h"
 
 bool StandsReadLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
@@ -14,13 +15,11 @@ bool StandsReadLines(const std::string& path, std::vector<std::string>& lines) {
   // A folder opens here but reads nothing; it is no data file.
   std::error_code error;
   if (std::filesystem::is_directory(native, error)) return false;
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-  }
+  std::string text;
+  if (!ReadWholeFileBytes(native, text)) return false;
+  std::vector<std::string_view> views;
+  SplitTextLines(text, views);
+  lines.assign(views.begin(), views.end());
   return true;
 }
 

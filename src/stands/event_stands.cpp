@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <unordered_set>
 
 #include "platform/worker.h"
 #include "shared/http_download.h"
@@ -38,9 +39,25 @@ std::int64_t EventTime(const std::string& text) {
   return static_cast<std::int64_t>(std::mktime(&t));
 }
 
-bool StandExists(const std::vector<Stand>& stands, const std::string& icao, const std::string& name) {
-  return std::any_of(stands.begin(), stands.end(), [&](const Stand& s) { return s.icao == icao && s.name == name; });
-}
+// The stands of the store by airport and name, so that each event line is
+// checked without a walk over every stand.
+class StandNames {
+ public:
+  void Add(const std::vector<Stand>& stands) {
+    for (const Stand& s : stands) names_.insert(Key(s.icao, s.name));
+  }
+  bool Contains(std::string_view icao, std::string_view name) const { return names_.count(Key(icao, name)) != 0; }
+
+ private:
+  // A line feed never occurs inside a field of a line.
+  static std::string Key(std::string_view icao, std::string_view name) {
+    std::string key(icao);
+    key += '\n';
+    key += name;
+    return key;
+  }
+  std::unordered_set<std::string> names_;
+};
 
 std::int32_t CounterPlus(std::int32_t c, std::int32_t seconds) {
   std::int64_t sum = static_cast<std::int64_t>(c) + seconds;
@@ -95,6 +112,8 @@ void StandsData::ApplyEventStands() {
   eventProblem.clear();
   eventTimesInvalid = false;
   std::vector<std::string> fields;
+  StandNames standNames;
+  if (!eventLines.empty()) standNames.Add(stands);
   int lineNumber = 0;
   for (const std::string& line : eventLines) {
     ++lineNumber;
@@ -107,7 +126,7 @@ void StandsData::ApplyEventStands() {
     } else if (timeLine && fields[0] == "END") {
       eventEnd = EventTime(fields[1]);
     } else if (fields.size() == 3) {
-      if (StandExists(stands, fields[1], fields[2])) {
+      if (standNames.Contains(fields[1], fields[2])) {
         eventEntries.push_back(fields);
       } else {
         StandsRecordFirstProblem(eventProblem, lineNumber, line,

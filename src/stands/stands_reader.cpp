@@ -21,8 +21,10 @@ bool GeometryValid(const Stand& s) {
   return (s.geometry.size() == 1 && s.radius > 0) || (s.geometry.size() >= 3 && s.radius <= 0);
 }
 
-// Stores a copy of the open stand when its shape is valid. False otherwise.
-bool CompleteOpenStand(StandsReader& r) {
+// Stores the open stand when its shape is valid: a copy when `keepOpen` (a
+// COPY line goes on with it), else the stand itself, since the next stand
+// replaces it. False when the shape is not valid.
+bool CompleteOpenStand(StandsReader& r, bool keepOpen) {
   Stand& s = r.open;
   if (!GeometryValid(s)) return false;
   if (!s.allowsSchengen && !s.allowsNonSchengen) s.allowsSchengen = s.allowsNonSchengen = true;
@@ -36,7 +38,11 @@ bool CompleteOpenStand(StandsReader& r) {
     s.centre.m_Latitude = (latLo->m_Latitude + latHi->m_Latitude) / 2;
     s.centre.m_Longitude = (lonLo->m_Longitude + lonHi->m_Longitude) / 2;
   }
-  r.store.stands.push_back(s);
+  if (keepOpen) {
+    r.store.stands.push_back(s);
+  } else {
+    r.store.stands.push_back(std::move(s));
+  }
   return true;
 }
 
@@ -75,7 +81,7 @@ void DoStandList(StandsReader& r, const Fields& f) {
 }
 
 void DoStand(StandsReader& r, const Fields& f) {
-  if (r.HasOpenStand() && !CompleteOpenStand(r)) r.Record(kBadPosition);
+  if (r.HasOpenStand() && !CompleteOpenStand(r, false)) r.Record(kBadPosition);
   r.open = Stand{};
   if (f.size() < 3) return r.Record(kMissingInfo);
   if (f.size() >= 6) {
@@ -94,7 +100,7 @@ void DoStand(StandsReader& r, const Fields& f) {
 
 void DoCopy(StandsReader& r, const Fields&) {
   if (!r.HasOpenStand()) return r.Record(kNoStand);
-  if (!CompleteOpenStand(r)) return r.Record(kBadPosition);
+  if (!CompleteOpenStand(r, true)) return r.Record(kBadPosition);
   Stand& s = r.open;
   for (auto* list : {&s.callsign, &s.notCallsign, &s.adep, &s.notAdep, &s.via, &s.notVia}) list->clear();
   s.remarks.clear();
@@ -213,7 +219,7 @@ void StandsData::Load() {
     reader.line = line;
     TreatLine(reader, fields);
   }
-  if (reader.HasOpenStand() && !CompleteOpenStand(reader)) {
+  if (reader.HasOpenStand() && !CompleteOpenStand(reader, false)) {
     reader.lineNumber = reader.openLineNumber;
     reader.line = reader.openLine;
     reader.Record(kBadPosition);
