@@ -5,8 +5,6 @@
 // with their numbers made plain, for the refresh to compute.
 #include <optional>
 
-#include <fmt/format.h>
-
 #include "maps/geometry_statements.h"
 #include "maps/map_store.h"
 #include "maps/maps_numbers.h"
@@ -41,7 +39,7 @@ double TurnRadiusOf(const MapsStatement& s, std::size_t index) {
 }
 
 // How a computed number is written back into a stored command ("%f").
-std::string PlainNumber(double value) { return fmt::format("{:f}", value); }
+std::string PlainNumber(double value) { return MapFixedText(value, 6); }
 
 // Centre (or lat, lon), radius, spacing, start angle, direction, end angle.
 void ReadArc(MapsStatement& s) {

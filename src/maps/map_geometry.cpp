@@ -33,38 +33,50 @@ CPosition MapPosition(double latitude, double longitude) {
 
 namespace {
 
-// Writes |degrees| rounded to twelve decimals into `text` as fixed-point
-// digits, exactly as "{:.12f}" rounds (to nearest, ties to even, on the
-// exact binary value). Only for |degrees| below 1000, where degrees * 10^12
-// stays below 2^50: its product and the product's rounding error are then
-// exact in two doubles. Returns the end of the text.
-char* WriteTwelveDecimals(double degrees, char* text) {
-  const double magnitude = std::fabs(degrees);
-  const double scaled = magnitude * 1e12;
-  const double error = std::fma(magnitude, 1e12, -scaled);  // magnitude * 10^12 == scaled + error
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+constexpr std::uint64_t kWholePowersOfTen[] = {1,          10,          100,          1000,          10000,
+                                               100000,     1000000,     10000000,     100000000,     1000000000,
+                                               10000000000, 100000000000, 1000000000000};
+
+// Writes `value` with `decimals` decimals into `text`, exactly as
+// "{:.<decimals>f}" rounds (to nearest, ties to even, on the exact binary
+// value). Only while |value| * 10^decimals stays below 10^15 (< 2^50): the
+// product and its rounding error are then exact in two doubles. Returns the
+// end of the text.
+char* WriteFixedDecimals(double value, int decimals, char* text) {
+  const double magnitude = std::fabs(value);
+  const double scale = kPowersOfTen[decimals];
+  const double scaled = magnitude * scale;
+  const double error = std::fma(magnitude, scale, -scaled);  // magnitude * scale == scaled + error
   double whole = std::nearbyint(scaled);
   const double rest = scaled - whole;  // exact, within [-0.5, 0.5]
   if (rest == 0.5 && error > 0) whole += 1.0;
   if (rest == -0.5 && error < 0) whole -= 1.0;
   const auto units = static_cast<std::uint64_t>(whole);
-  if (std::signbit(degrees)) *text++ = '-';
-  text = std::to_chars(text, text + 20, units / 1000000000000u).ptr;
+  const std::uint64_t unit = kWholePowersOfTen[decimals];
+  if (std::signbit(value)) *text++ = '-';
+  text = std::to_chars(text, text + 20, units / unit).ptr;
+  if (decimals == 0) return text;
   *text++ = '.';
-  std::uint64_t fraction = units % 1000000000000u;
-  for (int i = 11; i >= 0; --i, fraction /= 10) text[i] = static_cast<char>('0' + fraction % 10);
-  return text + 12;
+  std::uint64_t fraction = units % unit;
+  for (int i = decimals - 1; i >= 0; --i, fraction /= 10) text[i] = static_cast<char>('0' + fraction % 10);
+  return text + decimals;
 }
 
 }  // namespace
 
-std::string MapCoordinateText(double degrees) {
-  char text[64];
-  if (std::fabs(degrees) < 1000.0) return std::string(text, WriteTwelveDecimals(degrees, text));
-  // As "{:.12f}" writes it; to_chars needs no format parsing and no locale.
-  const auto [end, error] = std::to_chars(text, text + sizeof text, degrees, std::chars_format::fixed, 12);
-  if (error != std::errc{}) return fmt::format("{:.12f}", degrees);
+std::string MapFixedText(double value, int decimals) {
+  char text[400];
+  if (std::fabs(value) < 1e15 / kPowersOfTen[decimals]) {
+    return std::string(text, WriteFixedDecimals(value, decimals, text));
+  }
+  // to_chars needs no format parsing and no locale.
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  if (error != std::errc{}) return fmt::format("{:.{}f}", value, decimals);
   return std::string(text, end);
 }
+
+std::string MapCoordinateText(double degrees) { return MapFixedText(degrees, 12); }
 
 MapCommand MapPointCommand(const CPosition& position) {
   MapCommand command;

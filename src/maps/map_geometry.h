@@ -16,6 +16,8 @@ using MapPoints = std::vector<EuroScopePlugIn::CPosition>;
 
 EuroScopePlugIn::CPosition MapPosition(double latitude, double longitude);
 
+// `value` written with 0 to 12 decimals, as "{:.<decimals>f}" writes it.
+std::string MapFixedText(double value, int decimals);
 // How every coordinate of a stored command is written: "{:.12f}".
 std::string MapCoordinateText(double degrees);
 // The finished point "COORD", latitude, longitude.

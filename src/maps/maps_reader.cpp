@@ -42,14 +42,17 @@ class MapsStatementIndex {
   std::vector<const MapsStatementRow*> rows_;
 };
 
+// Lines are short and their fields shorter: a plain byte loop beats a
+// library search per field.
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
   fields.clear();
+  const char* const data = line.data();
+  const std::size_t size = line.size();
   std::size_t start = 0;
-  while (start < line.size()) {
-    std::size_t end = line.find(':', start);
-    if (end == std::string_view::npos) end = line.size();
-    if (end > start) fields.push_back(line.substr(start, end - start));
-    start = end + 1;
+  for (std::size_t i = 0; i <= size; ++i) {
+    if (i < size && data[i] != ':') continue;
+    if (i > start) fields.emplace_back(data + start, i - start);
+    start = i + 1;
   }
 }
 

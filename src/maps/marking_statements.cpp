@@ -6,8 +6,6 @@
 #include <cmath>
 #include <optional>
 
-#include <fmt/format.h>
-
 #include "maps/geometry_statements.h"
 #include "maps/map_store.h"
 #include "maps/maps_numbers.h"
@@ -288,7 +286,7 @@ void ReadStopBar(MapsStatement& s) {
   const CPosition leftEnd = GeoDestination(position, Wrap(*heading - 90), halfWidth, false);
   const CPosition rightEnd = GeoDestination(position, Wrap(*heading + 90), halfWidth, false);
   s.Map().commands.push_back(
-      {"STOPBAR", std::string(s.fields[1]), fmt::format("{:.6f}", std::isfinite(ratio) ? ratio : 0.0)});
+      {"STOPBAR", std::string(s.fields[1]), MapFixedText(std::isfinite(ratio) ? ratio : 0.0, 6)});
   AddMapPoints(s, {GeoDestination(leftEnd, Wrap(*heading - 90 - angle), sides, false), leftEnd, rightEnd,
                    GeoDestination(rightEnd, Wrap(*heading + 90 + angle), sides, false)});
 }

@@ -1,8 +1,7 @@
 // Statements that draw nothing: blocked and limited stands, restrictions for
 // aircraft inside the map's areas, closed runways and the airports a map is
 // meant for.
-#include <fmt/format.h>
-
+#include "maps/map_geometry.h"
 #include "maps/map_store.h"
 #include "maps/maps_numbers.h"
 #include "maps/maps_reader.h"
@@ -48,7 +47,7 @@ void ReadLimits(MapsStatement& s) {
     return s.Problem(" (Problem: Wingspan or length out of limits)");
   }
   s.Map().limits.push_back(
-      s.Items(2, {std::string(s.fields[1]), fmt::format("{:.6f}", *span), fmt::format("{:.6f}", *length)}));
+      s.Items(2, {std::string(s.fields[1]), MapFixedText(*span, 6), MapFixedText(*length, 6)}));
 }
 
 // A positive number up to `limit`.

@@ -284,6 +284,10 @@ void SettingsLoader::ReadApproachPaths(const std::vector<std::string_view>& line
   SettingEntry entry;
   AppPathLine line;
   for (const std::string_view text : lines) {
+    // Only a line whose first word starts with "AppPath" is cut into a key and
+    // a value.
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos || !text.substr(first).starts_with("AppPath")) continue;
     if (!CutSettingLine(text, entry) || !entry.Key.starts_with("AppPath")) continue;
     const ApmKey* row = nullptr;
     if (entry.Key != "AppPath") {

@@ -1,5 +1,6 @@
-// Coordinates are stored as "{:.12f}" texts; the writer's own digit loop must
-// give the library's text for every value, ties and signs included.
+// Coordinates are stored as "{:.12f}" texts and measures as "{:.6f}"; the
+// writer's own digit loop must give the library's text for every value, ties
+// and signs included.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,9 +14,9 @@
 
 namespace {
 
-std::string LibraryText(double value) {
+std::string LibraryText(double value, int decimals = 12) {
   char text[400];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 12);
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
   return std::string(text, result.ptr);
 }
 
@@ -30,6 +31,19 @@ TEST(MapCoordinateText, WritesTwelveDecimalsAsTheLibraryDoes) {
       std::numeric_limits<double>::infinity(), std::nan(""),
   };
   for (double value : values) EXPECT_EQ(MapCoordinateText(value), LibraryText(value)) << value;
+}
+
+TEST(MapFixedText, WritesFewerDecimalsAsTheLibraryDoes) {
+  const double values[] = {0.0, -0.0, 45.5, 999.99, 0.0000005, 0.0000015, -2.5, 0.5, 1.5, 123456789.123, 1e9, 1e20};
+  for (int decimals : {0, 1, 6}) {
+    for (double value : values) EXPECT_EQ(MapFixedText(value, decimals), LibraryText(value, decimals)) << value;
+  }
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> metres(-2000.0, 2000.0);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = metres(random);
+    ASSERT_EQ(MapFixedText(value, 6), LibraryText(value, 6)) << value;
+  }
 }
 
 TEST(MapCoordinateText, AgreesWithTheLibraryOverManyCoordinates) {
