@@ -13,6 +13,8 @@
 // "\" separators in the path are read as "/". Returns false (and leaves
 // `lines` empty) when the file does not open.
 bool StandsReadLines(const std::string& path, std::vector<std::string>& lines);
+// The same lines as views into `text`, which takes the file's bytes.
+bool StandsReadText(const std::string& path, std::string& text, std::vector<std::string_view>& lines);
 
 // The number at the start of `text` after leading blanks: optional sign,
 // digits and one decimal point, no exponent; the rest of the text is ignored

@@ -180,41 +180,44 @@ void TreatLine(StandsReader& r, Fields& fields) {
 
 void StandsReader::Record(std::string_view problem) { StandsRecordFirstProblem(store.loadProblem, lineNumber, line, problem); }
 
-void StandsReader::ExpandGroups(const std::vector<std::string>& items, std::vector<std::string>& out) {
-  for (const std::string& item : items) {
-    std::size_t at = item.find("GROUP_");
-    if (at == std::string::npos) {
-      out.push_back(item);
-      continue;
-    }
-    std::string name = item.substr(at + 6);
-    auto group = groups.find(name);
-    if (group == groups.end()) {
-      Record(" (Problem: Group " + name + " not defined)");
-      continue;
-    }
-    out.insert(out.end(), group->second.begin(), group->second.end());
+void StandsReader::ExpandItem(std::string_view item, std::vector<std::string>& out) {
+  const std::size_t at = item.find("GROUP_");
+  if (at == std::string_view::npos) {
+    out.emplace_back(item);
+    return;
   }
+  const std::string name(item.substr(at + 6));
+  const auto group = groups.find(name);
+  if (group == groups.end()) {
+    Record(" (Problem: Group " + name + " not defined)");
+    return;
+  }
+  out.insert(out.end(), group->second.begin(), group->second.end());
+}
+
+void StandsReader::ExpandGroups(const std::vector<std::string>& items, std::vector<std::string>& out) {
+  for (const std::string& item : items) ExpandItem(item, out);
 }
 
 std::vector<std::string> StandsReader::ExpandList(std::string_view text) {
-  std::vector<std::string> items;
+  SplitStringViews(text, listItems_, ",", true);
   std::vector<std::string> out;
-  SplitString(text, items, ",", true);
-  ExpandGroups(items, out);
+  out.reserve(listItems_.size());
+  for (const std::string_view item : listItems_) ExpandItem(item, out);
   return out;
 }
 
 void StandsData::Load() {
   loadProblem.clear();
-  std::vector<std::string> lines;
-  StandsReadLines(gShared.PluginDirectory + "AXpluginStands.txt", lines);
+  std::string text;
+  std::vector<std::string_view> lines;
+  StandsReadText(gShared.PluginDirectory + "AXpluginStands.txt", text, lines);
   stands.clear();
   standLists.clear();
 
   StandsReader reader(*this);
   Fields fields;
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     ++reader.lineNumber;
     reader.line = line;
     TreatLine(reader, fields);

@@ -32,6 +32,12 @@ struct StandsReader {
   void ExpandGroups(const std::vector<std::string>& items, std::vector<std::string>& out);
   // Splits `text` at ',' and expands groups.
   std::vector<std::string> ExpandList(std::string_view text);
+
+ private:
+  // Appends `item`, or the members of the group it names.
+  void ExpandItem(std::string_view item, std::vector<std::string>& out);
+  // The pieces of the list being expanded (kept to reuse its storage).
+  std::vector<std::string_view> listItems_;
 };
 
 // Applies a filter or limit keyword line to the open stand. False when the
