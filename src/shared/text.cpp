@@ -5,10 +5,24 @@
 
 namespace {
 
+// Appends the pieces of `text` between bytes for which `isDelimiter` holds.
+template <typename Piece, typename IsDelimiter>
+void AppendPiecesWhere(std::string_view text, std::vector<Piece>& out, IsDelimiter isDelimiter) {
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  while (i < size) {
+    while (i < size && isDelimiter(text[i])) ++i;
+    if (i == size) break;
+    const std::size_t start = i;
+    while (i < size && !isDelimiter(text[i])) ++i;
+    out.emplace_back(text.substr(start, i - start));
+  }
+}
+
 // Appends the pieces of `text` between delimiter bytes to `out`, whose
-// elements are made from a string_view. One delimiter is found with memchr;
-// several by one table look-up per byte (the library's find_first_of scans
-// the delimiters once for every byte).
+// elements are made from a string_view. One delimiter is found with memchr,
+// two by comparing each byte with both, more by one table look-up per byte
+// (the library's find_first_of scans the delimiters once for every byte).
 template <typename Piece>
 void AppendPieces(std::string_view text, std::vector<Piece>& out, std::string_view delimiters) {
   const std::size_t size = text.size();
@@ -25,16 +39,15 @@ void AppendPieces(std::string_view text, std::vector<Piece>& out, std::string_vi
     }
     return;
   }
+  if (delimiters.size() == 2) {
+    const char first = delimiters[0];
+    const char second = delimiters[1];
+    AppendPiecesWhere(text, out, [&](char c) { return c == first || c == second; });
+    return;
+  }
   std::array<bool, 256> isDelimiter{};
   for (char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
-  const auto at = [&](std::size_t k) { return isDelimiter[static_cast<unsigned char>(text[k])]; };
-  while (i < size) {
-    while (i < size && at(i)) ++i;
-    if (i == size) break;
-    const std::size_t start = i;
-    while (i < size && !at(i)) ++i;
-    out.emplace_back(text.substr(start, i - start));
-  }
+  AppendPiecesWhere(text, out, [&](char c) { return isDelimiter[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace
