@@ -44,8 +44,14 @@ std::optional<std::int32_t> TextToInt32(std::string_view text, const Int32Rule& 
   const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : std::numeric_limits<std::int32_t>::max();
   const std::size_t first = i;
   std::uint64_t magnitude = 0;
-  for (; i < text.size() && DigitValue(text[i]) < rule.base; ++i) {
-    if (magnitude <= limit) magnitude = magnitude * static_cast<unsigned>(rule.base) + DigitValue(text[i]);
+  if (rule.base == 10) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      if (magnitude <= limit) magnitude = magnitude * 10 + static_cast<unsigned>(text[i] - '0');
+    }
+  } else {
+    for (; i < text.size() && DigitValue(text[i]) < rule.base; ++i) {
+      if (magnitude <= limit) magnitude = magnitude * static_cast<unsigned>(rule.base) + DigitValue(text[i]);
+    }
   }
   if (i == first) return rule.noDigitsIsZero ? std::optional<std::int32_t>(0) : std::nullopt;
   if (rule.syntax.wholeText && i != text.size()) return std::nullopt;

@@ -20,23 +20,15 @@ void AppendPiecesWhere(std::string_view text, std::vector<Piece>& out, IsDelimit
 }
 
 // Appends the pieces of `text` between delimiter bytes to `out`, whose
-// elements are made from a string_view. One delimiter is found with memchr,
-// two by comparing each byte with both, more by one table look-up per byte
-// (the library's find_first_of scans the delimiters once for every byte).
+// elements are made from a string_view. Pieces are short, so one or two
+// delimiters are compared byte by byte (a library search per piece costs more
+// than it saves), more by one table look-up per byte (the library's
+// find_first_of scans the delimiters once for every byte).
 template <typename Piece>
 void AppendPieces(std::string_view text, std::vector<Piece>& out, std::string_view delimiters) {
-  const std::size_t size = text.size();
-  std::size_t i = 0;
   if (delimiters.size() == 1) {
     const char delimiter = delimiters[0];
-    while (i < size) {
-      while (i < size && text[i] == delimiter) ++i;
-      if (i == size) break;
-      const void* found = std::memchr(text.data() + i, delimiter, size - i);
-      const std::size_t end = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : size;
-      out.emplace_back(text.substr(i, end - i));
-      i = end;
-    }
+    AppendPiecesWhere(text, out, [&](char c) { return c == delimiter; });
     return;
   }
   if (delimiters.size() == 2) {

@@ -12,28 +12,29 @@ namespace {
 // Reads the airline lines of `lines` into the table. Returns the name of the
 // external file that a lone field names while the table is still empty, when
 // `followRedirect` is set; empty otherwise.
-std::string ReadAirlineLines(const std::vector<std::string>& lines, bool followRedirect) {
+std::string ReadAirlineLines(const std::vector<std::string_view>& lines, bool followRedirect) {
   auto& table = gStands.AirlineCallsigns;
-  std::vector<std::string> fields;
-  for (const std::string& line : lines) {
+  std::vector<std::string_view> fields;
+  for (const std::string_view line : lines) {
     if (line.size() < 5) continue;
-    SplitString(line, fields, "\t", true);
+    SplitStringViews(line, fields, "\t", true);
     if (fields.size() >= 3 && fields[0].size() == 3) {
       table.emplace(fields[0], fields[2]);
     } else if (fields.size() == 1 && followRedirect && table.empty()) {
-      return fields[0];
+      return std::string(fields[0]);
     }
   }
   return {};
 }
 
 void ReadAirlineFile(const std::string& fileName) {
-  std::vector<std::string> lines;
-  if (!StandsReadLines(gShared.PluginDirectory + fileName, lines)) return;
+  std::string text;
+  std::vector<std::string_view> lines;
+  if (!StandsReadText(gShared.PluginDirectory + fileName, text, lines)) return;
   std::string external = ReadAirlineLines(lines, true);
   if (external.empty()) return;
   if (external.front() == '.') external = gShared.PluginDirectory + external;
-  if (!StandsReadLines(external, lines)) {
+  if (!StandsReadText(external, text, lines)) {
     gStands.AirlineCallsignMessage = "Unable to open external callsign data file (" + external + ")";
     return;
   }

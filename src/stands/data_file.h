@@ -29,6 +29,13 @@ std::int32_t StandsToIntOr0(std::string_view text);
 
 // True when `text` is made only of blanks and tabs (an empty text too).
 bool StandsIsBlank(std::string_view text);
+// True when a line's first field holds '/' or ';': the line is a comment.
+inline bool StandsIsCommentField(std::string_view field) {
+  for (char c : field) {
+    if (c == '/' || c == ';') return true;
+  }
+  return false;
+}
 
 // Keeps "Line <n> : <line><text>" in `problem` when `problem` is still empty:
 // the first-problem rule of the line-oriented data files.

@@ -119,7 +119,7 @@ void StandsData::ApplyEventStands() {
     ++lineNumber;
     if (line.size() < 2 || StandsIsBlank(line)) continue;
     SplitString(line, fields, ":", true);
-    if (fields.empty() || fields[0].find_first_of("/;") != std::string::npos) continue;
+    if (fields.empty() || StandsIsCommentField(fields[0])) continue;
     bool timeLine = fields.size() >= 2 && fields[1].size() >= 10;
     if (timeLine && fields[0] == "START") {
       eventStart = EventTime(fields[1]);

@@ -10,8 +10,8 @@
 
 namespace {
 
-bool ValidCategory(const std::string& category) {
-  return category == "Mil" || category == "Civ" || category.find_first_not_of(UsageLetters) == std::string::npos;
+bool ValidCategory(std::string_view category) {
+  return category == "Mil" || category == "Civ" || category.find_first_not_of(UsageLetters) == std::string_view::npos;
 }
 
 }  // namespace
@@ -21,19 +21,21 @@ void OperatorInfo::Load() {
   auto& messages = gStands.OperatorInfoMessages;
   table.clear();
   messages.clear();
-  std::vector<std::string> lines;
-  if (!StandsReadLines(gShared.PluginDirectory + "AXpluginOperatorInfo.txt", lines)) return;
-  std::vector<std::string> fields;
-  for (const std::string& line : lines) {
+  std::string text;
+  std::vector<std::string_view> lines;
+  if (!StandsReadText(gShared.PluginDirectory + "AXpluginOperatorInfo.txt", text, lines)) return;
+  std::vector<std::string_view> fields;
+  for (const std::string_view line : lines) {
     if (line.size() < 3 || line[0] == '/' || line[0] == ';') continue;
-    SplitString(line, fields, "\t", true);
+    SplitStringViews(line, fields, "\t", true);
     if (fields.empty()) continue;
+    const std::string name(fields[0]);
     if (fields.size() == 1) {
-      messages.push_back("File AXpluginOperatorInfo.txt contains invalid data: No data for operator " + fields[0]);
+      messages.push_back("File AXpluginOperatorInfo.txt contains invalid data: No data for operator " + name);
     } else if (!ValidCategory(fields[1])) {
-      messages.push_back("File AXpluginOperatorInfo.txt contains invalid data for operator " + fields[0]);
-    } else if (!table.emplace(fields[0], fields[1]).second) {
-      messages.push_back("File AXpluginOperatorInfo.txt contains more than one entry for operator " + fields[0]);
+      messages.push_back("File AXpluginOperatorInfo.txt contains invalid data for operator " + name);
+    } else if (!table.emplace(name, fields[1]).second) {
+      messages.push_back("File AXpluginOperatorInfo.txt contains more than one entry for operator " + name);
     }
   }
 }

@@ -169,7 +169,7 @@ void TreatLine(StandsReader& r, Fields& fields) {
   SplitString(r.line, fields, ":", true);
   // A line of colons only has no keyword at all.
   if (fields.empty()) return r.Record(" (Problem: Unidentified data)");
-  if (fields[0].find_first_of("/;") != std::string::npos) return;
+  if (StandsIsCommentField(fields[0])) return;
   for (const StructuralKeyword& k : kStructuralKeywords) {
     if (fields[0] == k.keyword) return k.apply(r, fields);
   }

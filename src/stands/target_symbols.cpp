@@ -9,7 +9,7 @@
 
 namespace {
 
-using Fields = std::vector<std::string>;
+using Fields = std::vector<std::string_view>;
 
 constexpr std::string_view kMissing = " (Problem: Line is missing some of the required elements)";
 constexpr std::string_view kRadius = " (Problem: Radius value(s) less than 1)";
@@ -23,6 +23,8 @@ struct SymbolReader {
   bool defining = false;
   std::string name;
   std::vector<SymbolOp> ops;
+  // The numbers of the line being read (kept to reuse its storage).
+  std::vector<std::int32_t> numbers;
 
   void Record(std::string_view problem) { StandsRecordFirstProblem(out.problem, lineNumber, line, problem); }
 
@@ -116,7 +118,8 @@ void TreatCommand(SymbolReader& r, const Fields& f) {
   if (!command) return r.Record(" (Problem: Unidentified data)");
   std::size_t available = f.size() - 1;
   if (available < command->minNumbers) return r.Record(kMissing);
-  std::vector<std::int32_t> numbers;
+  std::vector<std::int32_t>& numbers = r.numbers;
+  numbers.clear();
   for (std::size_t i = 1; i <= NumbersRead(*command, available); ++i) {
     auto v = StandsToInt(f[i]);
     if (!v) return r.Record(command->badNumber);
@@ -135,17 +138,18 @@ void CopyWhenEmpty(TargetSymbolLists& s, SymbolKind target, SymbolKind source) {
 void LoadSymbols() {
   TargetSymbolLists& symbols = gStands.TargetSymbols;
   symbols = TargetSymbolLists{};
-  std::vector<std::string> lines;
-  StandsReadLines(gShared.PluginDirectory + "AXpluginSymbols.txt", lines);
+  std::string text;
+  std::vector<std::string_view> lines;
+  StandsReadText(gShared.PluginDirectory + "AXpluginSymbols.txt", text, lines);
 
   SymbolReader r(symbols);
   Fields fields;
-  for (const std::string& line : lines) {
+  for (const std::string_view line : lines) {
     ++r.lineNumber;
     r.line = line;
     if (line.size() < 2 || StandsIsBlank(line)) continue;
-    SplitString(line, fields, ":", true);
-    if (fields.empty() || fields[0].find_first_of("/;") != std::string::npos) continue;
+    SplitStringViews(line, fields, ":", true);
+    if (fields.empty() || StandsIsCommentField(fields[0])) continue;
     if (fields[0] == "SYMBOL") {
       r.CloseDefinition();
       if (fields.size() < 2) {
