@@ -17,7 +17,9 @@ TEST(LabelFieldCodesTest, NamesAndCodes) {
                  Case{"AFL+VS", 24}, Case{"WTG", 25}, Case{"WTG_EU", 26}, Case{"FLTID", 29}, Case{"FLTID_E", 30},
                  Case{"A_FLAG", 34}, Case{"stand", 0}, Case{"AFL+", 0}, Case{"", 0}}) {
     EXPECT_EQ(LabelFieldCodeOf(c.name), c.code) << c.name;
-    if (c.code != 0) EXPECT_EQ(LabelFieldName(c.code), c.name);
+    if (c.code != 0) {
+      EXPECT_EQ(LabelFieldName(c.code), c.name);
+    }
   }
   EXPECT_EQ(LabelFieldName(35), "");
   // Every code from 1 to 34 names exactly one field.
