@@ -69,7 +69,7 @@ void SetArcRays(DrawRecord& r, int x1, int y1, int x2, int y2) {
 BOOL DrawShape(HDC hdc, DrawOp op, int left, int top, int right, int bottom) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord r = StateRecord(*dc, op);
+  DrawRecord& r = StateRecord(*dc, op);
   SetBoxCurve(r, left, top, right, bottom);
   Emit(*dc, std::move(r));
   return TRUE;
@@ -78,7 +78,7 @@ BOOL DrawShape(HDC hdc, DrawOp op, int left, int top, int right, int bottom) {
 BOOL DrawPoints(HDC hdc, DrawOp op, const POINT* points, int count, int minimum) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc || !points || count < minimum) return FALSE;
-  DrawRecord r = StateRecord(*dc, op);
+  DrawRecord& r = StateRecord(*dc, op);
   r.points.assign(points, points + count);
   Emit(*dc, std::move(r));
   return TRUE;
@@ -185,19 +185,53 @@ std::vector<TextLine> LayOut(const Target& t, const LOGFONTA& f, std::string_vie
 
 }  // namespace
 
-DrawRecord StateRecord(const DeviceContext& dc, DrawOp op) {
-  DrawRecord r;
+// StateRecord sets every field of the record: one that is added to DrawRecord
+// must be reset there too.
+#if defined(__x86_64__)
+static_assert(sizeof(DrawRecord) == 400, "reset the new DrawRecord field in StateRecord");
+#endif
+
+DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
+  DrawRecord& r = dc.scratch;
+  // Every field back to its default or to the context's state; the lists
+  // keep what they have allocated.
   r.op = op;
-  if (dc.pen) r.pen = dc.pen->data;
-  if (dc.brush) r.brush = dc.brush->data;
-  if (dc.font) r.font = dc.font->data;
+  r.points.clear();
+  r.rect = RECT{};
+  r.radial1 = POINT{};
+  r.radial2 = POINT{};
+  r.corner = SIZE{};
+  r.centreX = r.centreY = r.radiusX = r.radiusY = 0;
+  r.startDegrees = r.sweepDegrees = 0;
+  if (dc.pen) {
+    r.pen = dc.pen->data;
+  } else {
+    r.pen.dashes.clear();
+    std::vector<DWORD> dashes = std::move(r.pen.dashes);
+    r.pen = PenData{};
+    r.pen.dashes = std::move(dashes);
+  }
+  r.brush = dc.brush ? dc.brush->data : BrushData{};
+  r.font = dc.font ? dc.font->data : LOGFONTA{};
   r.textColor = dc.textColor;
   r.bkColor = dc.bkColor;
   r.bkMode = dc.bkMode;
   r.textAlign = dc.textAlign;
   r.fillMode = dc.fillMode;
+  r.colour = 0;
+  r.edge = 0;
+  r.edgeFlags = 0;
+  r.text.clear();
   r.clipped = dc.hasClip;
   r.clip = dc.clip;
+  r.plusPen.dashes.clear();
+  std::vector<float> plusDashes = std::move(r.plusPen.dashes);
+  r.plusPen = PlusPenData{};
+  r.plusPen.dashes = std::move(plusDashes);
+  r.plusBrush = PlusBrushData{};
+  r.sourceBitmap = 0;
+  r.sourceOrigin = POINT{};
+  r.blitDepth = 0;
   return r;
 }
 
@@ -218,6 +252,16 @@ const std::vector<DrawRecord>& Records(HDC hdc) {
 void ClearRecords(HDC hdc) {
   DeviceContext* dc = CheckedDc(hdc);
   if (Target* t = dc ? dc->target() : nullptr) t->records.clear();
+}
+
+void ReplayRecords(HDC hdc, const std::vector<DrawRecord>& records) {
+  DeviceContext* dc = CheckedDc(hdc);
+  Target* t = dc ? dc->target() : nullptr;
+  if (!t) return;
+  for (const DrawRecord& r : records) {
+    if (t->surface && r.op != DrawOp::Blit) PaintRecord(*t, r);
+    if (t->recording) t->records.push_back(r);
+  }
 }
 
 bool WritePng(HDC hdc, const std::string& path) {
@@ -328,7 +372,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 BOOL LineTo(HDC hdc, int x, int y) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord r = StateRecord(*dc, DrawOp::Line);
+  DrawRecord& r = StateRecord(*dc, DrawOp::Line);
   r.points = {dc->current, POINT{x, y}};
   dc->current = POINT{x, y};
   Emit(*dc, std::move(r));
@@ -355,7 +399,7 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidt
                int cornerHeight) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord r = StateRecord(*dc, DrawOp::RoundRect);
+  DrawRecord& r = StateRecord(*dc, DrawOp::RoundRect);
   SetBoxCurve(r, left, top, right, bottom);
   r.corner = SIZE{std::max(cornerWidth, 0), std::max(cornerHeight, 0)};
   Emit(*dc, std::move(r));
@@ -365,7 +409,7 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidt
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord r = StateRecord(*dc, DrawOp::Arc);
+  DrawRecord& r = StateRecord(*dc, DrawOp::Arc);
   SetBoxCurve(r, left, top, right, bottom);
   SetArcRays(r, x1, y1, x2, y2);
   Emit(*dc, std::move(r));
@@ -375,7 +419,7 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int 
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord r = StateRecord(*dc, DrawOp::Pie);
+  DrawRecord& r = StateRecord(*dc, DrawOp::Pie);
   SetBoxCurve(r, left, top, right, bottom);
   SetArcRays(r, x1, y1, x2, y2);
   Emit(*dc, std::move(r));
@@ -392,11 +436,11 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, float startDegrees, float swe
   };
   const POINT start = at(startDegrees);
   if (start.x != dc->current.x || start.y != dc->current.y) {
-    DrawRecord line = StateRecord(*dc, DrawOp::Line);
+    DrawRecord& line = StateRecord(*dc, DrawOp::Line);
     line.points = {dc->current, start};
     Emit(*dc, std::move(line));
   }
-  DrawRecord r = StateRecord(*dc, DrawOp::Arc);
+  DrawRecord& r = StateRecord(*dc, DrawOp::Arc);
   r.rect = RECT{x - static_cast<int>(radius), y - static_cast<int>(radius),
                 x + static_cast<int>(radius) + 1, y + static_cast<int>(radius) + 1};
   r.centreX = x;
@@ -418,7 +462,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     std::lock_guard lock(RegistryMutex());
     if (!LiveObject(brush, GdiKind::Brush)) return 0;
   }
-  DrawRecord r = StateRecord(*dc, DrawOp::FillRect);
+  DrawRecord& r = StateRecord(*dc, DrawOp::FillRect);
   r.rect = *rect;
   r.brush = brush->data;
   Emit(*dc, std::move(r));
@@ -428,7 +472,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc || !rect) return FALSE;
-  DrawRecord r = StateRecord(*dc, DrawOp::Edge);
+  DrawRecord& r = StateRecord(*dc, DrawOp::Edge);
   r.rect = *rect;
   r.edge = edge & 0xF;
   r.edgeFlags = flags;
@@ -439,7 +483,7 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
 BOOL SetPixelV(HDC hdc, int x, int y, COLORREF colour) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord r = StateRecord(*dc, DrawOp::Pixel);
+  DrawRecord& r = StateRecord(*dc, DrawOp::Pixel);
   r.points = {POINT{x, y}};
   r.colour = colour & 0xFFFFFF;
   Emit(*dc, std::move(r));
@@ -474,7 +518,7 @@ BOOL TextOutA(HDC hdc, int x, int y, std::string_view text) {
   if (!dc) return FALSE;
   Target* t = dc->target();
   if (!t) return TRUE;
-  DrawRecord r = StateRecord(*dc, DrawOp::Text);
+  DrawRecord& r = StateRecord(*dc, DrawOp::Text);
   const FontMetrics m = MeasureFont(*t, r.font);
   const int width = MeasureText(*t, r.font, text);
   if (dc->textAlign & TA_UPDATECP) {
@@ -553,7 +597,7 @@ int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
     int x = rect->left;
     if (format & DT_CENTER) x = rect->left + (room - line.width) / 2;
     else if (format & DT_RIGHT) x = rect->right - line.width;
-    DrawRecord r = StateRecord(*dc, DrawOp::Text);
+    DrawRecord& r = StateRecord(*dc, DrawOp::Text);
     r.textAlign = TA_LEFT | TA_TOP;
     r.points = {POINT{x, y}};
     r.rect = RECT{x, y, x + line.width, y + m.height};
@@ -578,7 +622,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   Target* dt = dd->target();
   Target* st = sd->target();
   if (!dt || !st) return TRUE;
-  DrawRecord blit = StateRecord(*dd, DrawOp::Blit);
+  DrawRecord blit = StateRecord(*dd, DrawOp::Blit);  // a copy: the copied records follow it
   blit.rect = RECT{x, y, x + width, y + height};
   blit.sourceBitmap = st->serial;
   blit.sourceOrigin = POINT{sourceX, sourceY};

@@ -1,9 +1,10 @@
 // Drawing objects and device contexts: creation, selection, deletion, the
 // stock objects and the registry that tells live handles from stale ones.
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/impl/drawing.h"
 
@@ -14,11 +15,99 @@ Bitmap::~Bitmap() { delete target; }
 
 namespace {
 
+// Live handles, each with a count: an open-addressing table (linear probing,
+// deletion by shifting back) that allocates nothing per handle, since every
+// drawing call looks a handle up and pens and brushes come and go by the
+// thousand in a refresh.
+class HandleTable {
+ public:
+  // The count of a live handle, or null.
+  int* Find(const void* key) {
+    if (slots_.empty() || !key) return nullptr;
+    for (std::size_t i = Home(key);; i = (i + 1) & mask_) {
+      if (slots_[i].key == key) return &slots_[i].count;
+      if (!slots_[i].key) return nullptr;
+    }
+  }
+  bool Contains(const void* key) { return Find(key) != nullptr; }
+
+  void Insert(const void* key) {
+    if (!key || Find(key)) return;
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    std::size_t i = Home(key);
+    while (slots_[i].key) i = (i + 1) & mask_;
+    slots_[i] = Slot{key, 0};
+    ++size_;
+  }
+
+  bool Erase(const void* key) {
+    if (slots_.empty() || !key) return false;
+    std::size_t i = Home(key);
+    while (slots_[i].key != key) {
+      if (!slots_[i].key) return false;
+      i = (i + 1) & mask_;
+    }
+    // Later entries of the run move back into the gap unless their home
+    // lies cyclically after the gap and at or before them.
+    for (std::size_t j = (i + 1) & mask_; slots_[j].key; j = (j + 1) & mask_) {
+      const std::size_t home = Home(slots_[j].key);
+      const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+      if (stays) continue;
+      slots_[i] = slots_[j];
+      i = j;
+    }
+    slots_[i] = Slot{};
+    --size_;
+    return true;
+  }
+
+  std::size_t Size() const { return size_; }
+
+  template <typename F>
+  void ForEach(F f) const {
+    for (const Slot& slot : slots_) {
+      if (slot.key) f(slot.key, slot.count);
+    }
+  }
+
+ private:
+  struct Slot {
+    const void* key = nullptr;
+    int count = 0;
+  };
+
+  std::size_t Home(const void* key) const {
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key) >> 4);
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+  }
+
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+    mask_ = slots_.size() - 1;
+    size_ = 0;
+    for (const Slot& slot : old) {
+      if (!slot.key) continue;
+      std::size_t i = Home(slot.key);
+      while (slots_[i].key) i = (i + 1) & mask_;
+      slots_[i] = slot;
+      ++size_;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  std::size_t size_ = 0;
+};
+
 struct Registry {
-  std::mutex mutex;
+  RegistryLock mutex;
   // Live objects with the number of contexts that have them selected.
-  std::unordered_map<const GdiObject*, int> objects;
-  std::unordered_set<const DeviceContext*> dcs;
+  HandleTable objects;
+  HandleTable dcs;
+  // Counts deleted device contexts: a thread's last checked context stays
+  // good while this has not moved.
+  std::atomic<std::uint64_t> dcDeletions{0};
   int bitmapSerial = 0;
   Backend screenBackend = Backend::Recording;
 };
@@ -27,6 +116,12 @@ Registry& Reg() {
   static Registry* registry = new Registry;  // lives as long as the process
   return *registry;
 }
+
+// The device context this thread checked last, and the deletion count then.
+// (The library is loaded with the program, so the fast thread-local model
+// serves.)
+[[gnu::tls_model("initial-exec")]] thread_local const DeviceContext* tCheckedDc = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local std::uint64_t tCheckedDcDeletions = 0;
 
 // Stock objects: made once, never deleted, never counted.
 struct Stock {
@@ -60,19 +155,20 @@ bool IsStock(const GdiObject* o) {
 template <typename T>
 T* Register(T* object) {
   std::lock_guard lock(Reg().mutex);
-  Reg().objects.emplace(object, 0);
+  Reg().objects.Insert(object);
   return object;
 }
 
 LOGBRUSH SolidLogBrush(COLORREF colour) { return LOGBRUSH{BS_SOLID, colour, 0}; }
 
-// Swaps the selection of one kind: bookkeeping of both objects under the lock.
+// Swaps the selection of one kind: bookkeeping of both objects under the
+// lock. `count` is the new object's selection count (null for a stock object).
 template <typename T>
-T* Swap(T*& slot, T* object) {
+T* Swap(T*& slot, T* object, int* count) {
   T* previous = slot;
-  auto& objects = Reg().objects;
-  if (auto it = objects.find(previous); it != objects.end()) --it->second;
-  if (auto it = objects.find(object); it != objects.end()) ++it->second;
+  if (previous == object) return previous;
+  if (int* previousCount = Reg().objects.Find(previous)) --*previousCount;
+  if (count) ++*count;
   slot = object;
   return previous;
 }
@@ -80,26 +176,26 @@ T* Swap(T*& slot, T* object) {
 HGDIOBJ SelectLocked(DeviceContext* dc, GdiObject* object) {
   if (!dc || !object) return nullptr;
   // A stale handle must not be looked into.
-  if (!IsStock(object) && Reg().objects.count(object) == 0) return nullptr;
+  int* count = nullptr;
+  if (!IsStock(object)) {
+    count = Reg().objects.Find(object);
+    if (!count) return nullptr;
+  }
   switch (object->Kind()) {
     case GdiKind::Pen:
-      if (!LiveObject(object, GdiKind::Pen)) return nullptr;
-      return Swap(dc->pen, static_cast<Pen*>(object));
+      return Swap(dc->pen, static_cast<Pen*>(object), count);
     case GdiKind::Brush:
-      if (!LiveObject(object, GdiKind::Brush)) return nullptr;
-      return Swap(dc->brush, static_cast<Brush*>(object));
+      return Swap(dc->brush, static_cast<Brush*>(object), count);
     case GdiKind::Font:
-      if (!LiveObject(object, GdiKind::Font)) return nullptr;
-      return Swap(dc->font, static_cast<Font*>(object));
+      return Swap(dc->font, static_cast<Font*>(object), count);
     case GdiKind::Bitmap: {
-      if (!dc->memory || !LiveObject(object, GdiKind::Bitmap)) return nullptr;
+      if (!dc->memory) return nullptr;
       auto* bitmap = static_cast<Bitmap*>(object);
       if (bitmap == dc->bitmap) return bitmap;
       // A bitmap can be selected into one context at a time.
-      auto it = Reg().objects.find(bitmap);
-      if (it != Reg().objects.end() && it->second > 0) return nullptr;
+      if (count && *count > 0) return nullptr;
       if (bitmap->target && bitmap->target->backend != dc->backend) return nullptr;
-      return Swap(dc->bitmap, bitmap);
+      return Swap(dc->bitmap, bitmap, count);
     }
     case GdiKind::Region:
       if (!LiveObject(object, GdiKind::Region)) return nullptr;
@@ -127,17 +223,19 @@ HDC FinishDc(DeviceContext* dc) {
 
 // ---- Registry ----
 
-std::mutex& RegistryMutex() { return Reg().mutex; }
+RegistryLock& RegistryMutex() { return Reg().mutex; }
 
 bool LiveObject(const GdiObject* object, GdiKind kind) {
   if (!object) return false;
   if (IsStock(object)) return object->Kind() == kind;
-  return Reg().objects.count(object) != 0 && object->Kind() == kind;
+  return Reg().objects.Contains(object) && object->Kind() == kind;
 }
 
-bool LiveDc(const DeviceContext* dc) { return dc && Reg().dcs.count(dc) != 0; }
-void RegisterDc(DeviceContext* dc) { Reg().dcs.insert(dc); }
-void UnregisterDc(DeviceContext* dc) { Reg().dcs.erase(dc); }
+bool LiveDc(const DeviceContext* dc) { return dc && Reg().dcs.Contains(dc); }
+void RegisterDc(DeviceContext* dc) { Reg().dcs.Insert(dc); }
+void UnregisterDc(DeviceContext* dc) {
+  if (Reg().dcs.Erase(dc)) Reg().dcDeletions.fetch_add(1, std::memory_order_release);
+}
 int NextBitmapSerial() { return ++Reg().bitmapSerial; }
 Backend ScreenBackendLocked() { return Reg().screenBackend; }
 
@@ -150,12 +248,12 @@ void SelectDefaults(DeviceContext* dc) {
 }
 
 void ReleaseSelections(DeviceContext* dc) {
-  auto& objects = Reg().objects;
+  HandleTable& objects = Reg().objects;
   for (const GdiObject* o : {static_cast<const GdiObject*>(dc->pen),
                              static_cast<const GdiObject*>(dc->brush),
                              static_cast<const GdiObject*>(dc->font),
                              static_cast<const GdiObject*>(dc->bitmap)}) {
-    if (auto it = objects.find(o); it != objects.end()) --it->second;
+    if (int* count = objects.Find(o)) --*count;
   }
   dc->pen = nullptr;
   dc->brush = nullptr;
@@ -164,23 +262,27 @@ void ReleaseSelections(DeviceContext* dc) {
 }
 
 DeviceContext* CheckedDc(HDC dc) {
+  if (dc && dc == tCheckedDc && tCheckedDcDeletions == Reg().dcDeletions.load(std::memory_order_acquire)) return dc;
   std::lock_guard lock(Reg().mutex);
-  return LiveDc(dc) ? dc : nullptr;
+  if (!LiveDc(dc)) return nullptr;
+  tCheckedDc = dc;
+  tCheckedDcDeletions = Reg().dcDeletions.load(std::memory_order_relaxed);
+  return dc;
 }
 
 LiveObjectCounts LiveObjects() {
   std::lock_guard lock(Reg().mutex);
   LiveObjectCounts c;
-  for (const auto& [object, selections] : Reg().objects) {
-    switch (object->Kind()) {
+  Reg().objects.ForEach([&c](const void* key, int) {
+    switch (static_cast<const GdiObject*>(key)->Kind()) {
       case GdiKind::Pen: ++c.pens; break;
       case GdiKind::Brush: ++c.brushes; break;
       case GdiKind::Font: ++c.fonts; break;
       case GdiKind::Bitmap: ++c.bitmaps; break;
       case GdiKind::Region: ++c.regions; break;
     }
-  }
-  c.deviceContexts = static_cast<int>(Reg().dcs.size());
+  });
+  c.deviceContexts = static_cast<int>(Reg().dcs.Size());
   LiveObjectCounts plus = LivePlusObjects();
   c.plusGraphics = plus.plusGraphics;
   c.plusBrushes = plus.plusBrushes;
@@ -316,7 +418,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
   std::lock_guard lock(Reg().mutex);
   target->serial = NextBitmapSerial();
   auto* bitmap = new Bitmap(target.release());
-  Reg().objects.emplace(bitmap, 0);
+  Reg().objects.Insert(bitmap);
   return bitmap;
 }
 
@@ -338,18 +440,18 @@ BOOL DeleteObject(HGDIOBJ object) {
   if (!object) return FALSE;
   std::unique_lock lock(Reg().mutex);
   if (IsStock(object)) return TRUE;
-  auto it = Reg().objects.find(object);
-  if (it == Reg().objects.end()) return FALSE;
-  if (it->second > 0) return FALSE;  // still selected somewhere
-  Reg().objects.erase(it);
+  const int* count = Reg().objects.Find(object);
+  if (!count) return FALSE;
+  if (*count > 0) return FALSE;  // still selected somewhere
+  Reg().objects.Erase(object);
   lock.unlock();
   delete object;
   return TRUE;
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+  if (!CheckedDc(dc)) return nullptr;
   std::lock_guard lock(Reg().mutex);
-  if (!LiveDc(dc)) return nullptr;
   return SelectLocked(dc, object);
 }
 

@@ -70,7 +70,7 @@ GpStatus Draw(GpGraphics* graphics, DrawOp op, const GpPen* pen, const GpBrush* 
   if (count < 0 || (count > 0 && !points)) return Gdiplus::InvalidParameter;
   DeviceContext* dc = CheckedDc(graphics->dc);
   if (!dc) return Gdiplus::InvalidParameter;
-  DrawRecord r = StateRecord(*dc, op);
+  DrawRecord& r = StateRecord(*dc, op);
   for (INT i = 0; i < count; ++i) r.points.push_back(POINT{points[i].X, points[i].Y});
   r.rect = rect;
   r.fillMode = fillMode;

@@ -127,6 +127,12 @@ struct DrawRecord {
 // that does not record). Copied records of a blit follow its Blit record.
 const std::vector<DrawRecord>& Records(HDC dc);
 void ClearRecords(HDC dc);
+// Paints records again onto the surface a device context draws on, each with
+// its own state and clip, and keeps them when that surface records. A Blit
+// record paints nothing itself: the copied records after it carry what it
+// brought. This is the rasteriser's work alone, for timing it apart from the
+// code that emitted the records.
+void ReplayRecords(HDC dc, const std::vector<DrawRecord>& records);
 // A one-line description of a record for transcripts, for example
 // Text (120,45) "BAW123" colour #00FF00 font "EuroScope" -13 align 24.
 std::string DescribeRecord(const DrawRecord& record);

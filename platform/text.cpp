@@ -1,6 +1,11 @@
 // Text: Windows-1252 to UTF-8 for rasterising, and text metrics by backend
 // (fixed for recording, the real face for cairo).
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "platform/impl/drawing.h"
 
@@ -25,6 +30,60 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+// What cairo measured for a font and its texts. Laying out labels and lists
+// measures the same texts with the same few fonts in every refresh, and a
+// cairo measurement (font selection, glyph look-up) costs far more than the
+// look-up. The results depend on the font alone: every cairo surface has the
+// same font options and no transformation.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+struct MeasuredFont {
+  bool metricsKnown = false;
+  FontMetrics metrics;
+  std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
+};
+
+// Bounds on what is kept, so that ever new texts (a clock, a changing list)
+// cannot make the cache grow without end: past them it starts afresh.
+constexpr std::size_t kMeasuredFontsKept = 256;
+constexpr std::size_t kMeasuredWidthsKept = 16384;
+
+struct MeasureCache {
+  std::mutex mutex;
+  std::unordered_map<std::string, MeasuredFont> fonts;
+  // The font measured last: texts mostly come in runs of one font.
+  LOGFONTA lastFont{};
+  MeasuredFont* last = nullptr;
+};
+
+MeasureCache& Measured() {
+  static MeasureCache* cache = new MeasureCache;  // lives as long as the process
+  return *cache;
+}
+
+// Everything of the font up to its face name, and the face name itself.
+std::string FontKey(const LOGFONTA& font) {
+  std::string key(reinterpret_cast<const char*>(&font), offsetof(LOGFONTA, lfFaceName));
+  key.append(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+  return key;
+}
+
+bool SameFont(const LOGFONTA& a, const LOGFONTA& b) {
+  return std::memcmp(&a, &b, offsetof(LOGFONTA, lfFaceName)) == 0 &&
+         std::strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
+
+MeasuredFont& MeasuredFontLocked(MeasureCache& cache, const LOGFONTA& font) {
+  if (cache.last && SameFont(cache.lastFont, font)) return *cache.last;
+  if (cache.fonts.size() >= kMeasuredFontsKept) cache.fonts.clear();
+  cache.last = &cache.fonts[FontKey(font)];
+  cache.lastFont = font;
+  return *cache.last;
 }
 
 }  // namespace
@@ -55,13 +114,32 @@ RecordingFontMetrics RecordingMetrics(const LOGFONTA& font) {
 }
 
 FontMetrics MeasureFont(const Target& target, const LOGFONTA& font) {
-  if (target.backend == Backend::Cairo && target.cr) return CairoFontMetrics(target.cr, font);
+  if (target.backend == Backend::Cairo && target.cr) {
+    MeasureCache& cache = Measured();
+    std::lock_guard lock(cache.mutex);
+    MeasuredFont& measured = MeasuredFontLocked(cache, font);
+    if (!measured.metricsKnown) {
+      measured.metrics = CairoFontMetrics(target.cr, font);
+      measured.metricsKnown = true;
+    }
+    return measured.metrics;
+  }
   const RecordingFontMetrics m = RecordingMetrics(font);
   return FontMetrics{m.height, m.ascent, m.descent, m.charWidth};
 }
 
 int MeasureText(const Target& target, const LOGFONTA& font, std::string_view text) {
-  if (target.backend == Backend::Cairo && target.cr) return CairoTextWidth(target.cr, font, text);
+  if (target.backend == Backend::Cairo && target.cr) {
+    if (text.empty()) return 0;
+    MeasureCache& cache = Measured();
+    std::lock_guard lock(cache.mutex);
+    MeasuredFont& measured = MeasuredFontLocked(cache, font);
+    if (const auto it = measured.widths.find(text); it != measured.widths.end()) return it->second;
+    if (measured.widths.size() >= kMeasuredWidthsKept) measured.widths.clear();
+    const int width = CairoTextWidth(target.cr, font, text);
+    measured.widths.emplace(std::string(text), width);
+    return width;
+  }
   const long long w = static_cast<long long>(RecordingMetrics(font).charWidth) *
                       static_cast<long long>(text.size());
   return static_cast<int>(std::min<long long>(w, 0x3FFFFFFF));

@@ -4,10 +4,12 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -53,13 +55,35 @@ class DeviceContext {
   POINT current{};
   bool hasClip = false;
   RECT clip{};
+  // The record the next drawing call fills (StateRecord): reused, so that
+  // drawing on a surface that does not record allocates nothing per call.
+  DrawRecord scratch;
 
   Target* target() const { return memory ? (bitmap ? bitmap->target : nullptr) : own.get(); }
 };
 
 // ---- Registry (gdi_objects.cpp) ----
+// The lock of the registry: it is held for a few table look-ups at a time,
+// by every drawing call, so a waiting thread spins a little and then yields
+// rather than sleeping.
+class RegistryLock {
+ public:
+  void lock() {
+    for (int spins = 0; flag_.exchange(true, std::memory_order_acquire); ++spins) {
+      while (flag_.load(std::memory_order_relaxed)) {
+        if (spins >= 64) std::this_thread::yield();
+      }
+    }
+  }
+  bool try_lock() { return !flag_.exchange(true, std::memory_order_acquire); }
+  void unlock() { flag_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> flag_{false};
+};
+
 // One lock guards the registry of live objects and device contexts.
-std::mutex& RegistryMutex();
+RegistryLock& RegistryMutex();
 // With the lock held:
 bool LiveObject(const GdiObject* object, GdiKind kind);
 bool LiveDc(const DeviceContext* dc);
@@ -101,8 +125,9 @@ bool GdiHatchBit(int hatch, int x, int y);
 bool PlusHatchBit(int style, int x, int y);
 
 // ---- Drawing (dc.cpp) ----
-// A record of the given operation carrying the context's state.
-DrawRecord StateRecord(const DeviceContext& dc, DrawOp op);
+// The context's scratch record, reset to the given operation carrying the
+// context's state; good until the next call for the same context.
+DrawRecord& StateRecord(DeviceContext& dc, DrawOp op);
 // Stores and paints a record on the context's target.
 void Emit(DeviceContext& dc, DrawRecord&& record);
 // The context checked under the registry lock, or null.
