@@ -61,7 +61,7 @@ void TurnInsetWindows(CAXscreen& d) {
 
 void DrawBackgroundProducts(CAXscreen& display, HDC dc) {
   const bool ground = ReadDisplayAirportItem(display).Ground;
-  DrawMaps(display, display, ground, dc, 0, gInteraction.RadarArea, 0, 0);
+  DrawMaps(display, display, ground, dc, 0, gInteraction.RadarArea, 0, 0, &display.BackgroundMapPixels);
   DrawTextNotes(display, dc);
   if (ground) TurnInsetWindows(display);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/api/EuroScopePlugIn.h"
+#include "maps/map_pixel_cache.h"
 #include "settings/display_data.h"
 
 class CAXscreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
@@ -20,6 +21,10 @@ class CAXscreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
   // (src/interaction: click_dispatch.h, display_functions.h).
   void OnClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, int Button) override;
   void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area) override;
+
+  // The pixels of the maps' points in this display's background, kept while
+  // the view stays the same.
+  MapPixelCache BackgroundMapPixels;
 
  private:
   void RefreshBackground(HDC dc);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 #include "maps/map_records.h"
 #include "maps/maps_numbers.h"
@@ -73,12 +74,12 @@ class ProgramBuilder {
     const MapCommand& c = map_.commands[index];
     if (c.empty()) return;
     command_ = &c;
-    step_ = MapDrawStep{};
-    step_.command = index;
+    step_ = Step{};
+    step_.head.command = index;
     const std::string& keyword = c[0];
     bool keep = true;
     if (keyword == "ASRDATA") {
-      step_.kind = MapStepKind::AsrData;
+      step_.head.kind = MapStepKind::AsrData;
     } else if (keyword == "SCTDATA") {
       HostSectorData();
     } else if (keyword == "SCTFILEDATA" || keyword == "SCTFILEDATA/MONO") {
@@ -106,7 +107,7 @@ class ProgramBuilder {
     } else {
       keep = false;  // points, stop bars and every other command draw nothing
     }
-    if (keep) program_.steps.push_back(step_);
+    if (keep) Keep();
   }
 
  private:
@@ -116,93 +117,97 @@ class ProgramBuilder {
   MapStepText CommandText(std::size_t n) const {
     return n < Size() ? MapStepText{static_cast<std::int32_t>(n), true} : MapStepText{};
   }
+  // A text of the program's own; each distinct text is kept once, so that
+  // the renderer looks a name up once per map however often it is used.
   MapStepText OwnText(std::string_view text) {
-    program_.texts.emplace_back(text);
-    return MapStepText{static_cast<std::int32_t>(program_.texts.size() - 1), false};
+    const auto [it, added] = ownTexts_.try_emplace(std::string(text), static_cast<std::int32_t>(program_.texts.size()));
+    if (added) program_.texts.emplace_back(text);
+    return MapStepText{it->second, false};
   }
+  MapStepText OwnCommandText(std::size_t n) { return n < Size() ? OwnText(Op(n)) : MapStepText{}; }
   std::int32_t Int(std::string_view text) const { return MapsReadIntLenient(text); }
   double Real(std::string_view text) const { return MapsReadDecimalLenient(text); }
 
   // A point of the command: unresolved names and missing positions are
   // not drawn.
   CPosition Point(std::size_t n) {
-    if (Op(n) == "<!>" || Op(n + 1) == "<!>" || n + 1 >= Size()) step_.drawable = false;
+    if (Op(n) == "<!>" || Op(n + 1) == "<!>" || n + 1 >= Size()) step_.head.drawable = false;
     CPosition p;
     p.m_Latitude = Real(Op(n));
     p.m_Longitude = Real(Op(n + 1));
-    if (!(p.m_Latitude >= -90.0 && p.m_Latitude <= 90.0)) step_.drawable = false;
+    if (!(p.m_Latitude >= -90.0 && p.m_Latitude <= 90.0)) step_.head.drawable = false;
     return p;
   }
 
   void HostSectorData() {
     const std::string_view type = Op(1);
     if (type == "FREETEXT") {
-      step_.kind = MapStepKind::SctHostText;
-      step_.filterName = CommandText(2);
-      step_.filterText = CommandText(3);
+      step_.head.kind = MapStepKind::SctHostText;
+      step_.other.filterName = CommandText(2);
+      step_.other.filterText = CommandText(3);
       return;
     }
-    step_.kind = MapStepKind::SctHostLines;
-    step_.filterName = CommandText(2);
+    step_.head.kind = MapStepKind::SctHostLines;
+    step_.other.filterName = CommandText(2);
     const SectorType* known = FindSectorType(type);
-    step_.hostType = known ? known->hostType : EuroScopePlugIn::SECTOR_ELEMENT_GEO;
+    step_.other.hostType = known ? known->hostType : EuroScopePlugIn::SECTOR_ELEMENT_GEO;
   }
 
   void OwnSectorData(bool mono) {
-    step_.kind = MapStepKind::SctFile;
-    step_.mono = mono;
+    step_.head.kind = MapStepKind::SctFile;
+    step_.other.mono = mono;
     const SectorType* known = FindSectorType(Op(1));
-    step_.section = known ? known->section : SectorSection::Unknown;
-    step_.filterName = CommandText(2);
-    step_.filterText = CommandText(3);
+    step_.other.section = known ? known->section : SectorSection::Unknown;
+    step_.other.filterName = CommandText(2);
+    step_.other.filterText = CommandText(3);
   }
 
   bool Zoom() {
     if (Size() < 2) return false;
-    step_.kind = MapStepKind::Zoom;
-    step_.factor = Real(Op(1));
+    step_.head.kind = MapStepKind::Zoom;
+    step_.other.factor = Real(Op(1));
     return true;
   }
 
   void FontSize() {
-    step_.kind = MapStepKind::FontSize;
+    step_.head.kind = MapStepKind::FontSize;
     const std::string_view change = Op(1);
-    step_.sizeChange = change == "0"   ? FontSizeChange::Reset
+    step_.other.sizeChange = change == "0"   ? FontSizeChange::Reset
                        : change == "=" ? FontSizeChange::Set
                        : change == "-" ? FontSizeChange::Smaller
                        : change == "+" ? FontSizeChange::Larger
                        : change == "*" ? FontSizeChange::Times
                                        : FontSizeChange::None;
-    step_.size = Int(Op(2));
-    step_.factor = Real(Op(2));
+    step_.other.size = Int(Op(2));
+    step_.other.factor = Real(Op(2));
   }
 
   void FontStyle() {
-    step_.kind = MapStepKind::FontStyle;
-    step_.styleReset = Op(1) == "0";
-    step_.weight = Int(Op(1));
-    step_.italic = Op(2) == "1";
-    step_.underline = Op(3) == "1";
-    step_.strikeOut = Op(4) == "1";
+    step_.head.kind = MapStepKind::FontStyle;
+    step_.other.styleReset = Op(1) == "0";
+    step_.other.weight = Int(Op(1));
+    step_.other.italic = Op(2) == "1";
+    step_.other.underline = Op(3) == "1";
+    step_.other.strikeOut = Op(4) == "1";
   }
 
   void TextAlign() {
-    step_.kind = MapStepKind::TextAlign;
+    step_.head.kind = MapStepKind::TextAlign;
     const std::string_view flags = Op(1);
     const auto has = [&](char c) { return flags.find(c) != std::string_view::npos; };
-    step_.horizontal = has('L') ? 0u : has('R') ? 2u : 6u;
-    step_.vertical = has('T') ? TextVertical::Top : has('B') ? TextVertical::Bottom : TextVertical::Centred;
+    step_.other.horizontal = has('L') ? 0u : has('R') ? 2u : 6u;
+    step_.other.vertical = has('T') ? TextVertical::Top : has('B') ? TextVertical::Bottom : TextVertical::Centred;
   }
 
   void Style() {
-    step_.kind = MapStepKind::Style;
-    step_.penCode = Int(Op(1));
-    step_.penWidth = Size() > 2 ? Int(Op(2)) : 1;
-    step_.lineStyle = CommandText(3);
+    step_.head.kind = MapStepKind::Style;
+    step_.style.penCode = Int(Op(1));
+    step_.style.penWidth = Size() > 2 ? Int(Op(2)) : 1;
+    step_.style.lineStyle = OwnCommandText(3);
   }
 
   void Colour() {
-    step_.kind = MapStepKind::Color;
+    step_.head.kind = MapStepKind::Color;
     for (std::size_t k = 0; k < 3; ++k) {
       if (k + 1 >= Size()) break;
       const std::string_view operand = Op(k + 1);
@@ -212,47 +217,47 @@ class ProgramBuilder {
         opacity = Int(operand.substr(slash + 1));
         if (opacity < 0 || opacity > 255) opacity = 255;
       }
-      step_.colours[k] = OwnText(operand.substr(0, slash));
-      step_.opacities[k] = opacity;
+      step_.colour.colours[k] = OwnText(operand.substr(0, slash));
+      step_.colour.opacities[k] = opacity;
     }
   }
 
   bool Line() {
     if (Size() < 5) return false;
-    step_.kind = MapStepKind::Line;
-    step_.a = Point(1);
-    step_.b = Point(3);
+    step_.head.kind = MapStepKind::Line;
+    step_.line.a = Point(1);
+    step_.line.b = Point(3);
     return true;
   }
 
   // Text placement after the anchor: the text, then optional offsets, then an
   // optional alignment code.
   void Placement(std::size_t textIndex) {
-    step_.label = CommandText(textIndex);
+    step_.placed.label = CommandText(textIndex);
     if (Size() >= textIndex + 3) {
-      step_.hasOffsets = true;
-      step_.dx = Int(Op(textIndex + 1));
-      step_.dy = Int(Op(textIndex + 2));
+      step_.placed.hasOffsets = true;
+      step_.placed.dx = Int(Op(textIndex + 1));
+      step_.placed.dy = Int(Op(textIndex + 2));
     }
     if (Size() >= textIndex + 4) {
-      step_.hasAlignment = true;
-      step_.alignment = Int(Op(textIndex + 3));
+      step_.placed.hasAlignment = true;
+      step_.placed.alignment = Int(Op(textIndex + 3));
     }
   }
 
   bool Symbol() {
     if (Size() < 4) return false;
-    step_.kind = MapStepKind::Symbol;
-    step_.name = CommandText(1);
-    step_.a = Point(2);
+    step_.head.kind = MapStepKind::Symbol;
+    step_.placed.name = OwnCommandText(1);
+    step_.placed.a = Point(2);
     if (Size() >= 5) Placement(4);
     return true;
   }
 
   bool Text() {
     if (Size() < 4) return false;
-    step_.kind = MapStepKind::Text;
-    step_.a = Point(1);
+    step_.head.kind = MapStepKind::Text;
+    step_.placed.a = Point(1);
     Placement(3);
     return true;
   }
@@ -261,35 +266,35 @@ class ProgramBuilder {
   // explicit: parts `hatchPart` and `hatchPart` + 1 of `parts`.
   void ExplicitStyle(const SlashParts& parts, std::size_t leastParts, std::size_t hatchPart) {
     if (parts.count < leastParts || parts[hatchPart] == "auto") return;
-    step_.explicitStyle = true;
-    step_.hatch = Int(parts[hatchPart]);
-    step_.fill = Int(parts[hatchPart + 1]);
+    step_.shape.explicitStyle = true;
+    step_.shape.hatch = Int(parts[hatchPart]);
+    step_.shape.fill = Int(parts[hatchPart + 1]);
   }
 
   bool Shape() {
     if (Size() < 4) return false;
-    step_.kind = MapStepKind::Shape;
-    step_.shape = Int(Op(3));
+    step_.head.kind = MapStepKind::Shape;
+    step_.shape.shape = Int(Op(3));
     const std::string_view type = Op(1);
     const std::string_view draw = Op(2);
     if (type == "RWY_AREA" || type == "RWY_XS") {
-      step_.shapeDraw = ShapeDraw::RunwayArea;
+      step_.shape.shapeDraw = ShapeDraw::RunwayArea;
       ExplicitStyle(SlashParts(draw), 2, 1);
     } else if (type.starts_with("RWY_ARROWS")) {
-      step_.shapeDraw = ShapeDraw::RunwayArrows;
+      step_.shape.shapeDraw = ShapeDraw::RunwayArrows;
       const SlashParts parts(type);
       ExplicitStyle(parts, 3, 2);
       // Without an opacity part the arrows are drawn opaque.
-      if (!step_.explicitStyle && parts.count >= 3) step_.arrowOpacity = std::clamp(Int(parts[3]), 0, 255);
-      step_.runwayAirport = OwnText(draw.substr(0, 4));
-      step_.runwayDesignator = OwnText(draw.size() > 4 ? draw.substr(4) : "");
+      if (!step_.shape.explicitStyle && parts.count >= 3) step_.shape.arrowOpacity = std::clamp(Int(parts[3]), 0, 255);
+      step_.shape.runwayAirport = OwnText(draw.substr(0, 4));
+      step_.shape.runwayDesignator = OwnText(draw.size() > 4 ? draw.substr(4) : "");
     } else if (draw.starts_with("REGION+POLYGON/") || draw.starts_with("REGION/")) {
-      step_.shapeDraw = draw[6] == '/' ? ShapeDraw::RegionFillOnly : ShapeDraw::RegionOutlined;
+      step_.shape.shapeDraw = draw[6] == '/' ? ShapeDraw::RegionFillOnly : ShapeDraw::RegionOutlined;
       ExplicitStyle(SlashParts(draw), 3, 2);
     } else if (draw == "POLYGON") {
-      step_.shapeDraw = ShapeDraw::Polygon;
+      step_.shape.shapeDraw = ShapeDraw::Polygon;
     } else if (draw == "POLYLINE") {
-      step_.shapeDraw = ShapeDraw::Polyline;
+      step_.shape.shapeDraw = ShapeDraw::Polyline;
     } else {
       return false;
     }
@@ -299,7 +304,39 @@ class ProgramBuilder {
   const MapRecord& map_;
   MapDrawProgram& program_;
   const MapCommand* command_ = nullptr;
-  MapDrawStep step_;
+  // A step with room for the operands of every kind, while it is read.
+  struct Step {
+    MapDrawStep head;
+    MapLineOperands line;
+    MapPlacedOperands placed;
+    MapColourOperands colour;
+    MapStyleOperands style;
+    MapShapeOperands shape;
+    MapOtherOperands other;
+  };
+
+  // The step joins the program, its operands the program's list of its kind.
+  void Keep() {
+    MapDrawStep head = step_.head;
+    const auto add = [&head](auto& list, const auto& operands) {
+      head.operands = static_cast<std::uint32_t>(list.size());
+      list.push_back(operands);
+    };
+    switch (head.kind) {
+      case MapStepKind::Line: add(program_.lines, step_.line); break;
+      case MapStepKind::Symbol:
+      case MapStepKind::Text: add(program_.placed, step_.placed); break;
+      case MapStepKind::Color: add(program_.colours, step_.colour); break;
+      case MapStepKind::Style: add(program_.styles, step_.style); break;
+      case MapStepKind::Shape: add(program_.shapes, step_.shape); break;
+      case MapStepKind::AsrData: break;
+      default: add(program_.others, step_.other); break;
+    }
+    program_.steps.push_back(head);
+  }
+
+  Step step_;
+  std::unordered_map<std::string, std::int32_t> ownTexts_;
 };
 
 }  // namespace

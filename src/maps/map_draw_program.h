@@ -70,18 +70,28 @@ struct MapStepText {
   bool fromCommand = true;
 };
 
+// A step is kept small, so that a redraw walks the program quickly: its
+// kind, the command it was made from and the index of its operands in the
+// program's list for the kind (MapDrawProgram::Line(step) and so on).
 struct MapDrawStep {
   MapStepKind kind = MapStepKind::Line;
-  std::uint32_t command = 0;  // index into the map's commands
-
-  // Line: both ends. Symbol, Text: the anchor.
-  EuroScopePlugIn::CPosition a;
-  EuroScopePlugIn::CPosition b;
   // The points could be read: a named point not yet resolved, or one that
   // could not be found (latitude above 90), is not drawn.
   bool drawable = true;
+  std::uint32_t command = 0;  // index into the map's commands
+  std::uint32_t operands = 0;
+};
 
-  // Symbol and Text: the symbol name, the label or text and where it goes.
+// Line: both ends.
+struct MapLineOperands {
+  EuroScopePlugIn::CPosition a;
+  EuroScopePlugIn::CPosition b;
+};
+
+// Symbol and Text: the anchor, the symbol name, the label or text and where
+// it goes.
+struct MapPlacedOperands {
+  EuroScopePlugIn::CPosition a;
   MapStepText name;
   MapStepText label;
   bool hasOffsets = false;
@@ -89,7 +99,37 @@ struct MapDrawStep {
   std::int32_t dx = 0;
   std::int32_t dy = 0;
   std::int32_t alignment = 0;  // keypad layout
+};
 
+// Color: up to three colour names with their opacities (0 to 255).
+struct MapColourOperands {
+  MapStepText colours[3];
+  std::int32_t opacities[3] = {255, 255, 255};
+};
+
+// Style: GDI pen style code, width and the line-style name.
+struct MapStyleOperands {
+  std::int32_t penCode = 0;
+  std::int32_t penWidth = 1;
+  MapStepText lineStyle;
+};
+
+// Shape: how it is drawn, the explicit hatch and fill codes, the arrow
+// opacity, the index into the map's shapes and the arrows' runway.
+struct MapShapeOperands {
+  ShapeDraw shapeDraw = ShapeDraw::Nothing;
+  bool explicitStyle = false;
+  std::int32_t hatch = -1;
+  std::int32_t fill = -1;
+  std::int32_t arrowOpacity = 255;
+  std::int32_t shape = -1;
+  MapStepText runwayAirport;
+  MapStepText runwayDesignator;
+};
+
+// The rarer steps: Zoom, FontSize, FontStyle, TextAlign and the sector-file
+// steps (AsrData has no operands besides its command).
+struct MapOtherOperands {
   // FontSize: the change and its operand (`factor` for "*"). Zoom: the
   // level in `factor`.
   FontSizeChange sizeChange = FontSizeChange::None;
@@ -104,14 +144,6 @@ struct MapDrawStep {
   // TextAlign.
   std::uint32_t horizontal = 6;
   TextVertical vertical = TextVertical::Centred;
-  // Style: GDI pen style code, width and the line-style name.
-  std::int32_t penCode = 0;
-  std::int32_t penWidth = 1;
-  MapStepText lineStyle;
-  // Color: up to three colour names with their opacities (0 to 255).
-  MapStepText colours[3];
-  std::int32_t opacities[3] = {255, 255, 255};
-
   // Sector-file steps: the host element type or own section, the name
   // filter, the free-text filter; the monochrome form.
   std::int32_t hostType = 0;
@@ -119,17 +151,6 @@ struct MapDrawStep {
   MapStepText filterName;
   MapStepText filterText;
   bool mono = false;
-
-  // Shape: how it is drawn, the explicit hatch and fill codes, the arrow
-  // opacity, the index into the map's shapes and the arrows' runway.
-  ShapeDraw shapeDraw = ShapeDraw::Nothing;
-  bool explicitStyle = false;
-  std::int32_t hatch = -1;
-  std::int32_t fill = -1;
-  std::int32_t arrowOpacity = 255;
-  std::int32_t shape = -1;
-  MapStepText runwayAirport;
-  MapStepText runwayDesignator;
 };
 
 struct MapDrawProgram {
@@ -140,13 +161,29 @@ struct MapDrawProgram {
   std::size_t shapesSize = 0;
 
   std::vector<MapDrawStep> steps;
-  // Texts the steps made of parts of operands (colour names, runway parts).
+  // The steps' operands, by kind.
+  std::vector<MapLineOperands> lines;
+  std::vector<MapPlacedOperands> placed;
+  std::vector<MapColourOperands> colours;
+  std::vector<MapStyleOperands> styles;
+  std::vector<MapShapeOperands> shapes;
+  std::vector<MapOtherOperands> others;
+  // Texts the steps made of parts of operands (colour names, runway parts)
+  // and the names they look up (symbols, line styles), each distinct text
+  // once.
   std::vector<std::string> texts;
   // Folder, backslash and name: the key of the map in a set of switched-on
   // screen-specific maps.
   std::string activeKey;
 
   bool MadeFrom(const MapRecord& map) const;
+  // A step's operands; the step must be of the kind.
+  const MapLineOperands& Line(const MapDrawStep& step) const { return lines[step.operands]; }
+  const MapPlacedOperands& Placed(const MapDrawStep& step) const { return placed[step.operands]; }
+  const MapColourOperands& Colour(const MapDrawStep& step) const { return colours[step.operands]; }
+  const MapStyleOperands& Style(const MapDrawStep& step) const { return styles[step.operands]; }
+  const MapShapeOperands& Shape(const MapDrawStep& step) const { return shapes[step.operands]; }
+  const MapOtherOperands& Other(const MapDrawStep& step) const { return others[step.operands]; }
   // The text a step of this program refers to; empty for none.
   const std::string& Text(const MapRecord& map, const MapDrawStep& step, const MapStepText& text) const;
 };

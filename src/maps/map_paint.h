@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
 #include "maps/map_draw_program.h"
+#include "maps/map_records.h"
 #include "maps/projection.h"
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
@@ -27,6 +29,50 @@ inline ARGB PlusColour(std::int32_t opacity, COLORREF colour) {
   return Gdiplus::MakeARGB(static_cast<BYTE>(opacity), static_cast<BYTE>(GetRValue(colour)),
                            static_cast<BYTE>(GetGValue(colour)), static_cast<BYTE>(GetBValue(colour)));
 }
+
+// The colours, line styles and symbols that one drawing looks up by name.
+// A map names the same few over and over: each of its program's texts is
+// looked up once per map, and a short list of the names seen in the drawing
+// is searched before the store's table.
+template <typename T>
+class MapNameMemo {
+ public:
+  // A new map, whose program has `texts` texts.
+  void BeginMap(std::size_t texts) { byText_.assign(texts, Slot{}); }
+
+  // What the program's text `text` names in `table`; null for nothing.
+  template <typename Table>
+  const T* Find(const Table& table, const MapDrawProgram& program, std::int32_t text) {
+    if (text < 0 || static_cast<std::size_t>(text) >= byText_.size()) return nullptr;
+    Slot& slot = byText_[static_cast<std::size_t>(text)];
+    if (!slot.known) slot = Slot{true, FindName(table, program.texts[static_cast<std::size_t>(text)])};
+    return slot.value;
+  }
+
+  template <typename Table>
+  const T* FindName(const Table& table, const std::string& name) {
+    for (const Entry& entry : entries_) {
+      if (entry.name == name) return entry.value;
+    }
+    const auto it = table.find(name);
+    const T* value = it != table.end() ? &it->second : nullptr;
+    if (entries_.size() < kKept) entries_.push_back(Entry{name, value});
+    return value;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 32;
+  struct Entry {
+    std::string_view name;  // the store's texts, which outlive the drawing
+    const T* value;
+  };
+  struct Slot {
+    bool known = false;
+    const T* value = nullptr;
+  };
+  std::vector<Entry> entries_;
+  std::vector<Slot> byText_;
+};
 
 // One DrawMaps call.
 struct MapPaintCall {
@@ -48,6 +94,9 @@ struct MapPaintCall {
   // they grow once and are not allocated per command.
   std::vector<POINT> points;
   std::vector<GpPoint> plusPoints;
+  MapNameMemo<COLORREF> colours;
+  MapNameMemo<LineStyleDef> lineStyles;
+  MapNameMemo<std::vector<SymbolOp>> symbols;
   // The surface's zoom in pixels per nautical mile, worked out at the first
   // ZOOM command; below 0 while unknown.
   double zoom = -1.0;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "maps/map_paint.h"
+#include "maps/map_pixel_cache.h"
 #include "maps/map_store.h"
 #include "maps/symbol_programs.h"
 #include "settings/display_data.h"
@@ -35,8 +37,14 @@ std::string AsrList(EuroScopePlugIn::CRadarScreen& screen, const char* item) {
 class MapPainter {
  public:
   MapPainter(MapPaintCall& call, const MapRecord& map, const MapDrawProgram& program, const std::string& showList,
-             const std::string& hideList)
-      : call_(call), dc_(call.dc), map_(map), program_(program), showList_(showList), hideList_(hideList) {}
+             const std::string& hideList, const MapPixelCache::MapPixels* pixels)
+      : call_(call),
+        dc_(call.dc),
+        map_(map),
+        program_(program),
+        showList_(showList),
+        hideList_(hideList),
+        pixels_(pixels) {}
 
   void Draw() {
     Begin();
@@ -61,33 +69,33 @@ class MapPainter {
         DrawSectorStep(call_, state_, map_, program_, step);
         return true;
       case MapStepKind::Zoom:
-        return ZoomReached(step.factor);
+        return ZoomReached(program_.Other(step).factor);
       case MapStepKind::FontSize:
-        FontSize(step);
+        FontSize(program_.Other(step));
         return true;
       case MapStepKind::FontStyle:
-        FontStyle(step);
+        FontStyle(program_.Other(step));
         return true;
       case MapStepKind::TextAlign:
-        TextAlign(step);
+        TextAlign(program_.Other(step));
         return true;
       case MapStepKind::Style:
-        Style(step);
+        Style(step, program_.Style(step));
         return true;
       case MapStepKind::Color:
-        Colour(step);
+        Colour(step, program_.Colour(step));
         return true;
       case MapStepKind::Line:
         Line(step);
         return true;
       case MapStepKind::Symbol:
-        Symbol(step);
+        Symbol(step, program_.Placed(step));
         return true;
       case MapStepKind::Text:
-        Text(step);
+        Text(step, program_.Placed(step));
         return true;
       case MapStepKind::Shape:
-        Shape(step);
+        Shape(step, program_.Shape(step));
         return true;
       case MapStepKind::AsrData:
         return true;
@@ -95,9 +103,19 @@ class MapPainter {
     return true;
   }
 
+  // What a step's text names in one of the store's tables.
+  template <typename T, typename Table>
+  const T* Named(MapNameMemo<T>& memo, const Table& table, const MapDrawStep& step, const MapStepText& text) {
+    if (!text.fromCommand) return memo.Find(table, program_, text.index);
+    return memo.FindName(table, program_.Text(map_, step, text));
+  }
+
   // ---- The map's state ----
 
   void Begin() {
+    call_.colours.BeginMap(program_.texts.size());
+    call_.lineStyles.BeginMap(program_.texts.size());
+    call_.symbols.BeginMap(program_.texts.size());
     const FontSpec& font = call_.display.Maps_Font;
     state_.fontHeight = font.size;
     state_.fontWeight = font.weight;
@@ -200,7 +218,7 @@ class MapPainter {
 
   // ---- Fonts, alignment, pen and colours ----
 
-  void FontSize(const MapDrawStep& step) {
+  void FontSize(const MapOtherOperands& step) {
     const std::int64_t h = state_.fontHeight;
     std::int64_t height = h;
     switch (step.sizeChange) {
@@ -228,7 +246,7 @@ class MapPainter {
     RemakeFont();
   }
 
-  void FontStyle(const MapDrawStep& step) {
+  void FontStyle(const MapOtherOperands& step) {
     if (step.styleReset) {
       const FontSpec& font = call_.display.Maps_Font;
       state_.fontWeight = font.weight;
@@ -244,21 +262,20 @@ class MapPainter {
     RemakeFont();
   }
 
-  void TextAlign(const MapDrawStep& step) {
+  void TextAlign(const MapOtherOperands& step) {
     state_.horizontal = step.horizontal;
     state_.vertical = step.vertical == TextVertical::Bottom ? TA_BOTTOM : TA_TOP;
     state_.textYOffset = step.vertical == TextVertical::Centred ? -state_.halfTextHeight : 0;
     SetTextAlign(dc_, state_.horizontal | state_.vertical);
   }
 
-  void Style(const MapDrawStep& step) {
+  void Style(const MapDrawStep& head, const MapStyleOperands& step) {
     const int width = step.penWidth;
     state_.penWidth = width;
     state_.penStyle = static_cast<DWORD>(step.penCode) | (width == 1 ? 0u : static_cast<DWORD>(PS_GEOMETRIC));
     const LineStyleDef* style = nullptr;
     if (step.lineStyle.index >= 0) {
-      const auto it = call_.store->lineStyles.find(program_.Text(map_, step, step.lineStyle));
-      if (it != call_.store->lineStyles.end()) style = &it->second;
+      style = Named(call_.lineStyles, call_.store->lineStyles, head, step.lineStyle);
     }
     state_.penBrushStyle = style ? static_cast<UINT>(style->brushStyle) : BS_SOLID;
     state_.penHatch = style ? style->hatchStyle : 0;
@@ -285,7 +302,7 @@ class MapPainter {
     }
   }
 
-  void Colour(const MapDrawStep& step) {
+  void Colour(const MapDrawStep& head, const MapColourOperands& step) {
     state_.line = 0;
     state_.fill = 0;
     state_.third = MapColourNone;
@@ -294,9 +311,9 @@ class MapPainter {
     state_.plusThird = 0;
     for (int k = 0; k < 3; ++k) {
       if (step.colours[k].index < 0) continue;
-      const auto it = call_.store->colors.find(program_.Text(map_, step, step.colours[k]));
-      if (it == call_.store->colors.end()) continue;
-      const COLORREF colour = it->second;
+      const COLORREF* found = Named(call_.colours, call_.store->colors, head, step.colours[k]);
+      if (!found) continue;
+      const COLORREF colour = *found;
       const ARGB plus = PlusColour(step.opacities[k], colour);
       if (k == 0) {
         state_.line = state_.fill = colour;
@@ -317,10 +334,37 @@ class MapPainter {
 
   // ---- Lines, symbols and texts ----
 
+  // The pixels kept for a step's points and their number.
+  std::pair<const POINT*, std::size_t> KeptRange(const MapDrawStep& step) const {
+    const auto i = static_cast<std::size_t>(&step - program_.steps.data());
+    const std::uint32_t start = pixels_->stepStart[i];
+    return {pixels_->pixels.data() + start, pixels_->stepStart[i + 1] - start};
+  }
+
+  // The pixels a step's `count` points were given when the view was the
+  // same, if kept.
+  const POINT* KeptPixels(const MapDrawStep& step, std::size_t count) const {
+    if (!pixels_) return nullptr;
+    const auto [kept, keptCount] = KeptRange(step);
+    return keptCount == count ? kept : nullptr;
+  }
+
+  POINT Anchor(const MapDrawStep& head, const MapPlacedOperands& step) const {
+    const POINT* kept = KeptPixels(head, 1);
+    return kept ? kept[0] : call_.project(step.a);
+  }
+
   void Line(const MapDrawStep& step) {
     if (!step.drawable) return;
-    const POINT a = call_.project(step.a);
-    const POINT b = call_.project(step.b);
+    POINT a, b;
+    if (const POINT* kept = KeptPixels(step, 2)) {
+      a = kept[0];
+      b = kept[1];
+    } else {
+      const MapLineOperands& line = program_.Line(step);
+      a = call_.project(line.a);
+      b = call_.project(line.b);
+    }
     if (IsOpaque(state_.plusLine)) {
       MoveToEx(dc_, a.x, a.y, nullptr);
       LineTo(dc_, b.x, b.y);
@@ -329,24 +373,25 @@ class MapPainter {
     }
   }
 
-  void Symbol(const MapDrawStep& step) {
-    if (!step.drawable) return;
-    const POINT p = call_.project(step.a);
+  void Symbol(const MapDrawStep& head, const MapPlacedOperands& step) {
+    if (!head.drawable) return;
+    const POINT p = Anchor(head, step);
     if (!call_.InClip(p)) return;
-    const auto it = call_.store->symbols.find(program_.Text(map_, step, step.name));
-    if (it != call_.store->symbols.end()) DrawMapSymbol(dc_, it->second, state_.line, state_.fill, p.x, p.y);
-    if (step.label.index >= 0) PlaceText(step, p);
+    if (const auto* symbol = Named(call_.symbols, call_.store->symbols, head, step.name)) {
+      DrawMapSymbol(dc_, *symbol, state_.line, state_.fill, p.x, p.y);
+    }
+    if (step.label.index >= 0) PlaceText(head, step, p);
   }
 
-  void Text(const MapDrawStep& step) {
-    if (!step.drawable) return;
-    const POINT p = call_.project(step.a);
+  void Text(const MapDrawStep& head, const MapPlacedOperands& step) {
+    if (!head.drawable) return;
+    const POINT p = Anchor(head, step);
     if (!call_.InClip(p)) return;
-    PlaceText(step, p);
+    PlaceText(head, step, p);
   }
 
-  void PlaceText(const MapDrawStep& step, POINT p) {
-    const std::string& text = program_.Text(map_, step, step.label);
+  void PlaceText(const MapDrawStep& head, const MapPlacedOperands& step, POINT p) {
+    const std::string& text = program_.Text(map_, head, step.label);
     if (!step.hasOffsets) {
       MapTextOut(call_, state_, p.x, p.y, text);
       return;
@@ -376,13 +421,20 @@ class MapPainter {
 
   // ---- Shapes ----
 
-  void Shape(const MapDrawStep& step) {
-    if (step.shape < 0 || static_cast<std::size_t>(step.shape) >= map_.resolvedGeometry.size()) return;
-    const auto& positions = map_.resolvedGeometry[static_cast<std::size_t>(step.shape)];
-    if (positions.empty()) return;
+  void Shape(const MapDrawStep& head, const MapShapeOperands& step) {
     std::vector<POINT>& points = call_.points;
     points.clear();
-    for (const CPosition& position : positions) points.push_back(call_.project(position));
+    if (pixels_) {
+      // The kept pixels are those of the shape the program was made with.
+      const auto [kept, count] = KeptRange(head);
+      if (count == 0) return;
+      points.assign(kept, kept + count);
+    } else {
+      if (step.shape < 0 || static_cast<std::size_t>(step.shape) >= map_.resolvedGeometry.size()) return;
+      const auto& positions = map_.resolvedGeometry[static_cast<std::size_t>(step.shape)];
+      if (positions.empty()) return;
+      for (const CPosition& position : positions) points.push_back(call_.project(position));
+    }
 
     switch (step.shapeDraw) {
       case ShapeDraw::RunwayArea:
@@ -395,7 +447,7 @@ class MapPainter {
         }
         break;
       case ShapeDraw::RunwayArrows:
-        Arrows(step);
+        Arrows(head, step);
         break;
       case ShapeDraw::Polygon:
       case ShapeDraw::Polyline:
@@ -460,9 +512,9 @@ class MapPainter {
     GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), Count());
   }
 
-  void Arrows(const MapDrawStep& step) {
-    const std::string& airport = program_.Text(map_, step, step.runwayAirport);
-    const std::string& runway = program_.Text(map_, step, step.runwayDesignator);
+  void Arrows(const MapDrawStep& head, const MapShapeOperands& step) {
+    const std::string& airport = program_.Text(map_, head, step.runwayAirport);
+    const std::string& runway = program_.Text(map_, head, step.runwayDesignator);
     const auto activeIn = [&](const RunwaySetsByAirport& sets) {
       const auto it = sets.find(airport);
       return it != sets.end() && it->second.count(runway) > 0;
@@ -513,6 +565,7 @@ class MapPainter {
   const MapDrawProgram& program_;
   const std::string& showList_;
   const std::string& hideList_;
+  const MapPixelCache::MapPixels* pixels_;
   MapPaintState state_;
 };
 
@@ -562,7 +615,7 @@ bool MapShownOnSurface(const MapRecord& map, const DisplayData& display, bool gr
 }
 
 void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, bool groundMode, HDC dc, int kind,
-              const RECT& clip, int cx, int cy) {
+              const RECT& clip, int cx, int cy, MapPixelCache* pixelCache) {
   const MapStore& store = gMaps.mapStore;
   MapPaintCall call(screen, display, dc, kind, clip, cx, cy);
   call.store = &store;
@@ -572,15 +625,21 @@ void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
   if (call.plugin) call.plugin->SelectActiveSectorfile();
   const std::string showList = AsrList(screen, "ShowMapData");
   const std::string hideList = AsrList(screen, "HideMapData");
+  MapPixelCache* kept = IsMainDisplayKind(kind) ? pixelCache : nullptr;
+  if (kept) kept->BeginDrawing(screen, clip);
 
   for (std::int32_t layer : store.layers) {
     const int previousMode = SetBkMode(dc, TRANSPARENT);
     for (const MapRecord& map : store.maps) {
       if (map.layer != layer || !MapShownOnSurface(map, display, groundMode, kind)) continue;
       const std::shared_ptr<const MapDrawProgram> program = map.drawProgram.Get(map);
-      MapPainter(call, map, *program, showList, hideList).Draw();
+      const MapPixelCache::MapPixels* pixels =
+          kept ? &kept->PixelsOf(static_cast<std::size_t>(&map - store.maps.data()), map, program, call.project)
+               : nullptr;
+      MapPainter(call, map, *program, showList, hideList, pixels).Draw();
     }
     SetBkMode(dc, previousMode);
   }
+  if (kept) kept->EndDrawing();
   GdipDeleteGraphics(call.graphics);
 }

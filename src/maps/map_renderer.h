@@ -15,6 +15,7 @@
 
 struct DisplayData;
 struct MapRecord;
+class MapPixelCache;
 
 // Draws every shown map of `gMaps.mapStore` (and the sector-file data its
 // maps name, from the host and from `gMaps.LoadedSectorFile`) into `dc`.
@@ -22,8 +23,11 @@ struct MapRecord;
 // or 2 by kind; otherwise T). Every drawing object made is deleted again, and
 // the context gets back its font, pen, brush, text colour and background
 // mode; the text alignment is left as the last map set it.
+// On the main display a caller that keeps a MapPixelCache for the display
+// (map_pixel_cache.h) passes it: the points of the maps are then converted
+// only when the view or the maps changed.
 void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, bool groundMode, HDC dc, int kind,
-              const RECT& clip, int cx, int cy);
+              const RECT& clip, int cx, int cy, MapPixelCache* pixelCache = nullptr);
 
 // Whether `map` is drawn on the surface of `kind` of `display`: its airport,
 // its draw flag for the surface, and its state (rule state, else switched on,

@@ -101,9 +101,9 @@ class SectorPainter {
                 const MapDrawStep& step)
       : call_(call),
         state_(state),
-        step_(step),
-        name_(program.Text(map, step, step.filterName)),
-        text_(program.Text(map, step, step.filterText)) {}
+        step_(program.Other(step)),
+        name_(program.Text(map, step, step_.filterName)),
+        text_(program.Text(map, step, step_.filterText)) {}
 
   void HostTexts() {
     if (!call_.plugin) return;
@@ -260,7 +260,7 @@ class SectorPainter {
 
   MapPaintCall& call_;
   MapPaintState& state_;
-  const MapDrawStep& step_;
+  const MapOtherOperands& step_;
   const std::string& name_;
   const std::string& text_;
 };

@@ -1,0 +1,56 @@
+// The pixels of the maps' points on one display, kept from one background to
+// the next. The host draws the background anew after every change of map
+// content (a map switched on or off, a stand recoloured) as well as after a
+// change of view; with the view unchanged, every point lands on the pixel it
+// had, and the host's conversion of tens of thousands of points need not run
+// again.
+//
+// The pixels stay only while the view is the one they were worked out for:
+// three pixels of the radar area must convert to exactly the positions they
+// converted to then, and the radar area must be the same. A map's pixels
+// belong to its draw program (map_draw_program.h), which is made anew
+// whenever the map's points change.
+#pragma once
+
+#include <cstdint>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "host/api/EuroScopePlugIn.h"
+#include "platform/types.h"
+
+struct MapDrawProgram;
+struct MapRecord;
+class SurfaceProjection;
+
+class MapPixelCache {
+ public:
+  // The pixels of one map's points in step order: a line's two ends, the
+  // anchor of a symbol or text, every point of a shape.
+  struct MapPixels {
+    std::shared_ptr<const MapDrawProgram> program;
+    // Where each step's pixels start; one more entry for the end.
+    std::vector<std::uint32_t> stepStart;
+    std::vector<POINT> pixels;
+    std::uint64_t drawing = 0;  // the last drawing that used them
+  };
+
+  // Starts a drawing of the main display's background: everything kept is
+  // dropped unless the view is still the one it was worked out for.
+  void BeginDrawing(EuroScopePlugIn::CRadarScreen& screen, const RECT& area);
+  // The pixels of the map at `index` in the store, worked out now when they
+  // are missing.
+  const MapPixels& PixelsOf(std::size_t index, const MapRecord& map,
+                            const std::shared_ptr<const MapDrawProgram>& program, const SurfaceProjection& project);
+  // Ends the drawing: the maps it did not draw are dropped.
+  void EndDrawing();
+
+ private:
+  static constexpr int kProbes = 3;
+  bool viewKnown_ = false;
+  RECT area_{};
+  EuroScopePlugIn::CPosition probes_[kProbes];
+  std::uint64_t drawing_ = 0;
+  std::vector<MapPixels> maps_;  // by the map's index in the store
+};
