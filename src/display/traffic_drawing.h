@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "host/api/EuroScopePlugIn.h"
@@ -54,6 +55,12 @@ struct TrafficTarget {
   bool ModeSShown = false;
   // The aircraft under the pointer, drawn last.
   bool Emphasised = false;
+  // The information text of the target's symbol object and the callsign it
+  // was built for (none: "Unassociated track"), which the label takes over
+  // when its own rule names the same flight; no text when the symbol has no
+  // object.
+  std::optional<std::string> ObjectMessage;
+  std::optional<std::string> ObjectMessageFor;
 };
 
 // The label of a drawn target, after its symbol, with the pen the symbol

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "display/screen.h"
 #include "display/traffic_drawing.h"
@@ -107,19 +108,27 @@ void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const Tr
   const POINT offset = OffsetOfLabel(display, target.Callsign, ground, set.Scale);
   const int layoutKind = ground ? LayoutKindGnd : LayoutKindTwr;
   const int category = LayoutCategory(target);
-  const LabelItemContext context(display, display, ground ? LabelKind::Gnd : LabelKind::Twr, target.Category,
-                                 target.Target, target.Plan, target.Emphasised, target.ModeAShown,
-                                 target.ModeSShown, 0);
+  LabelItemContext context(display, display, ground ? LabelKind::Gnd : LabelKind::Twr, target.Category,
+                           target.Target, target.Plan, target.Emphasised, target.ModeAShown, target.ModeSShown, 0);
+  if (target.ObjectMessage) {
+    context.OfferObjectMessage(target.ObjectMessageFor ? &*target.ObjectMessageFor : nullptr, *target.ObjectMessage);
+  }
 
-  // Measuring: the widest line is the label's width.
+  // Measuring: the widest line is the label's width. The items are worked
+  // out once; drawing places them again.
   std::array<const LabelLayoutSlot*, LabelLines> lines{};
+  std::array<std::vector<LabelItemLayout>, LabelLines> layouts;
   std::array<bool, LabelLines> hasText{};
   int width = 0;
   for (int line = 0; line < LabelLines; ++line) {
     lines[line] = &display.LabelLayouts[LabelLayoutSlotIndex(layoutKind, category, line)];
+    layouts[line].reserve(lines[line]->size());
     POINT pen{0, 0};
     int columns = 0;
-    for (const LabelItem& item : *lines[line]) DrawLabelItem(context, item, dc, pen, columns, true);
+    for (const LabelItem& item : *lines[line]) {
+      layouts[line].push_back(LayOutLabelItem(context, item, dc, columns));
+      PlaceLabelItem(context, item, layouts[line].back(), dc, pen, columns, true);
+    }
     hasText[line] = columns >= 1;
     width = std::max(width, static_cast<int>(pen.x));
   }
@@ -155,7 +164,9 @@ void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const Tr
     if (hasText[line]) {
       POINT pen{ax + 1, y};
       int columns = 0;
-      for (const LabelItem& item : *lines[line]) DrawLabelItem(context, item, dc, pen, columns, false);
+      for (std::size_t i = 0; i < lines[line]->size(); ++i) {
+        PlaceLabelItem(context, (*lines[line])[i], layouts[line][i], dc, pen, columns, false);
+      }
     }
     if (line == 0 || hasText[line]) y += cy;
   }

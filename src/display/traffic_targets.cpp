@@ -3,6 +3,7 @@
 // screen object and the label; the aircraft under the pointer comes last.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,12 +144,12 @@ class AircraftPass {
     }
 
     if (target.ModeSShown) {
-      AddSymbolObject(target, 1002, target.Callsign, BuildAircraftInfoText(d_, d_, target.Callsign));
+      AddSymbolObject(target, 1002, target.Callsign, BuildAircraftInfoText(d_, d_, target.Callsign), target.Callsign);
     } else if (target.Plan.IsValid()) {
       const std::string callsign = HostLabelText(target.Plan.GetCallsign());
-      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, callsign));
+      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, callsign), callsign);
     } else {
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track");
+      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track", std::nullopt);
     }
 
     if (d_.Track_Heading_Line) {
@@ -248,9 +249,9 @@ class AircraftPass {
 
     if (planValid) {
       const std::string callsign = HostLabelText(target.Plan.GetCallsign());
-      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, callsign));
+      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, callsign), callsign);
     } else if (flags >= 1) {
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track");
+      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track", std::nullopt);
     }
     DrawTrafficLabel(d_, set_, target, false);
   }
@@ -358,10 +359,15 @@ class AircraftPass {
     DeleteObject(brush);
   }
 
-  void AddSymbolObject(const TrafficTarget& target, int type, const std::string& id, const std::string& tooltip) {
+  // The symbol's object; its information text, built for `builtFor` (none:
+  // unassociated), is kept for the label, whose objects mostly carry the same.
+  void AddSymbolObject(TrafficTarget& target, int type, const std::string& id, std::string tooltip,
+                       std::optional<std::string> builtFor) {
     const POINT p = target.Pixel;
     const int s5 = set_.S5;
     d_.AddScreenObject(type, id.c_str(), RECT{p.x - s5, p.y - s5, p.x + s5, p.y + s5}, false, tooltip.c_str());
+    target.ObjectMessage = std::move(tooltip);
+    target.ObjectMessageFor = std::move(builtFor);
   }
 
   CAXscreen& d_;

@@ -252,12 +252,32 @@ LabelItemContext::LabelItemContext(EuroScopePlugIn::CRadarScreen& screen, const 
       Position(target.GetPosition()),
       PlanValid(plan.IsValid()) {}
 
+namespace {
+
+// APP and tower labels name the flight plan; ground and approach-path labels
+// the target, unless pro mode finds it unidentified.
+bool ObjectMessageByPlan(const LabelItemContext& c) {
+  return c.Kind == LabelKind::App || c.Kind == LabelKind::Twr || (gShared.Equip_ProMode && !c.Identified);
+}
+
+}  // namespace
+
+void LabelItemContext::OfferObjectMessage(const std::string* builtFor, std::string message) {
+  if (message_) return;
+  bool same = false;
+  if (!ObjectMessageByPlan(*this)) {
+    same = builtFor && *builtFor == TargetCallsign;
+  } else if (PlanValid) {
+    same = builtFor && *builtFor == HostLabelText(Plan.GetCallsign());
+  } else {
+    same = !builtFor;
+  }
+  if (same) message_ = std::move(message);
+}
+
 const std::string& LabelItemContext::ObjectMessage() const {
   if (!message_) {
-    // APP and tower labels name the flight plan; ground and approach-path
-    // labels the target, unless pro mode finds it unidentified.
-    const bool byPlan =
-        Kind == LabelKind::App || Kind == LabelKind::Twr || (gShared.Equip_ProMode && !Identified);
+    const bool byPlan = ObjectMessageByPlan(*this);
     if (!byPlan) {
       message_ = BuildAircraftInfoText(Screen, Display, TargetCallsign);
     } else if (PlanValid) {
@@ -310,21 +330,28 @@ FieldResult EvaluateLabelField(const LabelItemContext& context, const LabelItem&
   return result;
 }
 
-void DrawLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, POINT& pen, int& rowColumns,
-                   bool measureOnly) {
-  const FieldResult field = EvaluateLabelField(context, item);
-  const int code = item.empty() ? 0 : item[0];
-  std::string filler;
-  if (!field.Text.empty()) {
-    filler = Filler(item.size() > 1 ? item[1] : 0, item.size() > 2 ? item[2] : 0, rowColumns);
+LabelItemLayout LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, int rowColumns) {
+  LabelItemLayout layout;
+  layout.Field = EvaluateLabelField(context, item);
+  if (!layout.Field.Text.empty()) {
+    const std::string filler = Filler(item.size() > 1 ? item[1] : 0, item.size() > 2 ? item[2] : 0, rowColumns);
+    layout.FillerColumns = static_cast<int>(filler.size());
     if (!filler.empty()) {
       SIZE fillerExtent{};
       GetTextExtentPoint32A(dc, filler, &fillerExtent);
-      pen.x += fillerExtent.cx;
+      layout.FillerWidth = fillerExtent.cx;
     }
   }
-  SIZE extent{};
-  GetTextExtentPoint32A(dc, field.Text, &extent);
+  GetTextExtentPoint32A(dc, layout.Field.Text, &layout.Extent);
+  return layout;
+}
+
+void PlaceLabelItem(const LabelItemContext& context, const LabelItem& item, const LabelItemLayout& layout, HDC dc,
+                    POINT& pen, int& rowColumns, bool measureOnly) {
+  const FieldResult& field = layout.Field;
+  const int code = item.empty() ? 0 : item[0];
+  pen.x += layout.FillerWidth;
+  const SIZE extent = layout.Extent;
   if (!measureOnly) {
     const RECT rect{pen.x - 1, pen.y - RoundedPixels(0.8 * extent.cy), pen.x + extent.cx + 2,
                     pen.y + RoundedPixels(0.2 * extent.cy)};
@@ -332,5 +359,10 @@ void DrawLabelItem(const LabelItemContext& context, const LabelItem& item, HDC d
     if (!field.BlinkHidden && !field.Text.empty()) PaintField(context, field, code, rect, dc, pen);
   }
   pen.x += extent.cx;
-  if (!field.Text.empty()) rowColumns += static_cast<int>(filler.size() + field.Text.size());
+  if (!field.Text.empty()) rowColumns += layout.FillerColumns + static_cast<int>(field.Text.size());
+}
+
+void DrawLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, POINT& pen, int& rowColumns,
+                   bool measureOnly) {
+  PlaceLabelItem(context, item, LayOutLabelItem(context, item, dc, rowColumns), dc, pen, rowColumns, measureOnly);
 }

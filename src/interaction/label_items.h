@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/gdi.h"
@@ -68,6 +69,11 @@ struct LabelItemContext {
 
   // The information text of the label's screen objects, made when first asked.
   const std::string& ObjectMessage() const;
+  // Hands over an information text the caller has made already (the
+  // target's own screen object), built for `builtFor` (null: "Unassociated
+  // track"). It is taken only when the label's own rule would build the
+  // text for the same flight.
+  void OfferObjectMessage(const std::string* builtFor, std::string message);
 
  private:
   mutable std::optional<std::string> message_;
@@ -82,6 +88,20 @@ FieldResult EvaluateLabelField(const LabelItemContext& context, const LabelItem&
 // `rowColumns`. The draw pass registers the clickable fields.
 void DrawLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, POINT& pen, int& rowColumns,
                    bool measureOnly);
+
+// DrawLabelItem in two steps, for a caller that measures a whole label
+// before drawing it: the item worked out once (its field, and the widths of
+// the filler before it and of its text), then placed, measured or drawn, as
+// often as needed with the same font and at the same row position.
+struct LabelItemLayout {
+  FieldResult Field;
+  int FillerWidth = 0;
+  int FillerColumns = 0;
+  SIZE Extent{};
+};
+LabelItemLayout LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, int rowColumns);
+void PlaceLabelItem(const LabelItemContext& context, const LabelItem& item, const LabelItemLayout& layout, HDC dc,
+                    POINT& pen, int& rowColumns, bool measureOnly);
 
 // A text the host returned, empty for none.
 inline std::string HostLabelText(const char* text) { return text ? std::string(text) : std::string(); }
