@@ -1,0 +1,310 @@
+// Cost of one full refresh of a busy ground display, as the host draws a
+// frame after a map change (phase 0, the background, then phases 1, 2 and 3)
+// on the cairo backend: a 50,000-point maps file (aprons, taxiways with
+// centre lines, buildings, stands, lights and names) and 300 moving targets
+// with flight plans and labels of two or three lines.
+//
+// The frame's time is split into rasterising, the drawing layer turning the
+// primitives into pixels, and everything else (the plug-in, its host calls,
+// the drawing layer's bookkeeping). Rasterising is timed by replaying the
+// frame's records onto a cairo surface of the same size; the records come
+// from a cairo surface that also records, so the replay paints exactly the
+// primitives, at the same text metrics, that the timed frame painted.
+//
+// BM_FullRefreshCairo         the frame (counters: ms per frame in each phase)
+// BM_FullRefreshRecording     the frame without pixels (recording backend)
+// BM_ReplayFrameCairo         rasterising the frame's records
+// BM_FullRefreshOutsideShare  both interleaved, with total, rasterising and
+//                             outside = (total - rasterising) / total
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/plugin.h"
+#include "display/screen.h"
+#include "host/sim/simulator.h"
+#include "maps/map_store.h"
+#include "platform/module.h"
+#include "platform/surface.h"
+#include "shared/state.h"
+#include "stands/stands_state.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr int kMapPoints = 50000;
+constexpr int kTargets = 300;
+constexpr double kCentreLat = 52.303;
+constexpr double kCentreLon = 4.757;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The plug-in's data folder is the program's folder: keep the update check off.
+void WriteProgramSettings() {
+  const std::string folder = platform::ModuleFolder(reinterpret_cast<const void*>(&MouseHookProc));
+  const std::string temporary = folder + "AXpluginSettings.txt." + std::to_string(getpid());
+  std::ofstream(temporary, std::ios::binary) << "HTTP_UpdateCheckURL=\r\n";
+  std::filesystem::rename(temporary, folder + "AXpluginSettings.txt");
+}
+
+std::string Coordinate(double value) { return std::to_string(value); }
+
+std::string PointLine(double lat, double lon) { return Coordinate(lat) + " " + Coordinate(lon) + "\n"; }
+
+// An airport of about 4.2 by 2.6 NM around the display's centre, in maps of
+// about a hundred points each on three layers.
+std::string BenchMapsText() {
+  std::string text =
+      "//VERSION:bench-1\n"
+      "COLORDEF:Apron:70:70:70\nCOLORDEF:Edge:200:200:200\nCOLORDEF:Grass:28:52:28\n"
+      "COLORDEF:Taxiway:84:84:84\nCOLORDEF:TaxiLine:230:190:0\nCOLORDEF:Light:40:220:90\n"
+      "COLORDEF:Building:120:160:255\nCOLORDEF:Name:210:210:210\n"
+      "LINESTYLEDEF:Centre:SOLID:-:12,8\n"
+      "SYMBOLDEF:Stand\nMOVETO:-4:0\nLINETO:5:0\nMOVETO:0:-4\nLINETO:0:5\n"
+      "SYMBOLDEF:Light\nELLIPSE:0:0:1\n"
+      "DEFAULT_GLOBAL\n";
+  int points = 0;
+  for (int map = 0; points < kMapPoints; ++map) {
+    const double lat0 = 52.281 + (map % 22) * 0.002;
+    const double lon0 = 4.700 + (map / 22 % 22) * 0.0052;
+    text += "MAP:Part " + std::to_string(map) + "\nFOLDER:Bench\nLAYER:" + std::to_string(1 + map % 3) +
+            "\nACTIVE:1\n";
+    // An apron with its edge, or a hatched grass area without one.
+    if (map % 5 == 4) {
+      text += "COLOR:Grass:Grass\nCOORDTYPE:OTHER:REGION_FILLONLY:/:100\n";
+    } else {
+      text += "COLOR:Edge:Apron\nCOORDTYPE:OTHER:REGION\n";
+    }
+    for (int k = 0; k < 8; ++k) {
+      const double angle = k * 0.7853981633974483;
+      text += PointLine(lat0 + 0.0008 + 0.0006 * std::sin(angle), lon0 + 0.0026 + 0.0016 * std::cos(angle));
+    }
+    points += 8;
+    // A wide taxiway of thirty points.
+    text += "COLOR:Taxiway\nSTYLE:SOLID|ROUND|ROUND:5\nCOORDTYPE:OTHER:POLYLINE\n";
+    for (int k = 0; k < 30; ++k) {
+      text += PointLine(lat0 + 0.0016 + 0.00008 * (k % 2), lon0 + k * 0.00017);
+    }
+    points += 30;
+    // Dashed centre lines.
+    text += "COLOR:TaxiLine\nSTYLE:Centre:1\n";
+    for (int i = 0; i < 20; ++i) {
+      const double lat = lat0 + i * 0.00006;
+      text += "LINE:" + Coordinate(lat) + ":" + Coordinate(lon0) + ":" + Coordinate(lat + 0.0003) + ":" +
+              Coordinate(lon0 + 0.0004 + i * 0.00002) + "\n";
+    }
+    points += 40;
+    // A building outline.
+    text += "COLOR:Building\nSTYLE:SOLID:1\nCOORDTYPE:OTHER:POLYGON\n";
+    for (int k = 0; k < 6; ++k) {
+      const double angle = k * 1.0471975511965976;
+      text += PointLine(lat0 + 0.0004 + 0.0002 * std::sin(angle), lon0 + 0.0040 + 0.0003 * std::cos(angle));
+    }
+    points += 6;
+    // Stands, lights and names.
+    text += "COLOR:Edge\n";
+    for (int k = 0; k < 8; ++k) {
+      text += "SYMBOL:Stand:" + Coordinate(lat0 + 0.0002) + ":" + Coordinate(lon0 + 0.0006 * k) + "\n";
+    }
+    text += "COLOR:Light:Light\n";
+    for (int k = 0; k < 8; ++k) {
+      text += "SYMBOL:Light:" + Coordinate(lat0 + 0.0012) + ":" + Coordinate(lon0 + 0.0006 * k + 0.0003) + "\n";
+    }
+    text += "COLOR:Name\n";
+    for (int k = 0; k < 4; ++k) {
+      text += "TEXT:" + Coordinate(lat0 + 0.0001) + ":" + Coordinate(lon0 + 0.0012 * k) + ":" +
+              static_cast<char>('A' + map % 26) + std::to_string(k + 1) + "\n";
+    }
+    points += 20;
+  }
+  return text;
+}
+
+void LoadBenchMaps() {
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("apronis_bench_full_" + std::to_string(getpid()))).string() + "/";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + "AXpluginMaps.txt", std::ios::binary) << BenchMapsText();
+  const std::string dataFolder = gShared.PluginDirectory;
+  gShared.PluginDirectory = folder;
+  gMaps.mapStore.Load(true);
+  gShared.PluginDirectory = dataFolder;
+  std::filesystem::remove_all(folder);
+}
+
+constexpr const char* kTypes[] = {"B738", "A320", "E190", "B77W", "A333", "DH8D"};
+
+// 300 taxiing aircraft in 20 rows of 15 over the airport, each with five
+// earlier reports: arrivals with a stand, departures with their runway and
+// SID, some with a scratch-pad remark, a wrong code or a voice flag, so that
+// labels have two or three lines.
+void AddTraffic(hostsim::Simulator& sim) {
+  for (int i = 0; i < kTargets; ++i) {
+    const std::string callsign = (i % 3 == 0 ? "KLM" : i % 3 == 1 ? "BAW" : "EZY") + std::to_string(100 + i);
+    hostsim::FlightPlanRecord& plan = sim.AddFlightPlan(callsign);
+    plan.aircraftType = kTypes[i % 6];
+    plan.wtc = i % 6 == 3 || i % 6 == 4 ? 'H' : 'M';
+    plan.squawk = std::to_string(1000 + i % 7000);
+    if (i % 2 == 0) {
+      plan.origin = "EGLL";
+      plan.destination = "EHAM";
+      plan.arrivalRunway = "18R";
+      gStands.StandAssignments[callsign] = {"EHAM", "D" + std::to_string(i % 40), false};
+    } else {
+      plan.origin = "EHAM";
+      plan.destination = "LFPG";
+      plan.departureRunway = "36L";
+      plan.sid = "ANDIK2S";
+    }
+    if (i % 5 == 0) plan.communicationType = 'R';
+    plan.SetScratchPad(i % 7 == 0 ? "CHECK LIGHTS" : "");
+    hostsim::RadarTargetRecord& target = sim.AddRadarTarget(callsign);
+    const double lat = 52.283 + (i / 15) * 0.002;
+    const double lon = 4.703 + (i % 15) * 0.0074;
+    for (int t = -5; t <= 0; ++t) {
+      hostsim::RadarReport& r = sim.AddReport(target, t, lat + t * 0.00005, lon);
+      r.groundSpeed = 12;
+      r.heading = 0;
+      r.squawk = i % 11 == 0 ? "7000" : plan.squawk;
+      r.radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY | EuroScopePlugIn::RADAR_FLAG_SECONDARY_C;
+    }
+  }
+}
+
+// The simulator with the plug-in linked in, one ground display of EHAM, the
+// maps read and resolved by a first refresh, and the traffic.
+class FrameWorld {
+ public:
+  FrameWorld() {
+    WriteProgramSettings();
+    sim_ = std::make_unique<hostsim::Simulator>();
+    sim_->AddSectorElement(EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT, "EHAM").positions = {
+        hostsim::MakePosition(52.3086, 4.7639)};
+    sim_->AddRunway("EHAM Amsterdam", "18R", "36L", hostsim::MakePosition(52.362, 4.712),
+                    hostsim::MakePosition(52.329, 4.711));
+    sim_->AddRunway("EHAM Amsterdam", "09", "27", hostsim::MakePosition(52.318, 4.737),
+                    hostsim::MakePosition(52.316, 4.796));
+    hostsim::DisplayRecord& display = sim_->AddDisplay("Apronis display", {{"GroundMode", "EHAM"}});
+    display.width = kWidth;
+    display.height = kHeight;
+    display.centre = hostsim::MakePosition(kCentreLat, kCentreLon);
+    display.scale = 300;
+    sim_->Attach(&EuroScopePlugInInit, &EuroScopePlugInExit);
+    LoadBenchMaps();
+    AddTraffic(*sim_);
+    sim_->Start();  // the first background resolves the maps' geometry
+    screen_ = static_cast<CAXscreen*>(sim_->world().displays[0].screen);
+  }
+  ~FrameWorld() { sim_->Unload(); }
+
+  // One frame: the four phases on `dc`, after the host has dropped the
+  // screen objects of the last frame. Each phase's time is added to `phases`.
+  void Draw(HDC dc, std::vector<double>* phases = nullptr) {
+    sim_->world().displays[0].objects.clear();
+    for (int phase = EuroScopePlugIn::REFRESH_PHASE_BACK_BITMAP; phase <= EuroScopePlugIn::REFRESH_PHASE_AFTER_LISTS;
+         ++phase) {
+      const Clock::time_point start = Clock::now();
+      screen_->OnRefresh(dc, phase);
+      if (phases) (*phases)[static_cast<std::size_t>(phase)] += Seconds(Clock::now() - start);
+    }
+  }
+
+  // A frame that is timed; not inlined, so that a profiler can collect the
+  // timed frames alone (callgrind --toggle-collect=*TimedFrame*).
+  [[gnu::noinline]] void TimedFrame(HDC dc, std::vector<double>* phases = nullptr) { Draw(dc, phases); }
+
+  // The records of one frame drawn on a cairo surface that also records.
+  std::vector<platform::DrawRecord> RecordFrame() {
+    HDC dc = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo, true);
+    Draw(dc);
+    std::vector<platform::DrawRecord> records = platform::Records(dc);
+    DeleteDC(dc);
+    return records;
+  }
+
+  std::size_t ScreenObjects() { return sim_->world().displays[0].objects.size(); }
+
+ private:
+  std::unique_ptr<hostsim::Simulator> sim_;
+  CAXscreen* screen_ = nullptr;
+};
+
+void FrameCounters(benchmark::State& state, FrameWorld& world, const std::vector<platform::DrawRecord>& records) {
+  state.counters["records"] = static_cast<double>(records.size());
+  state.counters["objects"] = static_cast<double>(world.ScreenObjects());
+}
+
+void BM_FullRefreshCairo(benchmark::State& state) {
+  FrameWorld world;
+  HDC dc = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
+  world.Draw(dc);  // the frame before, as the host has drawn it
+  std::vector<double> phases(4, 0.0);
+  for (auto _ : state) world.TimedFrame(dc, &phases);
+  DeleteDC(dc);
+  const double n = static_cast<double>(state.iterations());
+  for (std::size_t p = 0; p < phases.size(); ++p) state.counters["phase" + std::to_string(p) + "_ms"] = phases[p] / n * 1e3;
+}
+BENCHMARK(BM_FullRefreshCairo)->Unit(benchmark::kMillisecond);
+
+void BM_FullRefreshRecording(benchmark::State& state) {
+  FrameWorld world;
+  HDC dc = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Recording);
+  world.Draw(dc);
+  platform::ClearRecords(dc);
+  for (auto _ : state) {
+    world.TimedFrame(dc);
+    platform::ClearRecords(dc);
+  }
+  DeleteDC(dc);
+}
+BENCHMARK(BM_FullRefreshRecording)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayFrameCairo(benchmark::State& state) {
+  FrameWorld world;
+  const std::vector<platform::DrawRecord> records = world.RecordFrame();
+  HDC dc = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
+  for (auto _ : state) platform::ReplayRecords(dc, records);
+  DeleteDC(dc);
+  FrameCounters(state, world, records);
+}
+BENCHMARK(BM_ReplayFrameCairo)->Unit(benchmark::kMillisecond);
+
+// The frame and its replay one after the other in every iteration, so that
+// both see the same load of the machine; the iteration time is the frame's.
+void BM_FullRefreshOutsideShare(benchmark::State& state) {
+  FrameWorld world;
+  const std::vector<platform::DrawRecord> records = world.RecordFrame();
+  HDC frame = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
+  HDC replay = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
+  double total = 0, rasterising = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    world.TimedFrame(frame);
+    const Clock::time_point drawn = Clock::now();
+    platform::ReplayRecords(replay, records);
+    const Clock::time_point replayed = Clock::now();
+    total += Seconds(drawn - start);
+    rasterising += Seconds(replayed - drawn);
+    state.SetIterationTime(Seconds(drawn - start));
+  }
+  DeleteDC(frame);
+  DeleteDC(replay);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["total_ms"] = total / n * 1e3;
+  state.counters["rasterising_ms"] = rasterising / n * 1e3;
+  state.counters["outside_share"] = total > 0 ? (total - rasterising) / total : 0.0;
+  FrameCounters(state, world, records);
+}
+BENCHMARK(BM_FullRefreshOutsideShare)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
