@@ -545,25 +545,30 @@ void Simulator::AfterAction() {
   RefreshRequested();
 }
 
+EventBuilder Simulator::ObjectEvent(const char* name, int display, int type,
+                                    const std::string& id) const {
+  return Event("action").Str("do", name).Int("display", display).Int("type", type).Str("id", id);
+}
+
+void Simulator::CallDisplay(int display, const std::function<void()>& callback) {
+  callbackDisplay_ = display;
+  callback();
+  callbackDisplay_ = -1;
+  AfterAction();
+}
+
 bool Simulator::Click(int display, int type, const std::string& id, int button,
                       std::optional<POINT> point) {
   DisplayRecord* d = nullptr;
   ScreenObject o;
   POINT pt;
   if (!ObjectAction("click", display, type, id, point, d, o, pt)) return false;
-  transcript_.Add(Event("action")
-                      .Str("do", "click")
-                      .Int("display", display)
-                      .Int("type", type)
-                      .Str("id", id)
-                      .Int("button", button)
-                      .Point("point", pt));
-  callbackDisplay_ = display;
-  d->screen->OnButtonDownScreenObject(type, o.id.c_str(), pt, o.area, button);
-  if (d->screen) d->screen->OnButtonUpScreenObject(type, o.id.c_str(), pt, o.area, button);
-  if (d->screen) d->screen->OnClickScreenObject(type, o.id.c_str(), pt, o.area, button);
-  callbackDisplay_ = -1;
-  AfterAction();
+  transcript_.Add(ObjectEvent("click", display, type, id).Int("button", button).Point("point", pt));
+  CallDisplay(display, [&] {
+    d->screen->OnButtonDownScreenObject(type, o.id.c_str(), pt, o.area, button);
+    if (d->screen) d->screen->OnButtonUpScreenObject(type, o.id.c_str(), pt, o.area, button);
+    if (d->screen) d->screen->OnClickScreenObject(type, o.id.c_str(), pt, o.area, button);
+  });
   return true;
 }
 
@@ -573,17 +578,11 @@ bool Simulator::DoubleClick(int display, int type, const std::string& id, int bu
   ScreenObject o;
   POINT pt;
   if (!ObjectAction("doubleClick", display, type, id, point, d, o, pt)) return false;
-  transcript_.Add(Event("action")
-                      .Str("do", "doubleClick")
-                      .Int("display", display)
-                      .Int("type", type)
-                      .Str("id", id)
-                      .Int("button", button)
-                      .Point("point", pt));
-  callbackDisplay_ = display;
-  d->screen->OnDoubleClickScreenObject(type, o.id.c_str(), pt, o.area, button);
-  callbackDisplay_ = -1;
-  AfterAction();
+  transcript_.Add(
+      ObjectEvent("doubleClick", display, type, id).Int("button", button).Point("point", pt));
+  CallDisplay(display, [&] {
+    d->screen->OnDoubleClickScreenObject(type, o.id.c_str(), pt, o.area, button);
+  });
   return true;
 }
 
@@ -592,16 +591,8 @@ bool Simulator::Hover(int display, int type, const std::string& id, std::optiona
   ScreenObject o;
   POINT pt;
   if (!ObjectAction("hover", display, type, id, point, d, o, pt)) return false;
-  transcript_.Add(Event("action")
-                      .Str("do", "hover")
-                      .Int("display", display)
-                      .Int("type", type)
-                      .Str("id", id)
-                      .Point("point", pt));
-  callbackDisplay_ = display;
-  d->screen->OnOverScreenObject(type, o.id.c_str(), pt, o.area);
-  callbackDisplay_ = -1;
-  AfterAction();
+  transcript_.Add(ObjectEvent("hover", display, type, id).Point("point", pt));
+  CallDisplay(display, [&] { d->screen->OnOverScreenObject(type, o.id.c_str(), pt, o.area); });
   return true;
 }
 
@@ -612,23 +603,18 @@ bool Simulator::Drag(int display, int type, const std::string& id, POINT to, int
   if (!ObjectAction("drag", display, type, id, std::nullopt, d, o, from)) return false;
   if (!o.moveable) return Fail("drag", fmt::format("screen object \"{}\" is not moveable", id));
   steps = std::max(1, steps);
-  transcript_.Add(Event("action")
-                      .Str("do", "drag")
-                      .Int("display", display)
-                      .Int("type", type)
-                      .Str("id", id)
+  transcript_.Add(ObjectEvent("drag", display, type, id)
                       .Point("from", from)
                       .Point("to", to)
                       .Int("steps", steps));
-  callbackDisplay_ = display;
-  for (int i = 1; i <= steps && d->screen; ++i) {
-    const POINT p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
-    platform::SetCursorPosition(p);
-    d->screen->OnMoveScreenObject(type, o.id.c_str(), p, Offset(o.area, p.x - from.x, p.y - from.y),
-                                  i == steps);
-  }
-  callbackDisplay_ = -1;
-  AfterAction();
+  CallDisplay(display, [&] {
+    for (int i = 1; i <= steps && d->screen; ++i) {
+      const POINT p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+      platform::SetCursorPosition(p);
+      d->screen->OnMoveScreenObject(type, o.id.c_str(), p,
+                                    Offset(o.area, p.x - from.x, p.y - from.y), i == steps);
+    }
+  });
   return true;
 }
 

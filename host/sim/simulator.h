@@ -260,6 +260,10 @@ class Simulator {
   // Finds the object an action works on and puts the cursor on its point.
   bool ObjectAction(const char* name, int display, int type, const std::string& id,
                     std::optional<POINT> point, DisplayRecord*& d, ScreenObject& object, POINT& pt);
+  // The transcript event of an action on a screen object.
+  EventBuilder ObjectEvent(const char* name, int display, int type, const std::string& id) const;
+  // Runs a display callback on behalf of an action, then lets the plug-in settle.
+  void CallDisplay(int display, const std::function<void()>& callback);
   void AfterAction();
   void OpenDisplays();
   void ReceiveReports(bool all);
