@@ -12,19 +12,11 @@
 #include "display/screen.h"
 #include "host/sim/simulator.h"
 #include "maps/map_store.h"
-#include "platform/module.h"
+#include "program_settings.h"
 #include "platform/surface.h"
 #include "shared/state.h"
 
 namespace {
-
-// The plug-in's data folder is the program's folder: keep the update check off.
-void WriteProgramSettings() {
-  const std::string folder = platform::ModuleFolder(reinterpret_cast<const void*>(&MouseHookProc));
-  const std::string temporary = folder + "AXpluginSettings.txt." + std::to_string(getpid());
-  std::ofstream(temporary, std::ios::binary) << "HTTP_UpdateCheckURL=\r\n";
-  std::filesystem::rename(temporary, folder + "AXpluginSettings.txt");
-}
 
 // 200 maps of 50 area points and 50 lines each, a tenth of the points named.
 std::string LargeMapsFile() {

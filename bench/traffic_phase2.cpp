@@ -2,30 +2,19 @@
 // and label) on a ground display with 300 labelled targets, drawn by the
 // recording backend and by cairo.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/plugin.h"
 #include "display/screen.h"
 #include "host/sim/simulator.h"
-#include "platform/module.h"
 #include "platform/surface.h"
+#include "program_settings.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
 
 namespace {
-
-// The plug-in's data folder is the program's folder: keep the update check off.
-void WriteProgramSettings() {
-  const std::string folder = platform::ModuleFolder(reinterpret_cast<const void*>(&MouseHookProc));
-  const std::string temporary = folder + "AXpluginSettings.txt." + std::to_string(getpid());
-  std::ofstream(temporary, std::ios::binary) << "HTTP_UpdateCheckURL=\r\n";
-  std::filesystem::rename(temporary, folder + "AXpluginSettings.txt");
-}
 
 // 300 taxiing aircraft on a 20 x 15 grid around the airport, each with five
 // earlier reports, half arriving with a stand, half departing.
