@@ -38,20 +38,22 @@ void UpperAscii(std::string& text) {
   }
 }
 
-// Appends the lines of a file, without their line ends.
-void AppendFileLines(const std::string& path, std::vector<std::string>& lines) {
-  std::string content;
+// Reads a file into `content` and appends its lines, without their line
+// ends, as views into it.
+void AppendFileLines(const std::string& path, std::string& content, std::vector<std::string_view>& lines) {
   if (!ReadMapsDataFile(path, content)) return;
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string_view line(content.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
+  std::vector<std::string_view> fileLines;
+  SplitTextLines(content, fileLines);
+  lines.insert(lines.end(), fileLines.begin(), fileLines.end());
 }
+
+// Hashes std::string keys so that tables can be searched with a view.
+struct SectorTextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <typename Value>
+using SectorTextMap = std::unordered_map<std::string, Value, SectorTextHash, std::equal_to<>>;
 
 // A number read like the C library's integer conversion: leading white space
 // and a sign allowed, the digits that follow taken, the rest ignored. No
@@ -161,6 +163,12 @@ bool SectionHeader(std::string_view line, std::string& name) {
   return true;
 }
 
+// The first word of the line may be "#define".
+bool MayBeDefine(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(Blanks);
+  return start != std::string_view::npos && line[start] == '#';
+}
+
 bool SamePoint(const CPosition& a, const CPosition& b) {
   return a.m_Latitude == b.m_Latitude && a.m_Longitude == b.m_Longitude;
 }
@@ -188,7 +196,7 @@ void ComputeRunBounds(Thing& thing, const std::vector<SectorRun>& runs) {
 
 class SectorFileReader {
  public:
-  explicit SectorFileReader(std::vector<std::string>& lines) : lines_(lines) {}
+  explicit SectorFileReader(std::vector<std::string_view>& lines) : lines_(lines) {}
 
   SectorFile Read() {
     CollectDefinitions();
@@ -203,36 +211,36 @@ class SectorFileReader {
   void CollectDefinitions() {
     Section section = Section::Other;
     std::string header;
-    for (std::string& line : lines_) {
+    for (std::string_view& line : lines_) {
       if (SectionHeader(line, header)) {
         section = SectionOf(header);
         continue;
       }
-      const std::size_t comment = line.find(';');
-      if (comment != std::string::npos) line.erase(comment);
-      SplitString(line, words_, Blanks, true);
-      if (words_.empty()) continue;
-      if (words_[0] == "#define" && words_.size() >= 3) {
-        colours_[words_[1]] = LenientInt(words_[2]);
-        continue;
-      }
+      line = line.substr(0, line.find(';'));
       std::size_t first = 0;
       if (section == Section::Vor || section == Section::Ndb || section == Section::Airport) {
         first = 2;
       } else if (section == Section::Fixes) {
         first = 1;
-      } else {
+      } else if (!MayBeDefine(line)) {
+        continue;  // the second pass reads the line
+      }
+      SplitStringViews(line, words_, Blanks, true);
+      if (words_.empty()) continue;
+      if (words_[0] == "#define" && words_.size() >= 3) {
+        colours_.insert_or_assign(std::string(words_[1]), LenientInt(words_[2]));
         continue;
       }
+      if (first == 0) continue;
       if (words_.size() < first + 2) continue;
       CPosition position;
-      if (ParsePosition(words_[first], words_[first + 1], position)) points_.try_emplace(words_[0], position);
+      if (ParsePosition(words_[first], words_[first + 1], position)) points_.try_emplace(std::string(words_[0]), position);
     }
   }
 
   void ReadElements() {
     std::string header;
-    for (const std::string& line : lines_) {
+    for (const std::string_view line : lines_) {
       if (SectionHeader(line, header)) {
         StoreAll();
         section_ = SectionOf(header);
@@ -326,12 +334,16 @@ class SectorFileReader {
     sector_ = Sector{};
   }
 
-  static bool ParsePosition(const std::string& latitude, const std::string& longitude, CPosition& position) {
-    return position.LoadFromStrings(longitude.c_str(), latitude.c_str());
+  // The host reads the two words; they are handed over as C texts in buffers
+  // that keep their storage from line to line.
+  bool ParsePosition(std::string_view latitude, std::string_view longitude, CPosition& position) {
+    latitudeText_.assign(latitude);
+    longitudeText_.assign(longitude);
+    return position.LoadFromStrings(longitudeText_.c_str(), latitudeText_.c_str());
   }
 
   // A latitude and longitude, or a point of the point table written twice.
-  bool ResolvePosition(const std::string& latitude, const std::string& longitude, CPosition& position) const {
+  bool ResolvePosition(std::string_view latitude, std::string_view longitude, CPosition& position) {
     if (ParsePosition(latitude, longitude, position)) return true;
     if (latitude != longitude) return false;
     const auto it = points_.find(latitude);
@@ -340,14 +352,14 @@ class SectorFileReader {
     return true;
   }
 
-  COLORREF ColourOf(const std::string& text) const {
+  COLORREF ColourOf(std::string_view text) const {
     const auto it = colours_.find(text);
     const std::int32_t value = it != colours_.end() ? it->second : LenientInt(text);
     return static_cast<COLORREF>(value) & 0xFFFFFFu;
   }
 
-  void ReadLineSectionLine(const std::string& line) {
-    SplitString(line, words_, Blanks, true);
+  void ReadLineSectionLine(std::string_view line) {
+    SplitStringViews(line, words_, Blanks, true);
     if (words_.size() < 4) return;
     for (std::size_t k = 3; k < words_.size(); ++k) {
       CPosition start, end;
@@ -355,7 +367,7 @@ class SectorFileReader {
         continue;
       }
       std::string name = element_.name;
-      if (k > 3) name = TrimTrailingBlanks(std::string_view(line).substr(0, line.find(words_[k - 3])));
+      if (k > 3) name = TrimTrailingBlanks(line.substr(0, line.find(words_[k - 3])));
       const COLORREF colour = k + 1 < words_.size() ? ColourOf(words_[k + 1]) : SectorColourNone;
       AddSegment(name, start, end, colour);
     }
@@ -378,10 +390,10 @@ class SectorFileReader {
     element_.runs.push_back(SectorRun{{start, end}, colour});
   }
 
-  void ReadRegionLine(const std::string& line) {
-    SplitString(line, words_, Blanks, true);
+  void ReadRegionLine(std::string_view line) {
+    SplitStringViews(line, words_, Blanks, true);
     if (words_.size() >= 2 && words_[0] == "REGIONNAME") {
-      const std::string name(TrimTrailingBlanks(std::string_view(line).substr(line.find(words_[1]))));
+      const std::string_view name = TrimTrailingBlanks(line.substr(line.find(words_[1])));
       CloseRegionPolygon();
       if (name != region_.name) StoreRegion();
       region_.name = name;
@@ -404,21 +416,24 @@ class SectorFileReader {
     }
   }
 
-  void ReadFreeTextLine(const std::string& line) {
-    SplitString(line, words_, ":", true);
+  void ReadFreeTextLine(std::string_view line) {
+    SplitStringViews(line, words_, ":", true);
     if (words_.size() < 4) return;
     FreeTextItem item;
     if (!ResolvePosition(words_[0], words_[1], item.position)) return;
     item.text = words_[3];
-    for (std::size_t i = 4; i < words_.size(); ++i) item.text += ":" + words_[i];
-    const std::string& group = words_[2];
+    for (std::size_t i = 4; i < words_.size(); ++i) {
+      item.text += ':';
+      item.text += words_[i];
+    }
+    const std::string_view group = words_[2];
     if (group != group_.name) {
       if (!group_.items.empty()) {
         storedGroups_.try_emplace(group_.name, result_.freeTextGroups.size());
         result_.freeTextGroups.push_back(std::move(group_));
         group_ = FreeTextGroup{};
       }
-      group_.name = group;
+      group_.name.assign(group);
     }
     const auto stored = storedGroups_.find(group);
     if (stored != storedGroups_.end()) {
@@ -428,10 +443,10 @@ class SectorFileReader {
     }
   }
 
-  void ReadAirspaceLine(const std::string& line) {
-    SplitString(line, words_, ":", true);
+  void ReadAirspaceLine(std::string_view line) {
+    SplitStringViews(line, words_, ":", true);
     if (words_.empty()) return;
-    const std::string& keyword = words_[0];
+    const std::string_view keyword = words_[0];
     const std::size_t more = words_.size() - 1;
     if (keyword == "SECTORLINE") {
       StoreSectorLine();
@@ -439,8 +454,8 @@ class SectorFileReader {
       if (more >= 1) sectorLine_.name = TrimTrailingBlanks(words_[1]);
     } else if (keyword == "COORD") {
       if (more < 1 || sectorLine_.name.empty()) return;
-      const std::string& latitude = words_[1];
-      const std::string& longitude = more >= 2 ? words_[2] : words_[1];
+      const std::string_view latitude = words_[1];
+      const std::string_view longitude = more >= 2 ? words_[2] : words_[1];
       CPosition position;
       if (!ParsePosition(latitude, longitude, position)) return;
       if (latitude == longitude) {
@@ -461,9 +476,9 @@ class SectorFileReader {
     } else if (keyword == "OWNER" && more >= 1) {
       sector_.owners.assign(words_.begin() + 1, words_.end());
     } else if (keyword == "GUEST" && more >= 3) {
-      sector_.guests.push_back(SectorGuest{words_[1], words_[2], words_[3]});
+      sector_.guests.push_back(SectorGuest{std::string(words_[1]), std::string(words_[2]), std::string(words_[3])});
     } else if (keyword == "ACTIVE" && more >= 2) {
-      sector_.actives.push_back(SectorActive{words_[1], words_[2]});
+      sector_.actives.push_back(SectorActive{std::string(words_[1]), std::string(words_[2])});
     } else if (keyword == "BORDER" && more >= 1) {
       BuildBorder();
     }
@@ -506,10 +521,12 @@ class SectorFileReader {
     for (Sector& sector : result_.sectors) ComputeBounds(sector.border, sector.bounds);
   }
 
-  std::vector<std::string>& lines_;
-  std::vector<std::string> words_;
-  std::unordered_map<std::string, std::int32_t> colours_;
-  std::unordered_map<std::string, CPosition> points_;
+  std::vector<std::string_view>& lines_;
+  std::vector<std::string_view> words_;
+  std::string latitudeText_;
+  std::string longitudeText_;
+  SectorTextMap<std::int32_t> colours_;
+  SectorTextMap<CPosition> points_;
 
   SectorFile result_;
   Section section_ = Section::Other;
@@ -517,9 +534,9 @@ class SectorFileReader {
   SectorRegion region_{"REGION", {}, {}};
   SectorRun polygon_;
   FreeTextGroup group_;
-  std::unordered_map<std::string, std::size_t> storedGroups_;
+  SectorTextMap<std::size_t> storedGroups_;
   SectorLine sectorLine_;
-  std::unordered_map<std::string, std::size_t> storedSectorLines_;
+  SectorTextMap<std::size_t> storedSectorLines_;
   Sector sector_;
 };
 
@@ -539,9 +556,11 @@ bool IsReservedDeviceName(std::string_view part) {
 SectorFile ReadSectorFile(std::string_view path, std::string_view pluginDirectory) {
   SectorFilePaths paths;
   if (!FindSectorFiles(path, pluginDirectory, paths)) return SectorFile{};
-  std::vector<std::string> lines;
-  AppendFileLines(paths.sct, lines);
-  if (!paths.ese.empty()) AppendFileLines(paths.ese, lines);
+  std::string sct;
+  std::string ese;
+  std::vector<std::string_view> lines;
+  AppendFileLines(paths.sct, sct, lines);
+  if (!paths.ese.empty()) AppendFileLines(paths.ese, ese, lines);
   return SectorFileReader(lines).Read();
 }
 
