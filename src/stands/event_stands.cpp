@@ -26,7 +26,7 @@ bool StartsWith(const std::string& text, std::string_view prefix) { return text.
 
 // "YYMMDDhhmm" (the first ten characters) in local time, as seconds since
 // 1970; -1 when the local-time conversion rejects it.
-std::int64_t EventTime(const std::string& text) {
+std::int64_t EventTime(std::string_view text) {
   auto pair = [&](std::size_t i) { return StandsToIntOr0(text.substr(i, 2)); };
   std::tm t{};
   t.tm_year = 2000 + pair(0) - 1900;
@@ -111,14 +111,14 @@ void StandsData::ApplyEventStands() {
   eventEntries.clear();
   eventProblem.clear();
   eventTimesInvalid = false;
-  std::vector<std::string> fields;
+  std::vector<std::string_view> fields;
   StandNames standNames;
   if (!eventLines.empty()) standNames.Add(stands);
   int lineNumber = 0;
   for (const std::string& line : eventLines) {
     ++lineNumber;
     if (line.size() < 2 || StandsIsBlank(line)) continue;
-    SplitString(line, fields, ":", true);
+    SplitStringViews(line, fields, ":", true);
     if (fields.empty() || StandsIsCommentField(fields[0])) continue;
     bool timeLine = fields.size() >= 2 && fields[1].size() >= 10;
     if (timeLine && fields[0] == "START") {
@@ -127,10 +127,11 @@ void StandsData::ApplyEventStands() {
       eventEnd = EventTime(fields[1]);
     } else if (fields.size() == 3) {
       if (standNames.Contains(fields[1], fields[2])) {
-        eventEntries.push_back(fields);
+        eventEntries.emplace_back(fields.begin(), fields.end());
       } else {
         StandsRecordFirstProblem(eventProblem, lineNumber, line,
-                                 " (Problem: Stand " + fields[2] + " does not exist at " + fields[1] + ")");
+                                 " (Problem: Stand " + std::string(fields[2]) + " does not exist at " +
+                                     std::string(fields[1]) + ")");
       }
     }
   }

@@ -9,7 +9,8 @@
 
 namespace {
 
-using Fields = std::vector<std::string>;
+// A line's fields, views into the line.
+using Fields = std::vector<std::string_view>;
 
 struct CodeLetter {
   std::string_view letter;
@@ -33,10 +34,10 @@ const CodeLetter* FindCodeLetter(std::string_view text) {
 
 // Threshold or limit text of BLOCKS and LIMITS: "-1" means "never", a code
 // letter its upper wingspan.
-std::string NormaliseSizeText(const std::string& text) {
+std::string NormaliseSizeText(std::string_view text) {
   if (text == "-1") return "999";
   if (const CodeLetter* c = FindCodeLetter(text)) return std::string(c->upperText);
-  return text;
+  return std::string(text);
 }
 
 bool IsUsageText(std::string_view text) { return text.find_first_not_of(UsageLetters) == std::string_view::npos; }
@@ -137,7 +138,7 @@ void DoCode(StandsReader& r, const FilterKeyword& k, const Fields& f) {
 void DoRemarks(StandsReader& r, const FilterKeyword& k, const Fields& f) {
   if (f.size() < 2) return r.Record(k.bareProblem);
   std::vector<std::string> texts;
-  r.ExpandGroups(Fields(f.begin() + 1, f.end()), texts);
+  r.ExpandGroups(std::span(f).subspan(1), texts);
   for (std::string& text : texts) {
     for (char& c : text) {
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -158,7 +159,7 @@ void DoText(StandsReader& r, const FilterKeyword& k, const Fields& f) {
   if (f.size() < 2) return r.Record(k.bareProblem);
   if (f[1] == " ") {
     (r.open.*k.text).clear();
-  } else if (f[1].find("GROUP_") != std::string::npos) {
+  } else if (f[1].find("GROUP_") != std::string_view::npos) {
     r.Record(" (Problem: Groups not available for this line type)");
   } else {
     r.open.*k.text = f[1];
@@ -225,7 +226,7 @@ const FilterKeyword kFilterKeywords[] = {
 
 }  // namespace
 
-bool ApplyStandFilterKeyword(StandsReader& reader, const std::vector<std::string>& fields) {
+bool ApplyStandFilterKeyword(StandsReader& reader, const std::vector<std::string_view>& fields) {
   for (const FilterKeyword& k : kFilterKeywords) {
     if (fields[0] != k.keyword) continue;
     if (!reader.HasOpenStand()) {

@@ -10,7 +10,8 @@
 
 namespace {
 
-using Fields = std::vector<std::string>;
+// A line's fields, views into the line.
+using Fields = std::vector<std::string_view>;
 using EuroScopePlugIn::CPosition;
 
 constexpr std::string_view kBadPosition = " (Problem: Previous stand position not defined properly)";
@@ -62,22 +63,25 @@ bool LatLonValid(StandsReader& r, const CPosition& p) {
 
 void DoGroup(StandsReader& r, const Fields& f) {
   if (f.size() < 3) return;
-  if (r.groups.count(f[1]) != 0) {
+  std::string name(f[1]);
+  if (r.groups.count(name) != 0) {
     r.Record(" (Problem: Group with this name already exists)");
     return;
   }
-  r.groups.emplace(f[1], Fields(f.begin() + 2, f.end()));
+  r.groups.emplace(std::move(name), std::vector<std::string>(f.begin() + 2, f.end()));
 }
 
 void DoStandList(StandsReader& r, const Fields& f) {
   if (f.size() < 5) return r.Record(" (Problem: Less than required number of data fields)");
   if (f[1].size() != 4) return r.Record(" (Problem: ICAO code must be 4 characters)");
   std::int32_t points = StandsToIntOr0(f[3]);
-  bool zeros = f[3].find_first_not_of('0') == std::string::npos;
+  bool zeros = f[3].find_first_not_of('0') == std::string_view::npos;
   if (!((points >= 1 || zeros) && points <= 100000)) return r.Record(" (Problem: Priority points value out of limits)");
   std::string standList = ",";
   for (const std::string& stand : r.ExpandList(f[4])) standList += stand + ",";
-  for (const std::string& prefix : r.ExpandList(f[2])) r.store.standLists.push_back({f[1], prefix, f[3], standList});
+  for (const std::string& prefix : r.ExpandList(f[2])) {
+    r.store.standLists.push_back({std::string(f[1]), prefix, std::string(f[3]), standList});
+  }
 }
 
 void DoStand(StandsReader& r, const Fields& f) {
@@ -166,7 +170,7 @@ constexpr StructuralKeyword kStructuralKeywords[] = {
 
 void TreatLine(StandsReader& r, Fields& fields) {
   if (r.line.size() < 2 || StandsIsBlank(r.line)) return;
-  SplitString(r.line, fields, ":", true);
+  SplitStringViews(r.line, fields, ":", true);
   // A line of colons only has no keyword at all.
   if (fields.empty()) return r.Record(" (Problem: Unidentified data)");
   if (StandsIsCommentField(fields[0])) return;
@@ -195,8 +199,8 @@ void StandsReader::ExpandItem(std::string_view item, std::vector<std::string>& o
   out.insert(out.end(), group->second.begin(), group->second.end());
 }
 
-void StandsReader::ExpandGroups(const std::vector<std::string>& items, std::vector<std::string>& out) {
-  for (const std::string& item : items) ExpandItem(item, out);
+void StandsReader::ExpandGroups(std::span<const std::string_view> items, std::vector<std::string>& out) {
+  for (const std::string_view item : items) ExpandItem(item, out);
 }
 
 std::vector<std::string> StandsReader::ExpandList(std::string_view text) {

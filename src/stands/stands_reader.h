@@ -3,6 +3,7 @@
 // (stand_filter_keywords.cpp).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,7 +30,7 @@ struct StandsReader {
   void Record(std::string_view problem);
   // Replaces every item holding "GROUP_" by the members of the group named
   // after it (a problem when there is none) and appends the result to `out`.
-  void ExpandGroups(const std::vector<std::string>& items, std::vector<std::string>& out);
+  void ExpandGroups(std::span<const std::string_view> items, std::vector<std::string>& out);
   // Splits `text` at ',' and expands groups.
   std::vector<std::string> ExpandList(std::string_view text);
 
@@ -40,6 +41,6 @@ struct StandsReader {
   std::vector<std::string_view> listItems_;
 };
 
-// Applies a filter or limit keyword line to the open stand. False when the
-// first field is none of those keywords.
-bool ApplyStandFilterKeyword(StandsReader& reader, const std::vector<std::string>& fields);
+// Applies a filter or limit keyword line (its fields, views into the line) to
+// the open stand. False when the first field is none of those keywords.
+bool ApplyStandFilterKeyword(StandsReader& reader, const std::vector<std::string_view>& fields);
