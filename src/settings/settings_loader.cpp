@@ -48,16 +48,41 @@ bool IsIgnoredLine(std::string_view line) {
 
 bool IsSectionHeader(std::string_view line) { return line.front() == '[' && line.back() == ']'; }
 
+// A kept line as views into the file's bytes, cut as CutSettingLine cuts it;
+// it becomes a SettingEntry only when its handler is called.
+struct SettingLineCut {
+  std::string_view Key;
+  std::string_view Value;
+  std::string_view RawValue;
+};
+
+bool CutSettingLineViews(std::string_view line, SettingLineCut& cut) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return false;
+  const std::string_view before = line.substr(0, equals);
+  const std::size_t keyStart = std::min(before.size(), before.find_first_not_of(" \t"));
+  std::size_t keyEnd = keyStart;
+  while (keyEnd < before.size() && !IsBlankOrTab(before[keyEnd])) ++keyEnd;
+  const std::string_view key = before.substr(keyStart, keyEnd - keyStart);
+  if (key.empty() || key.front() == '/') return false;
+  const std::string_view raw = line.substr(equals + 1);
+  const std::size_t valueStart = std::min(raw.size(), raw.find_first_not_of(" \t"));
+  cut.Key = key;
+  cut.Value = raw.substr(valueStart);
+  cut.RawValue = raw;
+  return true;
+}
+
 struct ScanResult {
-  std::vector<SettingEntry> Entries;
+  std::vector<SettingLineCut> Entries;
   // A valid System_GUI_Version of the display's sections in the main file.
   std::optional<int> SectionGuiVersion;
 };
 
-void TakeGuiVersion(const SettingEntry& entry, bool mainFile, bool displayLoad, ScanResult& result) {
+void TakeGuiVersion(const SettingLineCut& entry, bool mainFile, bool displayLoad, ScanResult& result) {
   const std::optional<bool> version = ReadSettingFlag(entry.Value);
   if (!mainFile || !version) {
-    AddSettingsInvalidItem(entry.Key + " (" + entry.Value + ")");
+    AddSettingsInvalidItem(std::string(entry.Key) + " (" + std::string(entry.Value) + ")");
   } else if (displayLoad) {
     result.SectionGuiVersion = *version ? 1 : 0;
   } else {
@@ -84,16 +109,21 @@ void ScanSettingsLines(const std::vector<std::string_view>& lines, std::string_v
       continue;
     }
     if (!airport.empty() && section != airport) continue;
-    SettingEntry entry;
-    if (!CutSettingLine(line, entry)) continue;
+    SettingLineCut entry;
+    if (!CutSettingLineViews(line, entry)) continue;
     if (entry.Key == "AppPath" || entry.Key.starts_with("AppPath_")) continue;
     if (entry.Key == "System_GUI_Version") {
       TakeGuiVersion(entry, mainFile, displayLoad, result);
       continue;
     }
-    result.Entries.push_back(std::move(entry));
+    result.Entries.push_back(entry);
   }
 }
+
+// Hands one entry to the handler of its key; `fields` is scratch space kept
+// from entry to entry.
+void ApplyEntry(const SettingEntry& entry, std::vector<std::string>& fields, DisplayData* display,
+                bool keepWindowLayout);
 
 bool InScope(const SettingKey& row, bool displayLoad) {
   switch (row.Scope) {
@@ -122,19 +152,11 @@ void FinishLoad(DisplayData* display, bool mainFile, bool finish) {
 }  // namespace
 
 bool CutSettingLine(std::string_view line, SettingEntry& entry) {
-  const std::size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return false;
-  const std::string_view before = line.substr(0, equals);
-  const std::size_t keyStart = std::min(before.size(), before.find_first_not_of(" \t"));
-  std::size_t keyEnd = keyStart;
-  while (keyEnd < before.size() && !IsBlankOrTab(before[keyEnd])) ++keyEnd;
-  const std::string_view key = before.substr(keyStart, keyEnd - keyStart);
-  if (key.empty() || key.front() == '/') return false;
-  const std::string_view raw = line.substr(equals + 1);
-  const std::size_t valueStart = std::min(raw.size(), raw.find_first_not_of(" \t"));
-  entry.Key = key;
-  entry.Value = raw.substr(valueStart);
-  entry.RawValue = raw;
+  SettingLineCut cut;
+  if (!CutSettingLineViews(line, cut)) return false;
+  entry.Key = cut.Key;
+  entry.Value = cut.Value;
+  entry.RawValue = cut.RawValue;
   return true;
 }
 
@@ -168,37 +190,52 @@ void SettingsLoader::Load(DisplayData* display, int file, bool finish, bool keep
       ResetGlobals();
     }
   }
-  ApplyEntries(scan.Entries, display, keepWindowLayout);
+  // One entry object whose texts keep their storage from line to line.
+  SettingEntry entry;
+  std::vector<std::string> fields;
+  for (const SettingLineCut& cut : scan.Entries) {
+    entry.Key.assign(cut.Key);
+    entry.Value.assign(cut.Value);
+    entry.RawValue.assign(cut.RawValue);
+    ApplyEntry(entry, fields, display, keepWindowLayout);
+  }
   FinishLoad(display, mainFile, finish);
 }
 
 void SettingsLoader::ApplyEntries(const std::vector<SettingEntry>& entries, DisplayData* display,
                                   bool keepWindowLayout) {
   std::vector<std::string> fields;
-  for (const SettingEntry& entry : entries) {
-    SplitString(entry.Value, fields, ",", true);
-    const SettingKey* row = FindSettingKey(entry.Key);
-    if (!row) {
-      AddSettingsUnrecognizedItem(entry.Key);
-      continue;
-    }
-    SettingResult result = SettingResult::Invalid;
-    if (InScope(*row, display != nullptr)) {
-      try {
-        result = row->Apply(SettingContext{entry, fields, display, keepWindowLayout});
-      } catch (...) {
-        // A failure inside a handler rejects that entry alone.
-        result = SettingResult::Invalid;
-      }
-    }
-    const std::string& shown = row->ReportsRawValue ? entry.RawValue : entry.Value;
-    if (result == SettingResult::Invalid) {
-      AddSettingsInvalidItem(entry.Key + " (" + shown + ")");
-    } else if (result == SettingResult::RunwayNotFound) {
-      AddSettingsInvalidItem(entry.Key + " [runway ID not found] (" + shown + ")");
+  for (const SettingEntry& entry : entries) ApplyEntry(entry, fields, display, keepWindowLayout);
+}
+
+namespace {
+
+void ApplyEntry(const SettingEntry& entry, std::vector<std::string>& fields, DisplayData* display,
+                bool keepWindowLayout) {
+  const SettingKey* row = FindSettingKey(entry.Key);
+  if (!row) {
+    AddSettingsUnrecognizedItem(entry.Key);
+    return;
+  }
+  SplitString(entry.Value, fields, ",", true);
+  SettingResult result = SettingResult::Invalid;
+  if (InScope(*row, display != nullptr)) {
+    try {
+      result = row->Apply(SettingContext{entry, fields, display, keepWindowLayout});
+    } catch (...) {
+      // A failure inside a handler rejects that entry alone.
+      result = SettingResult::Invalid;
     }
   }
+  const std::string& shown = row->ReportsRawValue ? entry.RawValue : entry.Value;
+  if (result == SettingResult::Invalid) {
+    AddSettingsInvalidItem(entry.Key + " (" + shown + ")");
+  } else if (result == SettingResult::RunwayNotFound) {
+    AddSettingsInvalidItem(entry.Key + " [runway ID not found] (" + shown + ")");
+  }
 }
+
+}  // namespace
 
 void SettingsLoader::ResetGlobals() {
   const auto defaults = std::make_unique<SettingDefaults>();
