@@ -1,5 +1,6 @@
 // The filter and limit keywords of the stands file: which aircraft a stand
 // may be given to, and how an occupied stand constrains its neighbours.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -149,10 +150,13 @@ void DoRemarks(StandsReader& r, const FilterKeyword& k, const Fields& f) {
 
 void DoList(StandsReader& r, const FilterKeyword& k, const Fields& f) {
   if (f.size() < 2) return r.Record(k.bareProblem);
-  std::vector<std::string> items = r.ExpandList(f[1]);
-  DropBlankItems(items);
+  // Expanded straight into the stand's list; the blank items it took dropped.
   auto& target = r.open.*k.list;
-  target.insert(target.end(), items.begin(), items.end());
+  const std::size_t start = target.size();
+  r.ExpandListInto(f[1], target);
+  target.erase(std::remove_if(target.begin() + static_cast<std::ptrdiff_t>(start), target.end(),
+                              [](const std::string& item) { return StandsIsBlank(item); }),
+               target.end());
 }
 
 void DoText(StandsReader& r, const FilterKeyword& k, const Fields& f) {

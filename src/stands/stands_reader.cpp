@@ -204,11 +204,15 @@ void StandsReader::ExpandGroups(std::span<const std::string_view> items, std::ve
 }
 
 std::vector<std::string> StandsReader::ExpandList(std::string_view text) {
-  SplitStringViews(text, listItems_, ",", true);
   std::vector<std::string> out;
-  out.reserve(listItems_.size());
-  for (const std::string_view item : listItems_) ExpandItem(item, out);
+  ExpandListInto(text, out);
   return out;
+}
+
+void StandsReader::ExpandListInto(std::string_view text, std::vector<std::string>& out) {
+  SplitStringViews(text, listItems_, ",", true);
+  if (out.empty()) out.reserve(listItems_.size());
+  for (const std::string_view item : listItems_) ExpandItem(item, out);
 }
 
 void StandsData::Load() {

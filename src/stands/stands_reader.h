@@ -33,6 +33,8 @@ struct StandsReader {
   void ExpandGroups(std::span<const std::string_view> items, std::vector<std::string>& out);
   // Splits `text` at ',' and expands groups.
   std::vector<std::string> ExpandList(std::string_view text);
+  // The same, appended to `out`.
+  void ExpandListInto(std::string_view text, std::vector<std::string>& out);
 
  private:
   // Appends `item`, or the members of the group it names.
