@@ -13,6 +13,7 @@
 #include "maps/map_draw_program.h"
 #include "maps/map_records.h"
 #include "maps/projection.h"
+#include "maps/symbol_programs.h"
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
 
@@ -97,6 +98,8 @@ struct MapPaintCall {
   MapNameMemo<COLORREF> colours;
   MapNameMemo<LineStyleDef> lineStyles;
   MapNameMemo<std::vector<SymbolOp>> symbols;
+  // The pen and brush of the maps' symbols.
+  MapSymbolTools symbolTools;
   // The surface's zoom in pixels per nautical mile, worked out at the first
   // ZOOM command; below 0 while unknown.
   double zoom = -1.0;

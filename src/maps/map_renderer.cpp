@@ -378,7 +378,7 @@ class MapPainter {
     const POINT p = Anchor(head, step);
     if (!call_.InClip(p)) return;
     if (const auto* symbol = Named(call_.symbols, call_.store->symbols, head, step.name)) {
-      DrawMapSymbol(dc_, *symbol, state_.line, state_.fill, p.x, p.y);
+      DrawMapSymbol(dc_, *symbol, state_.line, state_.fill, p.x, p.y, call_.symbolTools);
     }
     if (step.label.index >= 0) PlaceText(head, step, p);
   }

@@ -64,6 +64,7 @@ RECT EllipseBox(int cx, int cy, std::int64_t rx, std::int64_t ry) {
 struct SymbolFill {
   HBRUSH callerBrush = nullptr;
   COLORREF colour = 0;
+  MapSymbolTools* tools = nullptr;
 };
 
 class FillScope {
@@ -74,14 +75,11 @@ class FillScope {
       SelectObject(dc_, brush_);
       return;
     }
-    owned_ = CreateSolidBrush(fill.colour);
-    brush_ = owned_;
-    previous_ = SelectObject(dc_, owned_);
+    brush_ = fill.tools->Brush(fill.colour);
+    previous_ = SelectObject(dc_, brush_);
   }
   ~FillScope() {
-    if (!owned_) return;
-    SelectObject(dc_, previous_);
-    DeleteObject(owned_);
+    if (previous_) SelectObject(dc_, previous_);
   }
   FillScope(const FillScope&) = delete;
   FillScope& operator=(const FillScope&) = delete;
@@ -89,7 +87,6 @@ class FillScope {
  private:
   HDC dc_;
   HBRUSH brush_ = nullptr;
-  HBRUSH owned_ = nullptr;
   HBRUSH previous_ = nullptr;
 };
 
@@ -154,9 +151,7 @@ void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, CO
         if (fill.callerBrush) {
           FillRect(dc, &rect, fill.callerBrush);
         } else {
-          HBRUSH brush = CreateSolidBrush(fill.colour);
-          FillRect(dc, &rect, brush);
-          DeleteObject(brush);
+          FillRect(dc, &rect, fill.tools->Brush(fill.colour));
         }
         break;
       }
@@ -172,12 +167,37 @@ void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, CO
 
 }  // namespace
 
-void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y) {
-  HPEN pen = CreatePen(PS_SOLID, 1, lineColour);
-  HPEN previous = SelectObject(dc, pen);
-  RunSymbolProgram(dc, ops, x, y, lineColour, SymbolFill{nullptr, fillColour});
+MapSymbolTools::~MapSymbolTools() {
+  if (pen_) DeleteObject(pen_);
+  if (brush_) DeleteObject(brush_);
+}
+
+HPEN MapSymbolTools::Pen(COLORREF colour) {
+  if (pen_ && penColour_ == colour) return pen_;
+  if (pen_) DeleteObject(pen_);
+  pen_ = CreatePen(PS_SOLID, 1, colour);
+  penColour_ = colour;
+  return pen_;
+}
+
+HBRUSH MapSymbolTools::Brush(COLORREF colour) {
+  if (brush_ && brushColour_ == colour) return brush_;
+  if (brush_) DeleteObject(brush_);
+  brush_ = CreateSolidBrush(colour);
+  brushColour_ = colour;
+  return brush_;
+}
+
+void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
+                   MapSymbolTools& tools) {
+  HPEN previous = SelectObject(dc, tools.Pen(lineColour));
+  RunSymbolProgram(dc, ops, x, y, lineColour, SymbolFill{nullptr, fillColour, &tools});
   SelectObject(dc, previous);
-  DeleteObject(pen);
+}
+
+void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y) {
+  MapSymbolTools tools;
+  DrawMapSymbol(dc, ops, lineColour, fillColour, x, y, tools);
 }
 
 void DrawTargetSymbol(HDC dc, const std::vector<SymbolOp>& ops, HPEN pen, HBRUSH brush, COLORREF pixelColour, int x,
