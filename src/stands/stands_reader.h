@@ -21,9 +21,10 @@ struct StandsReader {
   std::unordered_map<std::string, std::vector<std::string>> groups;
   int lineNumber = 0;
   std::string_view line;
-  // Where the open stand was opened, for the end-of-file problem.
+  // Where the open stand was opened, for the end-of-file problem (a view into
+  // the file's bytes, like `line`).
   int openLineNumber = 0;
-  std::string openLine;
+  std::string_view openLine;
 
   bool HasOpenStand() const { return !open.name.empty(); }
   // Keeps the problem only when it is the first of the load.
