@@ -519,8 +519,9 @@ BOOL TextOutA(HDC hdc, int x, int y, std::string_view text) {
   Target* t = dc->target();
   if (!t) return TRUE;
   DrawRecord& r = StateRecord(*dc, DrawOp::Text);
-  const FontMetrics m = MeasureFont(*t, r.font);
-  const int width = MeasureText(*t, r.font, text);
+  const TextMeasure measure = MeasureFontAndText(*t, r.font, text);
+  const FontMetrics& m = measure.font;
+  const int width = measure.width;
   if (dc->textAlign & TA_UPDATECP) {
     x = dc->current.x;
     y = dc->current.y;
@@ -544,8 +545,9 @@ BOOL GetTextExtentPoint32A(HDC hdc, std::string_view text, SIZE* size) {
   DeviceContext* dc = CheckedDc(hdc);
   Target* t = dc ? dc->target() : nullptr;
   if (!t || !size || !dc->font) return FALSE;
-  size->cx = MeasureText(*t, dc->font->data, text);
-  size->cy = MeasureFont(*t, dc->font->data).height;
+  const TextMeasure measure = MeasureFontAndText(*t, dc->font->data, text);
+  size->cx = measure.width;
+  size->cy = measure.font.height;
   return TRUE;
 }
 

@@ -113,36 +113,64 @@ RecordingFontMetrics RecordingMetrics(const LOGFONTA& font) {
   return RecordingFontMetrics{height, height - descent, descent, width};
 }
 
+namespace {
+
+// With the cache's lock held.
+const FontMetrics& CachedMetricsLocked(MeasuredFont& measured, const Target& target, const LOGFONTA& font) {
+  if (!measured.metricsKnown) {
+    measured.metrics = CairoFontMetrics(target.cr, font);
+    measured.metricsKnown = true;
+  }
+  return measured.metrics;
+}
+
+int CachedWidthLocked(MeasuredFont& measured, const Target& target, const LOGFONTA& font, std::string_view text) {
+  if (text.empty()) return 0;
+  if (const auto it = measured.widths.find(text); it != measured.widths.end()) return it->second;
+  if (measured.widths.size() >= kMeasuredWidthsKept) measured.widths.clear();
+  const int width = CairoTextWidth(target.cr, font, text);
+  measured.widths.emplace(std::string(text), width);
+  return width;
+}
+
+bool CairoMeasures(const Target& target) { return target.backend == Backend::Cairo && target.cr; }
+
+int RecordingTextWidth(const LOGFONTA& font, std::string_view text) {
+  const long long w = static_cast<long long>(RecordingMetrics(font).charWidth) *
+                      static_cast<long long>(text.size());
+  return static_cast<int>(std::min<long long>(w, 0x3FFFFFFF));
+}
+
+}  // namespace
+
 FontMetrics MeasureFont(const Target& target, const LOGFONTA& font) {
-  if (target.backend == Backend::Cairo && target.cr) {
+  if (CairoMeasures(target)) {
     MeasureCache& cache = Measured();
     std::lock_guard lock(cache.mutex);
-    MeasuredFont& measured = MeasuredFontLocked(cache, font);
-    if (!measured.metricsKnown) {
-      measured.metrics = CairoFontMetrics(target.cr, font);
-      measured.metricsKnown = true;
-    }
-    return measured.metrics;
+    return CachedMetricsLocked(MeasuredFontLocked(cache, font), target, font);
   }
   const RecordingFontMetrics m = RecordingMetrics(font);
   return FontMetrics{m.height, m.ascent, m.descent, m.charWidth};
 }
 
 int MeasureText(const Target& target, const LOGFONTA& font, std::string_view text) {
-  if (target.backend == Backend::Cairo && target.cr) {
-    if (text.empty()) return 0;
+  if (CairoMeasures(target)) {
+    MeasureCache& cache = Measured();
+    std::lock_guard lock(cache.mutex);
+    return CachedWidthLocked(MeasuredFontLocked(cache, font), target, font, text);
+  }
+  return RecordingTextWidth(font, text);
+}
+
+TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::string_view text) {
+  if (CairoMeasures(target)) {
     MeasureCache& cache = Measured();
     std::lock_guard lock(cache.mutex);
     MeasuredFont& measured = MeasuredFontLocked(cache, font);
-    if (const auto it = measured.widths.find(text); it != measured.widths.end()) return it->second;
-    if (measured.widths.size() >= kMeasuredWidthsKept) measured.widths.clear();
-    const int width = CairoTextWidth(target.cr, font, text);
-    measured.widths.emplace(std::string(text), width);
-    return width;
+    return TextMeasure{CachedMetricsLocked(measured, target, font), CachedWidthLocked(measured, target, font, text)};
   }
-  const long long w = static_cast<long long>(RecordingMetrics(font).charWidth) *
-                      static_cast<long long>(text.size());
-  return static_cast<int>(std::min<long long>(w, 0x3FFFFFFF));
+  const RecordingFontMetrics m = RecordingMetrics(font);
+  return TextMeasure{FontMetrics{m.height, m.ascent, m.descent, m.charWidth}, RecordingTextWidth(font, text)};
 }
 
 }  // namespace platform

@@ -108,6 +108,12 @@ struct FontMetrics {
 std::string Utf8FromCp1252(std::string_view text);
 FontMetrics MeasureFont(const Target& target, const LOGFONTA& font);
 int MeasureText(const Target& target, const LOGFONTA& font, std::string_view text);
+// Both at once, for a call that needs the font's metrics and a text's width.
+struct TextMeasure {
+  FontMetrics font;
+  int width = 0;
+};
+TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::string_view text);
 
 // ---- Installed fonts (fonts.cpp) ----
 // The fontconfig family (UTF-8) that draws a face: the face itself when it is
