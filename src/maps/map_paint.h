@@ -75,6 +75,39 @@ class MapNameMemo {
   std::vector<Slot> byText_;
 };
 
+struct MapPaintState;
+
+// The map pens of one drawing, each made once: maps go back and forth
+// between the same few colours and styles at every COLOR and STYLE command,
+// and a pen made like another draws the same. The cache owns its pens and
+// deletes them with itself, when none may be selected any more.
+class MapPenCache {
+ public:
+  MapPenCache() = default;
+  ~MapPenCache();
+  MapPenCache(const MapPenCache&) = delete;
+  MapPenCache& operator=(const MapPenCache&) = delete;
+
+  // A pen like MakeMapPen(state, colour). `selected` is the cache's pen the
+  // context has selected, if any: it stays when the cache is full and the
+  // others are dropped.
+  HPEN Get(const MapPaintState& state, COLORREF colour, HPEN selected);
+
+ private:
+  struct Entry {
+    DWORD style;
+    int width;
+    UINT brushStyle;
+    int hatch;
+    DWORD dashCount;
+    std::array<DWORD, 16> dashes;
+    COLORREF colour;
+    HPEN pen;
+  };
+  static constexpr std::size_t kKept = 64;
+  std::vector<Entry> entries_;
+};
+
 // One DrawMaps call.
 struct MapPaintCall {
   MapPaintCall(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, HDC dc, int kind, const RECT& clip,
@@ -98,8 +131,9 @@ struct MapPaintCall {
   MapNameMemo<COLORREF> colours;
   MapNameMemo<LineStyleDef> lineStyles;
   MapNameMemo<std::vector<SymbolOp>> symbols;
-  // The pen and brush of the maps' symbols.
+  // The pen and brush of the maps' symbols, and the maps' own pens.
   MapSymbolTools symbolTools;
+  MapPenCache pens;
   // The surface's zoom in pixels per nautical mile, worked out at the first
   // ZOOM command; below 0 while unknown.
   double zoom = -1.0;

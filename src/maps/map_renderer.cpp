@@ -49,6 +49,7 @@ class MapPainter {
   void Draw() {
     Begin();
     for (const MapDrawStep& step : program_.steps) {
+      if (step.kind != MapStepKind::Symbol) PutBackMapPen();
       if (step.kind == MapStepKind::AsrData) {
         AsrData(step);
         continue;
@@ -130,17 +131,17 @@ class MapPainter {
     state_.textYOffset = -state_.halfTextHeight;
     SetTextAlign(dc_, state_.horizontal | state_.vertical);
     state_.savedTextColour = SetTextColor(dc_, state_.line);
-    state_.pen = MakeMapPen(state_, state_.line);
+    state_.pen = call_.pens.Get(state_, state_.line, nullptr);
     state_.savedPen = SelectObject(dc_, state_.pen);
     GdipCreatePen1(state_.plusLine, 1.0f, Gdiplus::UnitPixel, &state_.plusPen);
     GdipCreateSolidFill(0, &state_.plusBrush);
   }
 
   void End() {
+    PutBackMapPen();
     SelectObject(dc_, state_.savedFont);
     DeleteObject(state_.font);
     SelectObject(dc_, state_.savedPen);
-    DeleteObject(state_.pen);
     SetTextColor(dc_, state_.savedTextColour);
     GdipDeletePen(state_.plusPen);
     GdipDeleteBrush(state_.plusBrush);
@@ -168,9 +169,7 @@ class MapPainter {
   }
 
   void RemakePen() {
-    SelectObject(dc_, state_.savedPen);
-    DeleteObject(state_.pen);
-    state_.pen = MakeMapPen(state_, state_.line);
+    state_.pen = call_.pens.Get(state_, state_.line, state_.pen);
     SelectObject(dc_, state_.pen);
   }
 
@@ -378,9 +377,30 @@ class MapPainter {
     const POINT p = Anchor(head, step);
     if (!call_.InClip(p)) return;
     if (const auto* symbol = Named(call_.symbols, call_.store->symbols, head, step.name)) {
-      DrawMapSymbol(dc_, *symbol, state_.line, state_.fill, p.x, p.y, call_.symbolTools);
+      SelectSymbolPen();
+      RunMapSymbol(dc_, *symbol, state_.line, state_.fill, p.x, p.y, call_.symbolTools);
     }
-    if (step.label.index >= 0) PlaceText(head, step, p);
+    if (step.label.index >= 0) {
+      PutBackMapPen();
+      PlaceText(head, step, p);
+    }
+  }
+
+  // Symbols draw with a pen of their own, which stays selected over a run of
+  // symbols without labels; anything else is drawn with the map's pen put
+  // back first, so that every primitive carries the pen it always had.
+  void SelectSymbolPen() {
+    if (symbolPen_ && symbolPenColour_ == state_.line) return;
+    PutBackMapPen();  // the tools delete the pen of another colour, which must not be selected
+    symbolPen_ = call_.symbolTools.Pen(state_.line);
+    symbolPenColour_ = state_.line;
+    SelectObject(dc_, symbolPen_);
+  }
+
+  void PutBackMapPen() {
+    if (!symbolPen_) return;
+    SelectObject(dc_, state_.pen);
+    symbolPen_ = nullptr;
   }
 
   void Text(const MapDrawStep& head, const MapPlacedOperands& step) {
@@ -567,6 +587,8 @@ class MapPainter {
   const std::string& hideList_;
   const MapPixelCache::MapPixels* pixels_;
   MapPaintState state_;
+  HPEN symbolPen_ = nullptr;  // selected for a run of symbols
+  COLORREF symbolPenColour_ = 0;
 };
 
 }  // namespace
@@ -583,6 +605,32 @@ HPEN MakeMapPen(const MapPaintState& state, COLORREF colour) {
                           state.dashCount ? state.dashes.data() : nullptr);
   if (!pen) pen = CreatePen(PS_SOLID, 1, colour);
   return pen;
+}
+
+MapPenCache::~MapPenCache() {
+  for (const Entry& entry : entries_) DeleteObject(entry.pen);
+}
+
+HPEN MapPenCache::Get(const MapPaintState& state, COLORREF colour, HPEN selected) {
+  Entry key{state.penStyle, state.penWidth, state.penBrushStyle, state.penHatch, state.dashCount, {}, colour, nullptr};
+  std::copy_n(state.dashes.begin(), std::min<std::size_t>(state.dashCount, key.dashes.size()), key.dashes.begin());
+  const auto same = [&key](const Entry& e) {
+    return e.style == key.style && e.width == key.width && e.brushStyle == key.brushStyle && e.hatch == key.hatch &&
+           e.dashCount == key.dashCount && e.colour == key.colour && e.dashes == key.dashes;
+  };
+  for (const Entry& entry : entries_) {
+    if (same(entry)) return entry.pen;
+  }
+  if (entries_.size() >= kKept) {
+    std::erase_if(entries_, [selected](const Entry& e) {
+      if (e.pen == selected) return false;
+      DeleteObject(e.pen);
+      return true;
+    });
+  }
+  key.pen = MakeMapPen(state, colour);
+  entries_.push_back(key);
+  return key.pen;
 }
 
 void MapTextOut(MapPaintCall& call, const MapPaintState& state, int x, int y, std::string_view text) {

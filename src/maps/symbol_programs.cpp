@@ -188,16 +188,16 @@ HBRUSH MapSymbolTools::Brush(COLORREF colour) {
   return brush_;
 }
 
-void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
-                   MapSymbolTools& tools) {
-  HPEN previous = SelectObject(dc, tools.Pen(lineColour));
+void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
+                  MapSymbolTools& tools) {
   RunSymbolProgram(dc, ops, x, y, lineColour, SymbolFill{nullptr, fillColour, &tools});
-  SelectObject(dc, previous);
 }
 
 void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y) {
   MapSymbolTools tools;
-  DrawMapSymbol(dc, ops, lineColour, fillColour, x, y, tools);
+  HPEN previous = SelectObject(dc, tools.Pen(lineColour));
+  RunMapSymbol(dc, ops, lineColour, fillColour, x, y, tools);
+  SelectObject(dc, previous);
 }
 
 void DrawTargetSymbol(HDC dc, const std::vector<SymbolOp>& ops, HPEN pen, HBRUSH brush, COLORREF pixelColour, int x,

@@ -40,9 +40,10 @@ class MapSymbolTools {
   COLORREF brushColour_ = 0;
 };
 
-// DrawMapSymbol with the pen and brush taken from `tools`.
-void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
-                   MapSymbolTools& tools);
+// DrawMapSymbol for a caller that has selected tools.Pen(lineColour) itself
+// (and keeps it over a run of symbols); fills take the brush of `tools`.
+void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
+                  MapSymbolTools& tools);
 
 // Runs `ops` at anchor (x, y) with the caller's pen and brush; pixels are set
 // in `pixelColour`. The caller owns both and finds them selected afterwards.
