@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -38,6 +39,11 @@ constexpr std::uint64_t kWholePowersOfTen[] = {1,          10,          100,    
                                                100000,     1000000,     10000000,     100000000,     1000000000,
                                                10000000000, 100000000000, 1000000000000};
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Writes `value` with `decimals` decimals into `text`, exactly as
 // "{:.<decimals>f}" rounds (to nearest, ties to even, on the exact binary
 // value). Only while |value| * 10^decimals stays below 10^15 (< 2^50): the
@@ -53,13 +59,23 @@ char* WriteFixedDecimals(double value, int decimals, char* text) {
   if (rest == 0.5 && error > 0) whole += 1.0;
   if (rest == -0.5 && error < 0) whole -= 1.0;
   const auto units = static_cast<std::uint64_t>(whole);
+  // Coordinates (twelve decimals) divide by a constant: a multiplication
+  // instead of a division instruction.
+  constexpr std::uint64_t coordinateUnit = kWholePowersOfTen[12];
   const std::uint64_t unit = kWholePowersOfTen[decimals];
+  const std::uint64_t integral = decimals == 12 ? units / coordinateUnit : units / unit;
+  std::uint64_t fraction = decimals == 12 ? units % coordinateUnit : units % unit;
   if (std::signbit(value)) *text++ = '-';
-  text = std::to_chars(text, text + 20, units / unit).ptr;
+  text = std::to_chars(text, text + 20, integral).ptr;
   if (decimals == 0) return text;
   *text++ = '.';
-  std::uint64_t fraction = units % unit;
-  for (int i = decimals - 1; i >= 0; --i, fraction /= 10) text[i] = static_cast<char>('0' + fraction % 10);
+  // The decimals from the last, two digits at a time.
+  int i = decimals;
+  for (; i >= 2; fraction /= 100) {
+    i -= 2;
+    std::memcpy(text + i, kDigitPairs + 2 * (fraction % 100), 2);
+  }
+  if (i == 1) text[0] = static_cast<char>('0' + fraction);
   return text + decimals;
 }
 
