@@ -143,11 +143,12 @@ class AircraftPass {
       }
     }
 
+    // The ground's plan is the one the host selects by the target's callsign.
     if (target.ModeSShown) {
-      AddSymbolObject(target, 1002, target.Callsign, BuildAircraftInfoText(d_, d_, target.Callsign), target.Callsign);
+      AddSymbolObject(target, 1002, target.Callsign, BuildAircraftInfoText(d_, d_, target.Plan), target.Callsign);
     } else if (target.Plan.IsValid()) {
       const std::string callsign = HostLabelText(target.Plan.GetCallsign());
-      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, callsign), callsign);
+      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, target.Plan), callsign);
     } else {
       AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track", std::nullopt);
     }

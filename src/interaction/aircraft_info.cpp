@@ -18,8 +18,12 @@ std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const D
                                   const std::string& callsign) {
   EuroScopePlugIn::CPlugIn* host = screen.GetPlugIn();
   if (!host) return {};
-  EuroScopePlugIn::CFlightPlan plan = host->FlightPlanSelect(callsign.c_str());
-  if (!plan.IsValid()) return {};
+  return BuildAircraftInfoText(screen, display, host->FlightPlanSelect(callsign.c_str()));
+}
+
+std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
+                                  EuroScopePlugIn::CFlightPlan plan) {
+  if (!screen.GetPlugIn() || !plan.IsValid()) return {};
 
   const std::string planCallsign = HostLabelText(plan.GetCallsign());
   std::string text = planCallsign;

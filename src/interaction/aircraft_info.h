@@ -15,3 +15,7 @@ struct DisplayData;
 // of `callsign`.
 std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
                                   const std::string& callsign);
+// The same for the flight plan the host selected by the callsign, for a
+// caller that has it already.
+std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
+                                  EuroScopePlugIn::CFlightPlan plan);
