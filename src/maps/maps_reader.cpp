@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "maps/map_store.h"
 #include "shared/text.h"
@@ -10,15 +11,13 @@ namespace {
 
 constexpr std::string_view kVersionPlaceholder = "<VersionString>";
 
-// The statement rows of every group, sorted by keyword for lookup.
+// The statement rows of every group by keyword.
 class MapsStatementIndex {
  public:
   MapsStatementIndex() {
     for (MapsStatementRowSet set : MapsStatementRowSets()) {
-      for (const MapsStatementRow& row : set()) rows_.push_back(&row);
+      for (const MapsStatementRow& row : set()) rows_.emplace(row.keyword, &row);
     }
-    std::sort(rows_.begin(), rows_.end(),
-              [](const MapsStatementRow* a, const MapsStatementRow* b) { return a->keyword < b->keyword; });
   }
 
   // The row of a first field: its keyword exactly, or keyword "/" suffix
@@ -34,12 +33,11 @@ class MapsStatementIndex {
 
  private:
   const MapsStatementRow* Exact(std::string_view keyword) const {
-    auto it = std::lower_bound(rows_.begin(), rows_.end(), keyword,
-                               [](const MapsStatementRow* row, std::string_view key) { return row->keyword < key; });
-    return it != rows_.end() && (*it)->keyword == keyword ? *it : nullptr;
+    const auto it = rows_.find(keyword);
+    return it != rows_.end() ? it->second : nullptr;
   }
 
-  std::vector<const MapsStatementRow*> rows_;
+  std::unordered_map<std::string_view, const MapsStatementRow*> rows_;
 };
 
 // Lines are short and their fields shorter: a plain byte loop beats a
