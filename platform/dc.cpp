@@ -79,7 +79,8 @@ BOOL DrawPoints(HDC hdc, DrawOp op, const POINT* points, int count, int minimum)
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc || !points || count < minimum) return FALSE;
   DrawRecord& r = StateRecord(*dc, op);
-  r.points.assign(points, points + count);
+  r.points.resize(static_cast<std::size_t>(count));  // then the bytes: POINT is trivially copyable
+  std::memcpy(r.points.data(), points, static_cast<std::size_t>(count) * sizeof(POINT));
   Emit(*dc, std::move(r));
   return TRUE;
 }

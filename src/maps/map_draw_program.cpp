@@ -233,7 +233,7 @@ class ProgramBuilder {
   // Text placement after the anchor: the text, then optional offsets, then an
   // optional alignment code.
   void Placement(std::size_t textIndex) {
-    step_.placed.label = CommandText(textIndex);
+    step_.placed.label = OwnCommandText(textIndex);
     if (Size() >= textIndex + 3) {
       step_.placed.hasOffsets = true;
       step_.placed.dx = Int(Op(textIndex + 1));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
@@ -33,8 +34,8 @@ inline ARGB PlusColour(std::int32_t opacity, COLORREF colour) {
 
 // The colours, line styles and symbols that one drawing looks up by name.
 // A map names the same few over and over: each of its program's texts is
-// looked up once per map, and a short list of the names seen in the drawing
-// is searched before the store's table.
+// looked up once per map, and the names seen in the drawing are looked up
+// before the store's table.
 template <typename T>
 class MapNameMemo {
  public:
@@ -52,26 +53,21 @@ class MapNameMemo {
 
   template <typename Table>
   const T* FindName(const Table& table, const std::string& name) {
-    for (const Entry& entry : entries_) {
-      if (entry.name == name) return entry.value;
-    }
+    if (const auto it = seen_.find(std::string_view(name)); it != seen_.end()) return it->second;
     const auto it = table.find(name);
     const T* value = it != table.end() ? &it->second : nullptr;
-    if (entries_.size() < kKept) entries_.push_back(Entry{name, value});
+    if (seen_.size() < kKept) seen_.emplace(std::string_view(name), value);
     return value;
   }
 
  private:
-  static constexpr std::size_t kKept = 32;
-  struct Entry {
-    std::string_view name;  // the store's texts, which outlive the drawing
-    const T* value;
-  };
+  static constexpr std::size_t kKept = 256;
   struct Slot {
     bool known = false;
     const T* value = nullptr;
   };
-  std::vector<Entry> entries_;
+  // By name: the maps' texts, which outlive the drawing.
+  std::unordered_map<std::string_view, const T*> seen_;
   std::vector<Slot> byText_;
 };
 

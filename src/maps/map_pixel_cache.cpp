@@ -38,6 +38,14 @@ void MapPixelCache::BeginDrawing(EuroScopePlugIn::CRadarScreen& screen, const RE
   std::copy(std::begin(probes), std::end(probes), std::begin(probes_));
 }
 
+const MapPixelCache::MapPixels* MapPixelCache::Current(std::size_t index, const MapRecord& map) {
+  if (index >= maps_.size()) return nullptr;
+  MapPixels& kept = maps_[index];
+  if (!kept.program || !kept.program->MadeFrom(map)) return nullptr;
+  kept.drawing = drawing_;
+  return &kept;
+}
+
 const MapPixelCache::MapPixels& MapPixelCache::PixelsOf(std::size_t index, const MapRecord& map,
                                                         const std::shared_ptr<const MapDrawProgram>& program,
                                                         const SurfaceProjection& project) {

@@ -39,6 +39,10 @@ class MapPixelCache {
   // Starts a drawing of the main display's background: everything kept is
   // dropped unless the view is still the one it was worked out for.
   void BeginDrawing(EuroScopePlugIn::CRadarScreen& screen, const RECT& area);
+  // The pixels of the map at `index` in the store when they are kept and
+  // their program is still made from the map (then it serves as the map's
+  // program too); null otherwise.
+  const MapPixels* Current(std::size_t index, const MapRecord& map);
   // The pixels of the map at `index` in the store, worked out now when they
   // are missing.
   const MapPixels& PixelsOf(std::size_t index, const MapRecord& map,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -448,7 +449,8 @@ class MapPainter {
       // The kept pixels are those of the shape the program was made with.
       const auto [kept, count] = KeptRange(head);
       if (count == 0) return;
-      points.assign(kept, kept + count);
+      points.resize(count);
+      std::memcpy(points.data(), kept, count * sizeof(POINT));
     } else {
       if (step.shape < 0 || static_cast<std::size_t>(step.shape) >= map_.resolvedGeometry.size()) return;
       const auto& positions = map_.resolvedGeometry[static_cast<std::size_t>(step.shape)];
@@ -680,11 +682,14 @@ void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
     const int previousMode = SetBkMode(dc, TRANSPARENT);
     for (const MapRecord& map : store.maps) {
       if (map.layer != layer || !MapShownOnSurface(map, display, groundMode, kind)) continue;
-      const std::shared_ptr<const MapDrawProgram> program = map.drawProgram.Get(map);
-      const MapPixelCache::MapPixels* pixels =
-          kept ? &kept->PixelsOf(static_cast<std::size_t>(&map - store.maps.data()), map, program, call.project)
-               : nullptr;
-      MapPainter(call, map, *program, showList, hideList, pixels).Draw();
+      const auto index = static_cast<std::size_t>(&map - store.maps.data());
+      const MapPixelCache::MapPixels* pixels = kept ? kept->Current(index, map) : nullptr;
+      std::shared_ptr<const MapDrawProgram> program;
+      if (!pixels) {
+        program = map.drawProgram.Get(map);
+        if (kept) pixels = &kept->PixelsOf(index, map, program, call.project);
+      }
+      MapPainter(call, map, pixels ? *pixels->program : *program, showList, hideList, pixels).Draw();
     }
     SetBkMode(dc, previousMode);
   }
