@@ -184,6 +184,19 @@ std::vector<TextLine> LayOut(const Target& t, const LOGFONTA& f, std::string_vie
   return lines;
 }
 
+// A record's points set in place: the reused list keeps its room, and no
+// element-wise copy runs for these few.
+void SetPoints(DrawRecord& r, POINT a) {
+  r.points.resize(1);
+  r.points[0] = a;
+}
+
+void SetPoints(DrawRecord& r, POINT a, POINT b) {
+  r.points.resize(2);
+  r.points[0] = a;
+  r.points[1] = b;
+}
+
 }  // namespace
 
 // StateRecord sets every field of the record: one that is added to DrawRecord
@@ -374,7 +387,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
   DrawRecord& r = StateRecord(*dc, DrawOp::Line);
-  r.points = {dc->current, POINT{x, y}};
+  SetPoints(r, dc->current, POINT{x, y});
   dc->current = POINT{x, y};
   Emit(*dc, std::move(r));
   return TRUE;
@@ -438,7 +451,7 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, float startDegrees, float swe
   const POINT start = at(startDegrees);
   if (start.x != dc->current.x || start.y != dc->current.y) {
     DrawRecord& line = StateRecord(*dc, DrawOp::Line);
-    line.points = {dc->current, start};
+    SetPoints(line, dc->current, start);
     Emit(*dc, std::move(line));
   }
   DrawRecord& r = StateRecord(*dc, DrawOp::Arc);
@@ -485,7 +498,7 @@ BOOL SetPixelV(HDC hdc, int x, int y, COLORREF colour) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
   DrawRecord& r = StateRecord(*dc, DrawOp::Pixel);
-  r.points = {POINT{x, y}};
+  SetPoints(r, POINT{x, y});
   r.colour = colour & 0xFFFFFF;
   Emit(*dc, std::move(r));
   return TRUE;
@@ -527,7 +540,7 @@ BOOL TextOutA(HDC hdc, int x, int y, std::string_view text) {
     x = dc->current.x;
     y = dc->current.y;
   }
-  r.points = {POINT{x, y}};
+  SetPoints(r, POINT{x, y});
   r.rect = TextBox(x, y, dc->textAlign, width, m);
   r.text.assign(text);
   if ((dc->textAlign & TA_UPDATECP) && (dc->textAlign & TA_CENTER) == TA_LEFT)
@@ -602,7 +615,7 @@ int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
     else if (format & DT_RIGHT) x = rect->right - line.width;
     DrawRecord& r = StateRecord(*dc, DrawOp::Text);
     r.textAlign = TA_LEFT | TA_TOP;
-    r.points = {POINT{x, y}};
+    SetPoints(r, POINT{x, y});
     r.rect = RECT{x, y, x + line.width, y + m.height};
     r.text = line.text;
     if (clipToRect) {
