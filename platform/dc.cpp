@@ -217,16 +217,28 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
   r.corner = SIZE{};
   r.centreX = r.centreY = r.radiusX = r.radiusY = 0;
   r.startDegrees = r.sweepDegrees = 0;
-  if (dc.pen) {
-    r.pen = dc.pen->data;
-  } else {
-    r.pen.dashes.clear();
-    std::vector<DWORD> dashes = std::move(r.pen.dashes);
-    r.pen = PenData{};
-    r.pen.dashes = std::move(dashes);
+  // Drawing objects do not change once made: the data of the ones the
+  // record holds already are not copied again.
+  const std::uint64_t pen = dc.pen ? dc.pen->Serial() : 0;
+  const std::uint64_t brush = dc.brush ? dc.brush->Serial() : 0;
+  const std::uint64_t font = dc.font ? dc.font->Serial() : 0;
+  const bool known = dc.scratchObjectsKnown;
+  if (!known || pen != dc.scratchPen) {
+    if (dc.pen) {
+      r.pen = dc.pen->data;
+    } else {
+      r.pen.dashes.clear();
+      std::vector<DWORD> dashes = std::move(r.pen.dashes);
+      r.pen = PenData{};
+      r.pen.dashes = std::move(dashes);
+    }
   }
-  r.brush = dc.brush ? dc.brush->data : BrushData{};
-  r.font = dc.font ? dc.font->data : LOGFONTA{};
+  if (!known || brush != dc.scratchBrush) r.brush = dc.brush ? dc.brush->data : BrushData{};
+  if (!known || font != dc.scratchFont) r.font = dc.font ? dc.font->data : LOGFONTA{};
+  dc.scratchObjectsKnown = true;
+  dc.scratchPen = pen;
+  dc.scratchBrush = brush;
+  dc.scratchFont = font;
   r.textColor = dc.textColor;
   r.bkColor = dc.bkColor;
   r.bkMode = dc.bkMode;
@@ -253,7 +265,10 @@ void Emit(DeviceContext& dc, DrawRecord&& record) {
   Target* t = dc.target();
   if (!t) return;
   if (t->surface) PaintRecord(*t, record);
-  if (t->recording) t->records.push_back(std::move(record));
+  if (t->recording) {
+    t->records.push_back(std::move(record));
+    dc.scratchObjectsKnown = false;  // the record's lists have gone with it
+  }
 }
 
 const std::vector<DrawRecord>& Records(HDC hdc) {
@@ -479,6 +494,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   DrawRecord& r = StateRecord(*dc, DrawOp::FillRect);
   r.rect = *rect;
   r.brush = brush->data;
+  dc->scratchBrush = brush->Serial();
   Emit(*dc, std::move(r));
   return 1;
 }

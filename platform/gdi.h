@@ -209,17 +209,23 @@ enum class GdiKind { Pen, Brush, Font, Bitmap, Region };
 
 // Base of every drawing object. Handles are pointers to these; calls that
 // receive a handle which is not a live object fail as the original does.
+// A number no other object of the process has had, for telling an object
+// from a later one made at the same address.
+std::uint64_t NextGdiObjectSerial();
+
 class GdiObject {
  public:
-  explicit GdiObject(GdiKind kind) : kind_(kind) {}
+  explicit GdiObject(GdiKind kind) : kind_(kind), serial_(NextGdiObjectSerial()) {}
   GdiObject(const GdiObject&) = delete;
   GdiObject& operator=(const GdiObject&) = delete;
   virtual ~GdiObject();
 
   GdiKind Kind() const { return kind_; }
+  std::uint64_t Serial() const { return serial_; }
 
  private:
   GdiKind kind_;
+  std::uint64_t serial_;
 };
 
 class Pen : public GdiObject {

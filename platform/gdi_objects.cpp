@@ -11,6 +11,7 @@
 namespace platform {
 
 GdiObject::~GdiObject() = default;
+
 Bitmap::~Bitmap() { delete target; }
 
 namespace {
@@ -110,6 +111,8 @@ struct Registry {
   std::atomic<std::uint64_t> dcDeletions{0};
   int bitmapSerial = 0;
   Backend screenBackend = Backend::Recording;
+  // The next object's serial; 0 stands for no object.
+  std::atomic<std::uint64_t> objectSerial{1};
 };
 
 Registry& Reg() {
@@ -222,6 +225,8 @@ HDC FinishDc(DeviceContext* dc) {
 }  // namespace
 
 // ---- Registry ----
+
+std::uint64_t NextGdiObjectSerial() { return Reg().objectSerial.fetch_add(1, std::memory_order_relaxed); }
 
 RegistryLock& RegistryMutex() { return Reg().mutex; }
 

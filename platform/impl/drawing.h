@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -58,6 +59,13 @@ class DeviceContext {
   // The record the next drawing call fills (StateRecord): reused, so that
   // drawing on a surface that does not record allocates nothing per call.
   DrawRecord scratch;
+  // The serials of the pen, brush and font whose data `scratch` holds (0:
+  // none), so that StateRecord copies them only when another is selected;
+  // all unknown once the record has been moved into a recording.
+  bool scratchObjectsKnown = false;
+  std::uint64_t scratchPen = 0;
+  std::uint64_t scratchBrush = 0;
+  std::uint64_t scratchFont = 0;
 
   Target* target() const { return memory ? (bitmap ? bitmap->target : nullptr) : own.get(); }
 };

@@ -213,3 +213,34 @@ TEST(CairoBackend, PictureIsCopiedAtAnOffsetWithinTheClip) {
 }
 
 }  // namespace
+
+// Drawing on a surface that does not record reuses the state it copied from
+// the selected objects: a pen made where a deleted one was, and the selected
+// brush after a fill with a brush of its own, must still be the ones drawn.
+TEST(CairoBackend, ObjectsMadeAgainAndBrushesAfterFillRectDrawTheirOwnColours) {
+  HDC dc = Surface(40, 20);
+  for (const COLORREF colour : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)}) {
+    HPEN pen = CreatePen(PS_SOLID, 1, colour);
+    HPEN previous = SelectObject(dc, pen);
+    MoveToEx(dc, 0, 2, nullptr);
+    LineTo(dc, 40, 2);
+    EXPECT_EQ(GetPixel(dc, 20, 2), colour);
+    SelectObject(dc, previous);
+    DeleteObject(pen);
+  }
+
+  HBRUSH selected = CreateSolidBrush(RGB(255, 255, 0));
+  HBRUSH other = CreateSolidBrush(RGB(0, 255, 255));
+  HBRUSH previousBrush = SelectObject(dc, selected);
+  HGDIOBJ previousPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  const RECT box{0, 5, 10, 10};
+  FillRect(dc, &box, other);
+  Rectangle(dc, 20, 5, 30, 10);
+  EXPECT_EQ(GetPixel(dc, 5, 7), RGB(0, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 25, 7), RGB(255, 255, 0));
+  SelectObject(dc, previousPen);
+  SelectObject(dc, previousBrush);
+  DeleteObject(selected);
+  DeleteObject(other);
+  DeleteDC(dc);
+}
