@@ -94,7 +94,6 @@ void TakeGuiVersion(const SettingLineCut& entry, bool mainFile, bool displayLoad
 // global part when `airport` is empty, else the sections named `airport`.
 void ScanSettingsLines(const std::vector<std::string_view>& lines, std::string_view airport, bool mainFile,
                        bool displayLoad, ScanResult& result) {
-  result.Entries.reserve(lines.size());
   std::string section;
   for (const std::string_view line : lines) {
     if (IsIgnoredLine(line)) continue;
