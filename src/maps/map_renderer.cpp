@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "maps/map_paint.h"
 #include "maps/map_pixel_cache.h"
@@ -678,11 +679,17 @@ void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
   MapPixelCache* kept = IsMainDisplayKind(kind) ? pixelCache : nullptr;
   if (kept) kept->BeginDrawing(screen, clip);
 
+  // The maps' layers read once: a map record is large, and the layers are
+  // walked one after the other.
+  std::vector<std::int32_t> mapLayers(store.maps.size());
+  for (std::size_t i = 0; i < store.maps.size(); ++i) mapLayers[i] = store.maps[i].layer;
+
   for (std::int32_t layer : store.layers) {
     const int previousMode = SetBkMode(dc, TRANSPARENT);
-    for (const MapRecord& map : store.maps) {
-      if (map.layer != layer || !MapShownOnSurface(map, display, groundMode, kind)) continue;
-      const auto index = static_cast<std::size_t>(&map - store.maps.data());
+    for (std::size_t index = 0; index < mapLayers.size(); ++index) {
+      if (mapLayers[index] != layer) continue;
+      const MapRecord& map = store.maps[index];
+      if (!MapShownOnSurface(map, display, groundMode, kind)) continue;
       const MapPixelCache::MapPixels* pixels = kept ? kept->Current(index, map) : nullptr;
       std::shared_ptr<const MapDrawProgram> program;
       if (!pixels) {
