@@ -77,9 +77,10 @@ class DeviceContext {
 class RegistryLock {
  public:
   void lock() {
-    for (int spins = 0; flag_.exchange(true, std::memory_order_acquire); ++spins) {
+    int spins = 0;
+    while (flag_.exchange(true, std::memory_order_acquire)) {
       while (flag_.load(std::memory_order_relaxed)) {
-        if (spins >= 64) std::this_thread::yield();
+        if (++spins >= 64) std::this_thread::yield();
       }
     }
   }
