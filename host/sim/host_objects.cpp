@@ -239,8 +239,7 @@ CFlightPlan CPlugIn::FlightPlanSelectNext(CFlightPlan CurrentFlightPlan) {
   hostsim::World* w = ActiveWorld();
   if (!w) return {};
   const auto* current = HostAccess::Plan(CurrentFlightPlan);
-  return HostAccess::ForPlan<CFlightPlan>(NextOf<hostsim::FlightPlanRecord>(
-      w->flightPlans, current, [](const hostsim::FlightPlanRecord& p) { return p.connected; }));
+  return HostAccess::ForPlan<CFlightPlan>(w->NextPlan(current));
 }
 
 CFlightPlan CPlugIn::FlightPlanSelect(const char* sCallsign) {
@@ -261,8 +260,7 @@ CRadarTarget CPlugIn::RadarTargetSelectNext(CRadarTarget CurrentTarget) {
   hostsim::World* w = ActiveWorld();
   if (!w) return {};
   const auto* current = HostAccess::Target(CurrentTarget);
-  return HostAccess::ForTarget(NextOf<hostsim::RadarTargetRecord>(
-      w->targets, current, [](const hostsim::RadarTargetRecord& t) { return t.Visible(); }));
+  return HostAccess::ForTarget(w->NextTarget(current));
 }
 
 CRadarTarget CPlugIn::RadarTargetSelect(const char* sCallsign) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <deque>
 
 namespace hostsim {
 
@@ -110,22 +111,86 @@ bool ParseSectorCoordinate(const std::string& text, bool latitude, double& value
   return true;
 }
 
-FlightPlanRecord* World::FindPlan(const std::string& callsign) {
-  for (auto& p : flightPlans)
-    if (p.connected && p.callsign == callsign) return &p;
+namespace {
+
+// Takes the records appended since the last search into the index; starts
+// again when the deque was emptied or replaced.
+template <class Record, class Index>
+Index& Extend(std::deque<Record>& records, Index& index) {
+  const Record* first = records.empty() ? nullptr : &records.front();
+  if (records.size() < index.indexed || (index.indexed > 0 && first != index.first)) index = Index{};
+  index.first = first;
+  for (std::size_t i = index.indexed; i < records.size(); ++i) {
+    const Record& r = records[i];
+    index.byName[r.callsign].push_back(i);
+    if constexpr (requires { r.systemId; }) index.byId[r.systemId].push_back(i);
+    index.slot.emplace(&r, i);
+  }
+  index.indexed = records.size();
+  return index;
+}
+
+template <class Record, class Pred>
+Record* FirstOf(std::deque<Record>& records,
+                const std::unordered_map<std::string, std::vector<std::size_t>>& slots,
+                const std::string& name, Pred match) {
+  const auto it = slots.find(name);
+  if (it == slots.end()) return nullptr;
+  for (const std::size_t i : it->second)
+    if (match(records[i])) return &records[i];
   return nullptr;
+}
+
+template <class Record, class Index, class Pred>
+Record* After(std::deque<Record>& records, const Index& index, const Record* current,
+              Pred visible) {
+  std::size_t i = 0;
+  if (current) {
+    const auto it = index.slot.find(current);
+    if (it == index.slot.end()) return nullptr;
+    i = it->second + 1;
+  }
+  for (; i < records.size(); ++i)
+    if (visible(records[i])) return &records[i];
+  return nullptr;
+}
+
+}  // namespace
+
+World::RecordIndex<FlightPlanRecord>& World::PlanIndex() {
+  return Extend(flightPlans, planIndex_);
+}
+
+World::RecordIndex<RadarTargetRecord>& World::TargetIndex() {
+  return Extend(targets, targetIndex_);
+}
+
+FlightPlanRecord* World::FindPlan(const std::string& callsign) {
+  return FirstOf(flightPlans, PlanIndex().byName, callsign, [&](const FlightPlanRecord& p) {
+    return p.connected && p.callsign == callsign;
+  });
 }
 
 RadarTargetRecord* World::FindTarget(const std::string& callsign) {
-  for (auto& t : targets)
-    if (t.Visible() && t.callsign == callsign) return &t;
-  return nullptr;
+  return FirstOf(targets, TargetIndex().byName, callsign, [&](const RadarTargetRecord& t) {
+    return t.Visible() && t.callsign == callsign;
+  });
 }
 
 RadarTargetRecord* World::FindTargetBySystemId(const std::string& systemId) {
-  for (auto& t : targets)
-    if (t.Visible() && t.systemId == systemId) return &t;
-  return nullptr;
+  return FirstOf(targets, TargetIndex().byId, systemId, [&](const RadarTargetRecord& t) {
+    return t.Visible() && t.systemId == systemId;
+  });
+}
+
+FlightPlanRecord* World::NextPlan(const FlightPlanRecord* current) {
+  return After(flightPlans, PlanIndex(), current,
+               [](const FlightPlanRecord& p) { return p.connected; });
+}
+
+RadarTargetRecord* World::NextTarget(const RadarTargetRecord* current) {
+  return After(targets, TargetIndex(), current,
+               [](const RadarTargetRecord& t) { return t.Visible(); });
 }
 
 ControllerRecord* World::FindController(const std::string& callsign) {

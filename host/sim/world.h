@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
@@ -194,9 +195,15 @@ struct World {
   FlightPlanRecord* aselPlan = nullptr;
   RadarTargetRecord* aselTarget = nullptr;
 
+  // The first connected plan / visible target of that callsign (or system id).
   FlightPlanRecord* FindPlan(const std::string& callsign);
   RadarTargetRecord* FindTarget(const std::string& callsign);
   RadarTargetRecord* FindTargetBySystemId(const std::string& systemId);
+  // The first connected plan / visible target after `current` in the order
+  // they were added (null current: from the start); null when none follows
+  // or `current` is not a record of this world.
+  FlightPlanRecord* NextPlan(const FlightPlanRecord* current);
+  RadarTargetRecord* NextTarget(const RadarTargetRecord* current);
   ControllerRecord* FindController(const std::string& callsign);
   ControllerRecord* FindControllerByPositionId(const std::string& positionId);
   // Links a plan and a target both ways, undoing earlier links of either.
@@ -206,6 +213,26 @@ struct World {
   // the sector file has no such runway.
   bool SetRunwayActive(const std::string& airport, const std::string& runway, bool departure,
                        bool arrival);
+
+ private:
+  // Where the records of one deque are, by name and by address, so that a
+  // look-up or a step of a walk does not search the whole deque. Records are
+  // only ever appended, and a record's callsign and system id are set before
+  // the world is next searched and stay as they are; the index takes in new
+  // records on the next search.
+  template <class Record>
+  struct RecordIndex {
+    std::size_t indexed = 0;
+    const Record* first = nullptr;  // the deque's first record when indexed
+    std::unordered_map<std::string, std::vector<std::size_t>> byName;
+    std::unordered_map<std::string, std::vector<std::size_t>> byId;
+    std::unordered_map<const Record*, std::size_t> slot;
+  };
+  RecordIndex<FlightPlanRecord> planIndex_;
+  RecordIndex<RadarTargetRecord> targetIndex_;
+
+  RecordIndex<FlightPlanRecord>& PlanIndex();
+  RecordIndex<RadarTargetRecord>& TargetIndex();
 };
 
 // Great-circle distance in nautical miles and initial bearing in degrees on

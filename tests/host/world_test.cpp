@@ -78,6 +78,33 @@ TEST(HostWorld, FlightPlansAndTargetsAreWalkedInOrderAndFoundByCallsign) {
   EXPECT_EQ(none.GetExtractedRoute().GetPointsNumber(), 0);
 }
 
+// Look-ups and walks keep answering after records are added between searches
+// and when a callsign comes back after a disconnect.
+TEST(HostWorld, LookUpsFollowRecordsAddedAfterSearchesAndReusedCallsigns) {
+  Simulator sim;
+  sim.AddFlightPlan("AAA1");
+  sim.AddReport(sim.AddRadarTarget("AAA1", "T1"), 0, 52.3, 4.7);
+  Probe probe;
+  sim.Start();
+  ASSERT_TRUE(probe.FlightPlanSelect("AAA1").IsValid());
+  EXPECT_FALSE(probe.FlightPlanSelect("BBB2").IsValid());
+
+  sim.DisconnectFlightPlan("AAA1");
+  sim.AddFlightPlan("BBB2");
+  auto& again = sim.AddFlightPlan("AAA1");  // the callsign back, as a new plan
+  again.destination = "EGLL";
+  sim.AddReport(sim.AddRadarTarget("CCC3", "T2"), 0, 52.4, 4.8);
+  EXPECT_EQ(PlanCallsigns(probe), (std::vector<std::string>{"BBB2", "AAA1"}));
+  EXPECT_STREQ(probe.FlightPlanSelect("AAA1").GetFlightPlanData().GetDestination(), "EGLL");
+  EXPECT_TRUE(probe.FlightPlanSelect("BBB2").IsValid());
+  EXPECT_EQ(TargetCallsigns(probe), (std::vector<std::string>{"AAA1", "CCC3"}));
+  EXPECT_EQ(sim.world().FindTargetBySystemId("T2"), &sim.world().targets[1]);
+  EXPECT_EQ(sim.world().FindTargetBySystemId("T3"), nullptr);
+  // A handle of another world continues no walk.
+  hostsim::FlightPlanRecord stranger;
+  EXPECT_EQ(sim.world().NextPlan(&stranger), nullptr);
+}
+
 TEST(HostWorld, PositionHistoryRunsBackwardsWithAges) {
   Simulator sim;
   auto& t = sim.AddRadarTarget("KLM1");
