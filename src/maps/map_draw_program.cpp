@@ -342,7 +342,8 @@ class ProgramBuilder {
 }  // namespace
 
 bool MapDrawProgram::MadeFrom(const MapRecord& map) const {
-  return commandsData == map.commands.data() && commandsSize == map.commands.size() &&
+  return contentSerial == map.contentSerial && commandsData == map.commands.data() &&
+         commandsSize == map.commands.size() &&
          shapesData == map.resolvedGeometry.data() && shapesSize == map.resolvedGeometry.size();
 }
 
@@ -360,6 +361,7 @@ MapDrawProgram CompileMapDrawProgram(const MapRecord& map) {
   program.commandsSize = map.commands.size();
   program.shapesData = map.resolvedGeometry.data();
   program.shapesSize = map.resolvedGeometry.size();
+  program.contentSerial = map.contentSerial;
   program.activeKey = map.folder + "\\" + map.name;
   program.steps.reserve(map.commands.size());
   ProgramBuilder builder(map, program);

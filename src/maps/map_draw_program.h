@@ -159,6 +159,7 @@ struct MapDrawProgram {
   std::size_t commandsSize = 0;
   const void* shapesData = nullptr;
   std::size_t shapesSize = 0;
+  std::uint64_t contentSerial = 0;
 
   std::vector<MapDrawStep> steps;
   // The steps' operands, by kind.

@@ -220,6 +220,7 @@ std::vector<MapCommand> ResolvedCommands(std::vector<MapCommand> commands, const
 void ResolveMapCommands(MapRecord& map, const MapLocationLookup& lookup, double magneticVariation) {
   map.commands = ResolvedCommands(std::move(map.commands), lookup, magneticVariation);
   map.needsLocationResolution = false;
+  MarkMapContentChanged(map);
 }
 
 // Walks the commands backwards, as the shapes are numbered from the last
@@ -249,9 +250,9 @@ void GatherMapShapes(MapRecord& map) {
     }
     kept.push_back(std::move(c));
   }
-  // A new list, so that what was made from the old one sees it replaced.
   std::reverse(kept.begin(), kept.end());
   commands.swap(kept);
+  MarkMapContentChanged(map);
 }
 
 void ResolveMapGeometry(MapStore& store, const MapLocationLookup& lookup, double magneticVariation) {

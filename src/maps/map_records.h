@@ -16,6 +16,11 @@
 // identifier is stored as "<!>" followed by the identifier.
 using MapCommand = std::vector<std::string>;
 
+// A number never handed out before: marks the contents a map record holds, so
+// that what is made from them (draw programs, kept pixels) is never taken for
+// what other contents make, even when new lists land where old ones were.
+std::uint64_t NextMapContentSerial();
+
 // One operation of a small vector symbol: the operation code (1 move to,
 // 2 line to, 3 set pixel, 4 arc, 5 filled arc, 6 ellipse, 7 polygon,
 // 8 filled rectangle, 9 full-turn arc), then its operands in pixels relative
@@ -120,4 +125,9 @@ struct MapRecord {
   std::vector<std::vector<std::string>> otherMapActions;
   // The renderer's parsed form of `commands` and `resolvedGeometry`.
   MapDrawProgramHolder drawProgram;
+  // Changed by whoever replaces `commands` or `resolvedGeometry` after the
+  // map was read (MarkMapContentChanged).
+  std::uint64_t contentSerial = NextMapContentSerial();
 };
+
+inline void MarkMapContentChanged(MapRecord& map) { map.contentSerial = NextMapContentSerial(); }

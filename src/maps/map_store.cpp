@@ -1,5 +1,6 @@
 #include "maps/map_store.h"
 
+#include <atomic>
 #include <optional>
 
 #include "maps/data_file_read.h"
@@ -9,6 +10,14 @@
 MapsState gMaps;
 
 void ResetMapsState() { gMaps = MapsState{}; }
+
+namespace {
+// Never reset: a serial must not come back while a display may keep what was
+// made from the map that had it.
+std::atomic<std::uint64_t> nextMapContentSerial{1};
+}  // namespace
+
+std::uint64_t NextMapContentSerial() { return nextMapContentSerial.fetch_add(1, std::memory_order_relaxed); }
 
 namespace {
 

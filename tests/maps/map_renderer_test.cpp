@@ -493,6 +493,15 @@ TEST_F(RendererTest, ARedrawAfterTheCommandsWereReplacedDrawsTheNewOnes) {
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 250);
 }
 
+TEST_F(RendererTest, NewContentsAtTheOldListsPlaceAreDrawnOnceMarked) {
+  // A freed list's memory can come back for the next one of the same size.
+  MapRecord& map = AddMap("M", {LineCommand()});
+  EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 220);
+  map.commands[0] = LineCommand(0, 0.005, 0, 0);
+  MarkMapContentChanged(map);
+  EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 250);
+}
+
 // ---- Stand states ----
 
 // A stand map that the rules switch on while its stand is occupied: the
