@@ -141,17 +141,23 @@ Record* FirstOf(std::deque<Record>& records,
   return nullptr;
 }
 
+// A walk asks for the record after the one it was given last, which is
+// found without the address table.
 template <class Record, class Index, class Pred>
-Record* After(std::deque<Record>& records, const Index& index, const Record* current,
-              Pred visible) {
+Record* After(std::deque<Record>& records, Index& index, const Record* current, Pred visible) {
   std::size_t i = 0;
-  if (current) {
+  if (current && index.lastNext < records.size() && &records[index.lastNext] == current) {
+    i = index.lastNext + 1;
+  } else if (current) {
     const auto it = index.slot.find(current);
     if (it == index.slot.end()) return nullptr;
     i = it->second + 1;
   }
-  for (; i < records.size(); ++i)
-    if (visible(records[i])) return &records[i];
+  for (; i < records.size(); ++i) {
+    if (!visible(records[i])) continue;
+    index.lastNext = i;
+    return &records[i];
+  }
   return nullptr;
 }
 

@@ -227,6 +227,7 @@ struct World {
     std::unordered_map<std::string, std::vector<std::size_t>> byName;
     std::unordered_map<std::string, std::vector<std::size_t>> byId;
     std::unordered_map<const Record*, std::size_t> slot;
+    std::size_t lastNext = 0;  // where the walk's last step ended
   };
   RecordIndex<FlightPlanRecord> planIndex_;
   RecordIndex<RadarTargetRecord> targetIndex_;
