@@ -50,16 +50,7 @@ class MapPainter {
 
   void Draw() {
     Begin();
-    const std::vector<MapDrawStep>& steps = program_.steps;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      // Painting between two steps pushes the program out of the caches:
-      // what the steps ahead read is asked for while this one paints.
-      if (i + 2 * kLookAhead < steps.size()) {
-        __builtin_prefetch(&steps[i + 2 * kLookAhead]);
-        if (pixels_) __builtin_prefetch(&pixels_->stepStart[i + 2 * kLookAhead]);
-      }
-      if (i + kLookAhead < steps.size()) PrefetchStep(i + kLookAhead);
-      const MapDrawStep& step = steps[i];
+    for (const MapDrawStep& step : program_.steps) {
       if (step.kind != MapStepKind::Symbol) PutBackMapPen();
       if (step.kind == MapStepKind::AsrData) {
         AsrData(step);
@@ -72,31 +63,6 @@ class MapPainter {
   }
 
  private:
-  static constexpr std::size_t kLookAhead = 4;
-
-  // Asks for the operands and kept pixels of the step at `index` ahead of use.
-  void PrefetchStep(std::size_t index) const {
-    const MapDrawStep& step = program_.steps[index];
-    if (pixels_) {
-      const std::uint32_t start = pixels_->stepStart[index];
-      if (start < pixels_->pixels.size()) __builtin_prefetch(pixels_->pixels.data() + start);
-    }
-    switch (step.kind) {
-      case MapStepKind::Line:
-        if (!pixels_ && step.operands < program_.lines.size()) __builtin_prefetch(&program_.lines[step.operands]);
-        break;
-      case MapStepKind::Symbol:
-      case MapStepKind::Text:
-        if (step.operands < program_.placed.size()) __builtin_prefetch(&program_.placed[step.operands]);
-        break;
-      case MapStepKind::Shape:
-        if (step.operands < program_.shapes.size()) __builtin_prefetch(&program_.shapes[step.operands]);
-        break;
-      default:
-        break;
-    }
-  }
-
   // False when the map ends here (a zoom gate).
   bool Step(const MapDrawStep& step) {
     switch (step.kind) {
