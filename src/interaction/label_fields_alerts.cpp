@@ -100,7 +100,8 @@ FieldResult AlertField(const LabelItemContext& c, LabelItemOption) {
   const AlertTextBlock& texts = gSettings.CurrentViewSettings.AlertTexts;
   const auto emergency = gStands.EmergencySquawks.find(c.TargetCallsign);
   for (const AlertStep& step : AlertChain) {
-    const bool holds = step.Map ? (gShared.*step.Map).contains(c.TargetCallsign)
+    // Most alert maps are empty: those are passed without hashing the callsign.
+    const bool holds = step.Map ? !(gShared.*step.Map).empty() && (gShared.*step.Map).contains(c.TargetCallsign)
                                 : emergency != gStands.EmergencySquawks.end() && emergency->second.second == step.Code;
     if (holds) return AlertText(texts[AlertLabelText(step.Kind)], step.Warning);
   }
