@@ -33,6 +33,7 @@
 #include "maps/map_store.h"
 #include "platform/module.h"
 #include "platform/surface.h"
+#include "program_settings.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
 
@@ -48,14 +49,6 @@ constexpr double kCentreLon = 4.757;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// The plug-in's data folder is the program's folder: keep the update check off.
-void WriteProgramSettings() {
-  const std::string folder = platform::ModuleFolder(reinterpret_cast<const void*>(&MouseHookProc));
-  const std::string temporary = folder + "AXpluginSettings.txt." + std::to_string(getpid());
-  std::ofstream(temporary, std::ios::binary) << "HTTP_UpdateCheckURL=\r\n";
-  std::filesystem::rename(temporary, folder + "AXpluginSettings.txt");
-}
 
 std::string Coordinate(double value) { return std::to_string(value); }
 
