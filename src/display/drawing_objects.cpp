@@ -13,10 +13,10 @@ PhaseObjects::~PhaseObjects() {
   for (HGDIOBJ object : made_) DeleteObject(object);
 }
 
-HFONT PhaseObjects::Font(const FontSpec& spec, double scale) {
-  HFONT font = CreateFontA(ScaledPixels(spec.size * scale), 0, 0, 0, spec.weight, spec.italic, spec.underline,
-                           spec.strikeout, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH, spec.face.c_str());
+HFONT PhaseObjects::Font(const FontSpec& look, double scale) {
+  HFONT font = CreateFontA(ScaledPixels(look.size * scale), 0, 0, 0, look.weight, look.italic, look.underline,
+                           look.strikeout, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH, look.face.c_str());
   made_.push_back(font);
   return font;
 }

@@ -16,9 +16,9 @@ class PhaseObjects {
   PhaseObjects(const PhaseObjects&) = delete;
   PhaseObjects& operator=(const PhaseObjects&) = delete;
 
-  // A font of `spec` at its size times `scale` (integer part), ANSI, default
-  // precision, quality and pitch.
-  HFONT Font(const FontSpec& spec, double scale);
+  // A font with the face, weight and style of `look` and its size times
+  // `scale` (integer part), ANSI, default precision, quality and pitch.
+  HFONT Font(const FontSpec& look, double scale);
   HPEN Pen(int width, COLORREF colour);
   HBRUSH Brush(COLORREF colour);
 

@@ -1,6 +1,7 @@
 // The refresh of a display: what runs in which of the host's four phases.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "display/airport_setup.h"
 #include "display/display_state.h"
@@ -199,7 +200,7 @@ void CAXscreen::RefreshAfterLists(HDC dc) {
     AlertMap apmAlerts;
     const std::size_t count = ZOrder.size();
     for (std::size_t i = 0; i < count && i < ZOrder.size(); ++i) DispatchWindow(dc, ZOrder[i], *this, set, apmAlerts);
-    gShared.AlertMap_APM = apmAlerts;
+    gShared.AlertMap_APM = std::move(apmAlerts);
 
     set.Objects.Select(set.ThinBackgroundPen);
     set.Objects.Select(set.BackgroundBrush);

@@ -1,7 +1,6 @@
 #include "interaction/label_items.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -290,25 +289,8 @@ const std::string& LabelItemContext::ObjectMessage() const {
   return *message_;
 }
 
-namespace {
-
-// LabelFieldsIndex of the codes below the bound, worked out once: the index
-// walks the table of field names, and labels ask it for every item.
-constexpr int kFieldsIndexCodes = 64;
-
-int FieldsIndexOfCode(int code) {
-  static const std::array<int, kFieldsIndexCodes> kByCode = [] {
-    std::array<int, kFieldsIndexCodes> byCode{};
-    for (int c = 0; c < kFieldsIndexCodes; ++c) byCode[static_cast<std::size_t>(c)] = LabelFieldsIndex(c);
-    return byCode;
-  }();
-  return code >= 0 && code < kFieldsIndexCodes ? kByCode[static_cast<std::size_t>(code)] : LabelFieldsIndex(code);
-}
-
-}  // namespace
-
 bool LabelFieldFlagSet(const LabelItemContext& context, int code) {
-  const int index = FieldsIndexOfCode(code);
+  const int index = LabelFieldsIndex(code);
   return index >= 0 && context.Display.LabelFields[index][static_cast<std::size_t>(context.Kind)];
 }
 

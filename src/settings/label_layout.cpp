@@ -1,5 +1,7 @@
 #include "settings/label_layout.h"
 
+#include <array>
+
 #include "settings/setting_forms.h"
 #include "shared/text.h"
 
@@ -95,13 +97,22 @@ std::optional<LabelLayoutLine> ReadLabelLayoutLine(std::string_view value) {
 }
 
 int LabelFieldsIndex(LabelFieldCode code) {
-  if (!LabelFieldHasFlags(code)) return -1;
-  int index = 0;
-  for (const auto& [name, fieldCode] : LabelFieldCodes) {
-    if (fieldCode == code) return index;
-    if (LabelFieldHasFlags(fieldCode)) ++index;
-  }
-  return -1;
+  constexpr int kCodes = 35;  // 0 and the field codes 1 to 34
+  if (code < 0 || code >= kCodes || !LabelFieldHasFlags(code)) return -1;
+  // Labels ask for every item they draw: the names are walked once, in
+  // their order, numbering the fields that have flags.
+  static const std::array<int, kCodes> kIndexByCode = [] {
+    std::array<int, kCodes> byCode;
+    byCode.fill(-1);
+    int index = 0;
+    for (const auto& [name, fieldCode] : LabelFieldCodes) {
+      if (!LabelFieldHasFlags(fieldCode)) continue;
+      if (fieldCode >= 0 && fieldCode < kCodes) byCode[static_cast<std::size_t>(fieldCode)] = index;
+      ++index;
+    }
+    return byCode;
+  }();
+  return kIndexByCode[static_cast<std::size_t>(code)];
 }
 
 std::optional<LabelFieldFlags> ReadLabelFieldFlags(std::string_view value, const std::vector<std::string>& fields) {
