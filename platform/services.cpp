@@ -183,12 +183,13 @@ std::shared_ptr<WorkerState> Start(const void* moduleAddress, WorkerRoutine rout
         WorkerRoutine run = std::move(routine);
         run(StopToken(state->stop));
       }  // the routine and what it holds go before the worker counts as finished
+      // Out of the module's list first: whoever sees it finished sees it gone.
+      Forget(key, state);
       {
         std::lock_guard lock(state->mutex);
         state->finished = true;
       }
       state->done.notify_all();
-      Forget(key, state);
     }).detach();
   } catch (const std::system_error&) {
     Forget(key, state);
