@@ -180,6 +180,12 @@ struct SharedState {
   // The rows of the Alerts window, alerts before information.
   std::vector<AlertEntry> AlertList;
 
+  // ---- Traffic lists ----
+  // The rows of the arrivals and departures windows, one pair for the whole
+  // plug-in; written only by the list rebuild.
+  std::vector<ArrivalRow> ArrivalList;
+  std::vector<DepartureRow> DepartureList;
+
   // ---- Approach-sequence and departed rows ----
   // One list per runway end of the current display's airport: index 2i for
   // the first direction of runway i, 2i + 1 for the second. Kept apart from
