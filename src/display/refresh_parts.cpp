@@ -7,7 +7,6 @@ void DrawArrivalsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawDeparturesList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawAlertsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawMapSelectionWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawApproachPathWindow(HDC, int, CAXscreen&, WindowDrawingSet&, AlertMap&) {}
 void DrawInboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawOutboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawApproachInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
