@@ -6,7 +6,6 @@ void DrawStandsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawArrivalsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawDeparturesList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawAlertsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawMapSelectionWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawInboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawOutboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawApproachInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}

@@ -10,8 +10,6 @@ void HandleListWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display,
   if (click.Type >= RunwayConfigWindowId) HandleToolWindowClick(display, click);
 }
 
-void HandleMapSelectionClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
-
 void HandleInsetWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
   if (HandleApproachPathOrWindRoseClick(display, click)) return;
 }

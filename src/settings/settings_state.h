@@ -335,6 +335,10 @@ struct SettingsState {
   bool Window_APP_Sync_Display = true;
   bool Window_TSW_Sync_Display = true;
   bool Window_APW_Sync_Display = true;
+  // A map switched for the display or one inset window is switched in every
+  // TSW window (and the display) or every APP window too.
+  bool Window_TSW_Sync_Maps = true;
+  bool Window_APP_Sync_Maps = true;
   // Approach-path windows: where a window opened without a rectangle of its
   // own goes (pixels) and the distance range they show (NM).
   POINT Window_APW_DefPos{100, 100};
