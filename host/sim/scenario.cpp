@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <sstream>
 
 #include "host/sim/simulator.h"
@@ -52,9 +53,11 @@ class Node {
   }
 
   // Fails on a key that is not among the allowed ones (a typo would otherwise go unnoticed).
-  void Only(std::initializer_list<const char*> keys) const {
+  void Only(std::initializer_list<const char*> keys) const { Only(std::span<const char* const>(keys.begin(), keys.size())); }
+  void Only(std::span<const char* const> keys) const {
     RequireObject();
-    for (const auto& [key, value] : json_->items()) {
+    for (const auto& item : json_->items()) {
+      const std::string& key = item.key();
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
         Fail("unknown key \"" + key + "\"");
     }
@@ -588,9 +591,7 @@ std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world) {
   } else if (kind == "update") {
     std::vector<const char*> allowed = {"t", "do", "callsign"};
     allowed.insert(allowed.end(), kPlanFields.begin(), kPlanFields.end());
-    for (const auto& [key, value] : n.json().items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }))
-        n.Fail("unknown key \"" + key + "\"");
+    n.Only(allowed);
     const std::string cs = n.RequiredText("callsign");
     // Check the fields now, so that the run cannot fail on them later.
     FlightPlanRecord scratch;
@@ -823,10 +824,7 @@ ScenarioInfo LoadScenario(const std::string& path, Simulator& sim) {
   for (const Node& p : root.Items("flightPlans")) {
     std::vector<const char*> allowed = {"callsign", "correlated", "disconnectAt"};
     allowed.insert(allowed.end(), kPlanFields.begin(), kPlanFields.end());
-    p.RequireObject();
-    for (const auto& [key, value] : p.json().items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }))
-        p.Fail("unknown key \"" + key + "\"");
+    p.Only(allowed);
     FlightPlanRecord& rec = sim.AddFlightPlan(p.RequiredText("callsign"));
     ApplyPlanFields(p, rec, world);
     if (p.Has("disconnectAt")) {
