@@ -649,7 +649,17 @@ std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world) {
   return t;
 }
 
+// Scenario and sector files are small regular files; a pipe or a device named
+// by a scenario would never end.
+constexpr std::uintmax_t kFileSizeLimit = 64 * 1024 * 1024;
+
 std::string ReadFile(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) throw ScenarioError(path + ": not a regular file");
+  if (fs::is_regular_file(status) && fs::file_size(path, error) > kFileSizeLimit) {
+    throw ScenarioError(path + ": larger than 64 MB");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScenarioError(path + ": cannot be read");
   std::ostringstream text;

@@ -287,6 +287,20 @@ TEST_F(SettingsLoaderTest, SectionsMatchTheAirportInUpperCase) {
   EXPECT_THAT(Unrecognized(), ElementsAre("stray", "x"));
 }
 
+TEST_F(SettingsLoaderTest, AFloodOfStrayLinesLosesNeitherGoodLinesNorProblems) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) {
+    text += "stray " + std::to_string(i) + "\n";
+    if (i == 500) text += "Color_Arrival=1,2,3\n";
+    if (i == 99998) text += "System_RIM=0\n";
+  }
+  WriteMain(text);
+  LoadGlobalPair();
+  EXPECT_EQ(gSettings.Color_Arrival, RGB(1, 2, 3));
+  EXPECT_EQ(gSettings.System_RIM, 0);
+  EXPECT_EQ(TakeSettingsProblemMessages().size(), 100000u);
+}
+
 TEST_F(SettingsLoaderTest, AMainFileThatCannotBeReadChangesNoSetting) {
   // A folder, a pipe that nobody writes (which must not block) and a file
   // over the size limit are each refused by name; the load still finishes.
