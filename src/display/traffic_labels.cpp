@@ -20,13 +20,16 @@ namespace {
 
 constexpr int LabelLines = 4;
 
+}  // namespace
+
 // The ground filters hide labels of stationary traffic only, and none while
 // the pointer is over the top bar.
-bool GroundLabelShown(const CAXscreen& d, const TrafficTarget& t) {
+bool GroundLabelShown(const GroundLabelFilters& filters, const TrafficTarget& t) {
+  const auto [standby, squawkError, noState, onFrequency, parked] = filters;
   if (CalcGS(t.Target) >= 1.0 || gInteraction.TopBarHoverCleared) return true;
-  if (d.GroundLabel_Filter_Stby && t.RadarFlags < 2) return false;
+  if (standby && t.RadarFlags < 2) return false;
   const bool planValid = t.Plan.IsValid();
-  if (d.GroundLabel_Filter_Squawk_Error && (t.ModeAShown || t.ModeSShown) && planValid) {
+  if (squawkError && (t.ModeAShown || t.ModeSShown) && planValid) {
     const std::string assigned = HostLabelText(t.Plan.GetControllerAssignedData().GetSquawk());
     if (!assigned.empty() && HostLabelText(t.Position.GetSquawk()) != assigned) return false;
   }
@@ -35,10 +38,10 @@ bool GroundLabelShown(const CAXscreen& d, const TrafficTarget& t) {
     const auto entry = gStands.GroundStateMap.find(callsign);
     const std::string state =
         entry != gStands.GroundStateMap.end() ? entry->second : HostLabelText(t.Plan.GetGroundState());
-    if (d.GroundLabel_Filter_NoState && (state.empty() || state == "NSTS")) return false;
-    if (d.GroundLabel_Filter_OnFreq && state == "ONFREQ") return false;
+    if (noState && (state.empty() || state == "NSTS")) return false;
+    if (onFrequency && state == "ONFREQ") return false;
   }
-  return !(d.GroundLabel_Filter_Parked && planValid && HostLabelText(t.Plan.GetGroundState()) == "PARK");
+  return !(parked && planValid && HostLabelText(t.Plan.GetGroundState()) == "PARK");
 }
 
 // Tower labels stay within the altitude window and need a secondary return.
@@ -53,12 +56,7 @@ bool TowerLabelShown(const CAXscreen& d, const TrafficTarget& t) {
   return t.RadarFlags >= 2;
 }
 
-POINT OffsetOfLabel(const CAXscreen& d, const std::string& callsign, bool ground, double scale) {
-  const auto placed = d.LabelPlacements.find(callsign);
-  if (placed != d.LabelPlacements.end()) return placed->second[ground ? 0 : 1];
-  const LabelOffset& base = d.LabelOffsets[ground ? 0 : 2];
-  return POINT{RoundedPixels(base.dx * scale), RoundedPixels(base.dy * scale)};
-}
+namespace {
 
 int LayoutCategory(const TrafficTarget& t) {
   if (!t.Plan.IsValid()) return LayoutCategoryUnc;
@@ -70,12 +68,23 @@ int LayoutCategory(const TrafficTarget& t) {
   return LayoutCategoryOth;
 }
 
-// The translucent box of the emphasised label.
-void Emphasise(const CAXscreen& d, const TrafficDrawingSet& set, const RECT& r, bool ground) {
-  const int fill = ground ? d.GroundLabel_Transparency_Bg : d.TowerLabel_Transparency_Bg;
-  const int border = ground ? d.GroundLabel_Transparency_Bd : d.TowerLabel_Transparency_Bd;
-  const COLORREF fillColour = ground ? d.Color_SelectedLabelFill_Gnd : d.Color_SelectedLabelFill_Twr;
-  const COLORREF borderColour = ground ? d.Color_SelectedLabelBorder_Gnd : d.Color_SelectedLabelBorder_Twr;
+// The translucent box of the emphasised label, in the colours of its family.
+void Emphasise(const CAXscreen& d, const TrafficDrawingSet& set, const RECT& r, const TrafficLabelFrame& frame) {
+  int fill = d.GroundLabel_Transparency_Bg;
+  int border = d.GroundLabel_Transparency_Bd;
+  COLORREF fillColour = d.Color_SelectedLabelFill_Gnd;
+  COLORREF borderColour = d.Color_SelectedLabelBorder_Gnd;
+  if (frame.Kind == LabelKind::Twr) {
+    fill = d.TowerLabel_Transparency_Bg;
+    border = d.TowerLabel_Transparency_Bd;
+    fillColour = d.Color_SelectedLabelFill_Twr;
+    borderColour = d.Color_SelectedLabelBorder_Twr;
+  } else if (frame.Kind == LabelKind::App) {
+    fill = d.AppLabel_Transparency_Bg;
+    border = d.AppLabel_Transparency_Bd;
+    fillColour = d.Color_SelectedLabelFill_App;
+    borderColour = d.Color_SelectedLabelBorder_App;
+  }
   const auto argb = [](int alpha, COLORREF c) {
     return Gdiplus::MakeARGB(static_cast<BYTE>(std::clamp(alpha, 0, 255)), static_cast<BYTE>(GetRValue(c)),
                              static_cast<BYTE>(GetGValue(c)), static_cast<BYTE>(GetBValue(c)));
@@ -91,7 +100,7 @@ void Emphasise(const CAXscreen& d, const TrafficDrawingSet& set, const RECT& r, 
   }
   if (border >= 1) {
     GpPen* pen = nullptr;
-    GdipCreatePen1(argb(border, borderColour), static_cast<REAL>(set.S1), Gdiplus::UnitPixel, &pen);
+    GdipCreatePen1(argb(border, borderColour), static_cast<REAL>(frame.BorderWidth), Gdiplus::UnitPixel, &pen);
     GdipDrawRectangleI(graphics, pen, r.left, r.top, r.right - r.left, r.bottom - r.top);
     GdipDeletePen(pen);
   }
@@ -101,15 +110,17 @@ void Emphasise(const CAXscreen& d, const TrafficDrawingSet& set, const RECT& r, 
 
 }  // namespace
 
-void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const TrafficTarget& target, bool ground) {
-  if (!(ground ? GroundLabelShown(display, target) : TowerLabelShown(display, target))) return;
+void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const TrafficTarget& target,
+                      const TrafficLabelFrame& frame) {
   HDC dc = set.Dc;
   const int cy = set.CellHeight;
-  const POINT offset = OffsetOfLabel(display, target.Callsign, ground, set.Scale);
-  const int layoutKind = ground ? LayoutKindGnd : LayoutKindTwr;
+  const POINT offset = frame.Offset;
+  const int layoutKind = frame.Kind == LabelKind::Gnd   ? LayoutKindGnd
+                         : frame.Kind == LabelKind::App ? LayoutKindApp
+                                                        : LayoutKindTwr;
   const int category = LayoutCategory(target);
-  LabelItemContext context(display, display, ground ? LabelKind::Gnd : LabelKind::Twr, target.Category,
-                           target.Target, target.Plan, target.Emphasised, target.ModeAShown, target.ModeSShown, 0);
+  LabelItemContext context(display, display, frame.Kind, target.Category, target.Target, target.Plan,
+                           target.Emphasised, target.ModeAShown, target.ModeSShown, frame.FieldObjectType);
   if (target.ObjectMessage) {
     context.OfferObjectMessage(target.ObjectMessageFor ? &*target.ObjectMessageFor : nullptr, *target.ObjectMessage);
   }
@@ -146,16 +157,19 @@ void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const Tr
   for (int line = 1; line < LabelLines; ++line) {
     if (hasText[line]) rect.bottom += cy;
   }
-  // The label's own object carries the information text its fields carry.
-  int type = ground ? 1201 : 1101;
-  if (ground && target.ModeSShown) {
-    type = 1203;
-  } else if (target.Plan.IsValid()) {
-    type = ground ? 1202 : 1102;
+  // The label's own object carries the information text its fields carry;
+  // in an inset window it ends at the window's label area (the emphasis
+  // keeps the whole rectangle).
+  RECT objectRect = rect;
+  if (frame.ClipArea) {
+    const RECT& clip = *frame.ClipArea;
+    objectRect = RECT{std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
+                      std::min(rect.bottom, clip.bottom)};
   }
-  display.AddScreenObject(type, target.Callsign.c_str(), rect, true, context.ObjectMessage().c_str());
+  display.AddScreenObject(frame.ObjectType, target.Callsign.c_str(), objectRect, true,
+                          context.ObjectMessage().c_str());
 
-  if (target.Emphasised) Emphasise(display, set, rect, ground);
+  if (target.Emphasised) Emphasise(display, set, rect, frame);
 
   // Line 0 stands one line above the leader's end; empty lines below it
   // take no room.
