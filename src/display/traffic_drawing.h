@@ -26,6 +26,7 @@ struct TrafficDrawingSet {
   TrafficDrawingSet(CAXscreen& display, PhaseObjects& objects, const FontSpec& labelFont, COLORREF selectedColour);
 
   HDC Dc;
+  HFONT LabelFont;
   // Height of the label character cell: the line unit of labels.
   int CellHeight = 0;
   // System_GUI_Scale_Tracks and its truncated multiples.

@@ -564,7 +564,8 @@ TrafficDrawingSet::TrafficDrawingSet(CAXscreen& display, PhaseObjects& objects, 
   S5 = ScaledPixels(5 * s);
   EntryTextAlign = GetTextAlign(Dc);
 
-  objects.Select(objects.Font(labelFont, s));
+  LabelFont = objects.Font(labelFont, s);
+  objects.Select(LabelFont);
   SIZE cell{};
   GetTextExtentPoint32A(Dc, "X", &cell);
   CellHeight = cell.cy;

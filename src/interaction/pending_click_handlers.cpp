@@ -15,12 +15,6 @@ void HandleInboundWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, cons
 
 void HandleOutboundWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
 
-void HandleApproachInsetClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
-
-void HandleTowerInsetClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
-
 void HandleWindRoseWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
 
 void HandleWindowMenuClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
-
-void RenderInsetPictureAnew(EuroScopePlugIn::CRadarScreen&, DisplayData&, int) {}
