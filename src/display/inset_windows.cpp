@@ -179,9 +179,13 @@ void DrawInsetWindow(HDC dc, int windowId, CAXscreen& d, WindowDrawingSet& set, 
 }  // namespace
 
 void DrawApproachInsetWindow(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& set) {
+  const int previousMode = SetBkMode(dc, TRANSPARENT);
   DrawInsetWindow(dc, windowId, display, set, true);
+  SetBkMode(dc, previousMode);
 }
 
 void DrawTowerInsetWindow(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& set) {
+  const int previousMode = SetBkMode(dc, TRANSPARENT);
   DrawInsetWindow(dc, windowId, display, set, false);
+  SetBkMode(dc, previousMode);
 }

@@ -14,4 +14,3 @@ void DrawOutboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawWindRoseWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawSettingsMenu(HDC, CAXscreen&, WindowDrawingSet&, int) {}
 void DrawTopBarMenus(HDC, CAXscreen&, WindowDrawingSet&, int) {}
-void DrawWindowMenus(HDC, CAXscreen&, WindowDrawingSet&) {}

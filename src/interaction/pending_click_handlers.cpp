@@ -16,5 +16,3 @@ void HandleInboundWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, cons
 void HandleOutboundWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
 
 void HandleWindRoseWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
-
-void HandleWindowMenuClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
