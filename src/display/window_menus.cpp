@@ -24,6 +24,8 @@ namespace {
 
 enum class MenuKind { Approach, Tower, ApproachPath };
 
+constexpr int TopBarObjectType = 15;
+
 // The open menu: its kind and the index of its window in that family.
 struct OpenMenu {
   MenuKind Kind;
@@ -295,7 +297,10 @@ class WindowMenuDrawing {
     spec.Grey = menu_.Kind == MenuKind::Tower && !d_.TowerWindows[menu_.Index].ShowTraffic;
     MenuPanel panel = ValueMenuPanel(look_, area);
     NarrowToValueBoxes(look_, panel, 1.5);
-    DrawMenuEntries(d_, dc_, look_, panel, LabelsPageEntries(d_, look_, fields, spec));
+    // The entries are the SETTINGS menu's: type 15, answered by the top bar.
+    std::vector<MenuEntry> entries = LabelsPageEntries(d_, look_, fields, spec);
+    for (MenuEntry& entry : entries) entry.ObjectType = TopBarObjectType;
+    DrawMenuEntries(d_, dc_, look_, panel, entries);
   }
 
   void DrawRawVideoSubmenu() {

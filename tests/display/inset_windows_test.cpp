@@ -316,6 +316,15 @@ TEST_F(InsetWindowsTest, MenuStaysInsideTheRadarAreaAndItsSubmenuOpensOnTheFreeS
   EXPECT_THAT(Texts(), Contains("999"));           // its altitude filter in hundreds of feet
   EXPECT_NE(Object(99390, "WindowMenuDisplayRotation"), nullptr);
   EXPECT_EQ(Object(99390, "WindowMenuMaps"), nullptr);  // no map for APP windows
+
+  // The Labels page shows the APP label position at the track scale, the
+  // scale the labels are drawn with.
+  gSettings.System_GUI_Scale_Tracks = 2.0;
+  ui.DisplaySubmenuOpen = false;
+  ui.LabelsSubmenuOpen = true;
+  DrawWindows();
+  EXPECT_NE(Object(15, "TopBarSETmenuLabelsAppPosX"), nullptr);
+  EXPECT_THAT(Texts(), Contains(" 30"));
 }
 
 }  // namespace
