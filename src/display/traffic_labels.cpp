@@ -14,7 +14,7 @@
 #include "settings/label_layout.h"
 #include "settings/settings_state.h"
 #include "shared/kinematics.h"
-#include "stands/stands_state.h"
+#include "stands/ground_state.h"
 
 namespace {
 
@@ -34,10 +34,7 @@ bool GroundLabelShown(const GroundLabelFilters& filters, const TrafficTarget& t)
     if (!assigned.empty() && HostLabelText(t.Position.GetSquawk()) != assigned) return false;
   }
   if (t.Category != TrafficCategory::Arrival && planValid) {
-    const std::string callsign = HostLabelText(t.Plan.GetCallsign());
-    const auto entry = gStands.GroundStateMap.find(callsign);
-    const std::string state =
-        entry != gStands.GroundStateMap.end() ? entry->second : HostLabelText(t.Plan.GetGroundState());
+    const std::string state = GroundStateWord(t.Plan);
     if (noState && (state.empty() || state == "NSTS")) return false;
     if (onFrequency && state == "ONFREQ") return false;
   }
