@@ -10,6 +10,7 @@ void AddBuiltinSettingKeys() {
   AddLabelSettingKeys();
   AddTrackSettingKeys();
   AddAircraftSettingKeys();
+  AddInsetWindowSettingKeys();
   AddAirportSettingKeys();
   AddRunwaySettingKeys();
   AddShortcutSettingKeys();
