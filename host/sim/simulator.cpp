@@ -464,6 +464,9 @@ void Simulator::Refresh(int display, bool render) {
   }
   HDC dc = platform::CreateSurfaceDC(
       d->width, d->height, render ? platform::Backend::Cairo : platform::Backend::Recording, true);
+  // The radar screen's context draws texts without a background box unless
+  // the plug-in asks for one.
+  SetBkMode(dc, TRANSPARENT);
   if (render && d->background) BitBlt(dc, 0, 0, d->width, d->height, d->background, 0, 0, SRCCOPY);
   for (int phase = EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS;
        phase <= EuroScopePlugIn::REFRESH_PHASE_AFTER_LISTS && d->screen; ++phase)

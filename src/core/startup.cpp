@@ -10,7 +10,6 @@
 #include "maps/map_store.h"
 #include "maps/maps_download.h"
 #include "maps/maps_setting_keys.h"
-#include "maps/sector_file.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
@@ -44,8 +43,8 @@ int CollectFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM data
   return 1;
 }
 
-void ShowIfAny(const std::string& prefix, const std::string& problem) {
-  if (!problem.empty()) ShowProblemMessage(prefix + problem);
+void ShowIfAny(const std::string& problem) {
+  if (!problem.empty()) ShowProblemMessage(problem);
 }
 
 }  // namespace
@@ -90,23 +89,17 @@ CAXtags::CAXtags()
 
   platform::SeedRandom(static_cast<std::uint32_t>(platform::CurrentSeconds()));
 
-  for (const std::string& message : LoadReferenceTables()) ShowProblemMessage(message);
-
   gMaps.StartMapsFetch = &StartMapsDownload;
-  gMaps.mapStore.Load(true);
-  gShared.RefreshRequested = true;
-  ShowIfAny("File AXpluginMaps.txt contains bad information: ", gMaps.mapStore.problem);
-
-  RegisterMapsSettingKeys();
-  gShared.InitialSettingsLoad = true;
-  SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
-  SettingsLoader::Load(nullptr, SettingsLoader::LocalFile, true, true);
-  gShared.InitialSettingsLoad = false;
-
-  ReloadLoadedSectorFile();
-
-  ShowIfAny("", LoadStandsFile());
-  ShowIfAny("", LoadSymbolsFile());
+  // The settings are read between the maps and the sector files.
+  LoadDataFiles([] {
+    gShared.RefreshRequested = true;
+    RegisterMapsSettingKeys();
+    gShared.InitialSettingsLoad = true;
+    SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
+    SettingsLoader::Load(nullptr, SettingsLoader::LocalFile, true, true);
+    gShared.InitialSettingsLoad = false;
+  });
+  ShowIfAny(LoadSymbolsFile());
 
   StartUpdateCheck(gSettings.HTTP_UpdateCheckURL);
 

@@ -1,7 +1,6 @@
 // Parts of the refresh not built yet: each draws nothing until it is.
 #include "display/refresh_parts.h"
 
-void DrawTopBar(CAXscreen&, PhaseObjects&) {}
 void DrawStandsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawArrivalsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawDeparturesList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
@@ -14,6 +13,4 @@ void DrawOutboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawApproachInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawTowerInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawWindRoseWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawSettingsMenu(HDC, CAXscreen&, WindowDrawingSet&, int) {}
-void DrawTopBarMenus(HDC, CAXscreen&, WindowDrawingSet&, int) {}
 void DrawWindowMenus(HDC, CAXscreen&, WindowDrawingSet&) {}

@@ -2,8 +2,6 @@
 // on them changes nothing (the dispatch still asks for a redraw).
 #include "interaction/click_handlers.h"
 
-void HandleTopBarClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
-
 void HandleListWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
 
 void HandleMapSelectionClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}

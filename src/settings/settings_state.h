@@ -330,6 +330,12 @@ struct SettingsState {
   POINT Window_TSW_DefPos{100, 100};
   POINT List_Inbound_DefPos{100, 100};
   POINT List_Outbound_DefPos{100, 100};
+  // The size of an inset window opened without one, and the corner and size
+  // of an approach-path window opened without them (global only, pixels).
+  SIZE Window_APP_DefSize{200, 200};
+  SIZE Window_TSW_DefSize{200, 200};
+  POINT Window_APW_DefPos{100, 100};
+  SIZE Window_APW_DefSize{370, 200};
   // A value typed into an inset-window menu goes to the display and to every
   // window of the kind (APP, TSW, approach path) instead of one window.
   bool Window_APP_Sync_Display = true;

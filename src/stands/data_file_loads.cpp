@@ -1,3 +1,6 @@
+#include "maps/map_store.h"
+#include "maps/sector_file.h"
+#include "shared/messages.h"
 #include "stands/reference_tables.h"
 #include "stands/stands_state.h"
 
@@ -21,4 +24,14 @@ std::string LoadSymbolsFile() {
   LoadSymbols();
   if (gStands.TargetSymbols.problem.empty()) return {};
   return "File AXpluginSymbols.txt contains bad information: " + gStands.TargetSymbols.problem;
+}
+
+void LoadDataFiles(const std::function<void()>& afterMaps) {
+  for (const std::string& message : LoadReferenceTables()) ShowProblemMessage(message);
+  MapStore& store = gMaps.mapStore;
+  store.Load(true);
+  if (!store.problem.empty()) ShowProblemMessage("File AXpluginMaps.txt contains bad information: " + store.problem);
+  if (afterMaps) afterMaps();
+  ReloadLoadedSectorFile();
+  if (const std::string message = LoadStandsFile(); !message.empty()) ShowProblemMessage(message);
 }

@@ -70,12 +70,22 @@ class TrafficTest : public DisplayTest {
     return platform::Records(dc_);
   }
 
+  // The records of one kind, leaving out those of the top bar, which is
+  // drawn over the top 21 pixels after the aircraft.
   std::vector<platform::DrawRecord> Drawn(platform::DrawOp op) const {
     std::vector<platform::DrawRecord> out;
     for (const auto& r : platform::Records(dc_)) {
-      if (r.op == op) out.push_back(r);
+      if (r.op == op && !OnTopBar(r)) out.push_back(r);
     }
     return out;
+  }
+  HDC LastDc() const { return dc_; }
+  static bool OnTopBar(const platform::DrawRecord& r) {
+    constexpr int kBarBottom = 21;
+    for (const POINT& p : r.points) {
+      if (p.y > kBarBottom) return false;
+    }
+    return r.rect.bottom <= kBarBottom;
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> out;
