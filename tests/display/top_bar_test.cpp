@@ -39,18 +39,6 @@ class TopBarTest : public TrafficTest {
     now.tm_sec = 9;
   }
 
-  // The objects of the top bar (types 15 and 99 but the background).
-  std::vector<std::string> BarObjects() {
-    std::vector<std::string> out;
-    for (const auto& o : Sim().world().displays[0].objects) {
-      if ((o.type != 15 && o.type != 99) || o.id == "rwbg") continue;
-      out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "," +
-                    std::to_string(o.area.top) + "," + std::to_string(o.area.right) + "," +
-                    std::to_string(o.area.bottom) + "]");
-    }
-    return out;
-  }
-
   std::vector<DrawRecord> BarTexts() {
     std::vector<DrawRecord> out;
     for (const auto& r : platform::Records(LastDc())) {
@@ -120,7 +108,7 @@ TEST_F(TopBarTest, ObjectsOfEachStyleAndMode) {
     Draw();
     std::vector<std::string> expected = left;
     expected.insert(expected.end(), c.rest.begin(), c.rest.end());
-    EXPECT_EQ(BarObjects(), expected);
+    EXPECT_EQ(MenuObjectLines(), expected);
     EXPECT_EQ(gInteraction.MenuCharWidth, 8.0);
     EXPECT_EQ(gInteraction.MenuSmallCharWidth, 6.0);
     TearDown();
@@ -158,7 +146,7 @@ TEST_F(TopBarTest, HiddenOpenedAndHeldOpen) {
   d.System_GlobalMenu_Pin = false;
   gInteraction.TopBarHoverCleared = true;
   Draw();
-  EXPECT_EQ(BarObjects(), (std::vector<std::string>{"15 TopBarMouseOver [0,0,1280,10]"}));
+  EXPECT_EQ(MenuObjectLines(), (std::vector<std::string>{"15 TopBarMouseOver [0,0,1280,10]"}));
   EXPECT_FALSE(gInteraction.TopBarHoverCleared);
 
   // Opened by the hover handler, it stays while the pointer is on it ...
@@ -166,7 +154,7 @@ TEST_F(TopBarTest, HiddenOpenedAndHeldOpen) {
   platform::SetCursorPosition(POINT{640, 21});
   Draw();
   EXPECT_TRUE(d.TopBarOpen);
-  EXPECT_EQ(BarObjects().front(), "99 TopBarArea [-10,0,1290,21]");
+  EXPECT_EQ(MenuObjectLines().front(), "99 TopBarArea [-10,0,1290,21]");
   // ... and closes once it is below the bar, unless a menu is open.
   platform::SetCursorPosition(POINT{640, 22});
   d.DevMenuOpen = true;
@@ -175,9 +163,9 @@ TEST_F(TopBarTest, HiddenOpenedAndHeldOpen) {
   d.DevMenuOpen = false;
   Draw();
   EXPECT_FALSE(d.TopBarOpen);
-  EXPECT_TRUE(BarObjects().empty());
+  EXPECT_TRUE(MenuObjectLines().empty());
   Draw();
-  EXPECT_EQ(BarObjects(), (std::vector<std::string>{"15 TopBarMouseOver [0,0,1280,10]"}));
+  EXPECT_EQ(MenuObjectLines(), (std::vector<std::string>{"15 TopBarMouseOver [0,0,1280,10]"}));
 }
 
 TEST_F(TopBarTest, QnhAndLvpBoxes) {
@@ -211,7 +199,7 @@ TEST_F(TopBarTest, NarrowDisplaysLoseTheDateThenTheClockThenTheDevOpener) {
     SCOPED_TRACE(c.width);
     Open("GroundMode", c.width);
     Draw();
-    const std::vector<std::string> objects = BarObjects();
+    const std::vector<std::string> objects = MenuObjectLines();
     const bool clock = std::find_if(objects.begin(), objects.end(), [](const std::string& o) {
                          return o.find("TopBarClock") != std::string::npos;
                        }) != objects.end();

@@ -113,6 +113,19 @@ class TrafficTest : public DisplayTest {
     return out;
   }
 
+  // The top bar's and the menus' objects (types 15 and 99 but the
+  // background) as "type id [left,top,right,bottom]".
+  std::vector<std::string> MenuObjectLines() {
+    std::vector<std::string> out;
+    for (const auto& o : Sim().world().displays[0].objects) {
+      if ((o.type != 15 && o.type != 99) || o.id == "rwbg") continue;
+      out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "," +
+                    std::to_string(o.area.top) + "," + std::to_string(o.area.right) + "," +
+                    std::to_string(o.area.bottom) + "]");
+    }
+    return out;
+  }
+
   // The labels' own objects among those of a type (their fields carry a
   // colon and the field code).
   std::vector<hostsim::ScreenObject> Labels(int type) {
