@@ -251,8 +251,8 @@ bool OpenNumberedWindow(DisplayData& d, int id) {
       if (path.windowRight == -1 && path.windowBottom == -1) {
         path.windowLeft = gSettings.Window_APW_DefPos.x;
         path.windowTop = gSettings.Window_APW_DefPos.y;
-        path.windowRight = path.windowLeft + gSettings.Window_APW_DefSize.cx;
-        path.windowBottom = path.windowTop + gSettings.Window_APW_DefSize.cy;
+        path.windowRight = path.windowLeft + gSettings.Window_APW_DefSize.x;
+        path.windowBottom = path.windowTop + gSettings.Window_APW_DefSize.y;
       }
       return true;
     }

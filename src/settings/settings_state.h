@@ -328,19 +328,21 @@ struct SettingsState {
   // (global only, pixels).
   POINT Window_APP_DefPos{100, 100};
   POINT Window_TSW_DefPos{100, 100};
-  POINT List_Inbound_DefPos{100, 100};
-  POINT List_Outbound_DefPos{100, 100};
-  // The size of an inset window opened without one, and the corner and size
-  // of an approach-path window opened without them (global only, pixels).
+  // The size of an APP or TSW window that a layout entry or a menu opens
+  // without one (global only, pixels).
   SIZE Window_APP_DefSize{200, 200};
   SIZE Window_TSW_DefSize{200, 200};
-  POINT Window_APW_DefPos{100, 100};
-  SIZE Window_APW_DefSize{370, 200};
+  POINT List_Inbound_DefPos{100, 100};
+  POINT List_Outbound_DefPos{100, 100};
   // A value typed into an inset-window menu goes to the display and to every
   // window of the kind (APP, TSW, approach path) instead of one window.
   bool Window_APP_Sync_Display = true;
   bool Window_TSW_Sync_Display = true;
   bool Window_APW_Sync_Display = true;
+  // Approach-path windows: where a window opened without a rectangle of its
+  // own goes (pixels).
+  POINT Window_APW_DefPos{100, 100};
+  POINT Window_APW_DefSize{370, 200};
 
   SettingKeyTable Registry;
 };
