@@ -506,6 +506,8 @@ void ReadDisplay(const Node& n, Simulator& sim) {
   if (n.Has("chatArea")) d.chatArea = n.Child("chatArea").AsRect();
 }
 
+std::string Resolve(const fs::path& base, const std::string& path);
+
 // An action whose key "redraw" is false leaves the redraw it asks for to
 // the next action or the second's redraw.
 std::function<void()> WithRedraw(Simulator* s, bool redraw, std::function<void()> action) {
@@ -517,8 +519,8 @@ std::function<void()> WithRedraw(Simulator* s, bool redraw, std::function<void()
   };
 }
 
-// Reads one action and schedules what it does.
-std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world) {
+// Reads one action and schedules what it does; paths are relative to `base`.
+std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world, const fs::path& base) {
   n.RequireObject();
   if (!n.Has("t")) n.Fail("missing", "t");
   const std::int64_t t = n.Int("t", 0, 0, INT32_MAX);
@@ -651,6 +653,12 @@ std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world) {
     if (what != "settings" && what != "data") n.Fail("expected \"settings\" or \"data\"", "what");
     const bool redraw = n.Flag("redraw", true);
     sim.Schedule(t, WithRedraw(s, redraw, [=] { s->Reload(display, what); }));
+  } else if (kind == "dataFile") {
+    n.Only({"t", "do", "name", "from"});
+    const std::string name = n.RequiredText("name");
+    const std::string from = n.RequiredText("from");
+    const std::string source = Resolve(base, from);
+    sim.Schedule(t, [=] { s->ReplaceDataFile(name, source, from); });
   } else if (kind == "closeDisplay") {
     n.Only({"t", "do", "display"});
     sim.Schedule(t, [=] { s->CloseDisplay(display); });
@@ -892,7 +900,7 @@ ScenarioInfo LoadScenario(const std::string& path, Simulator& sim) {
     last = std::max(last, t);
   }
   for (const Node& d : root.Items("displays")) ReadDisplay(d, sim);
-  for (const Node& a : root.Items("actions")) last = std::max(last, ReadAction(a, sim, world));
+  for (const Node& a : root.Items("actions")) last = std::max(last, ReadAction(a, sim, world, base));
 
   info.duration = root.Int("duration", -1, 0, 7 * 86400);
   if (root.Has("frames")) {

@@ -5,8 +5,6 @@
 #include "interaction/tool_window_clicks.h"
 #include "settings/display_windows.h"
 
-void HandleTopBarClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
-
 void HandleListWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
   if (click.Type >= RunwayConfigWindowId) HandleToolWindowClick(display, click);
 }
