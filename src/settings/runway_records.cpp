@@ -89,3 +89,23 @@ std::vector<RunwayIntersection> FindRunwayIntersections(const std::vector<Airpor
   }
   return crossings;
 }
+
+namespace {
+
+bool WithinStrip(const AirportRunway& runway, const std::vector<CPosition>& polygon, double halfWidthMetres,
+                 const CPosition& position) {
+  if (!polygon.empty()) return PointInPolygon(position, polygon);
+  return DistanceToSegment(runway.end1, runway.end2, position) < halfWidthMetres / 1852.0;
+}
+
+}  // namespace
+
+bool AirportRunway::AreaContains(const CPosition& position, bool lvp) const {
+  return lvp ? WithinStrip(*this, areaPolygonLvp, areaHalfWidthLvp, position)
+             : WithinStrip(*this, areaPolygon, areaHalfWidth, position);
+}
+
+bool AirportRunway::BufferContains(const CPosition& position, bool lvp) const {
+  return lvp ? WithinStrip(*this, bufferPolygonLvp, bufferHalfWidthLvp, position)
+             : WithinStrip(*this, bufferPolygon, bufferHalfWidth, position);
+}

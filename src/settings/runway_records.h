@@ -16,6 +16,12 @@ struct AirportRunway {
   // System_RwyArea_LVP, System_RwyBufferArea and System_RwyBufferArea_LVP.
   AirportRunway();
 
+  // Whether a position lies in the runway area or the buffer area: inside
+  // the polygon when it has one, else within the half width of the
+  // centreline end1 to end2; the low-visibility variants when `lvp` is set.
+  bool AreaContains(const EuroScopePlugIn::CPosition& position, bool lvp) const;
+  bool BufferContains(const EuroScopePlugIn::CPosition& position, bool lvp) const;
+
   std::string designator1;
   std::string designator2;
   // Landing thresholds (Airport_Runway_Thr).
