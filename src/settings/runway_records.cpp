@@ -19,6 +19,11 @@ RunwayEndRef FindRunwayEnd(std::vector<AirportRunway>& runways, std::string_view
   return {};
 }
 
+std::string RunwayInUse(std::string_view filed, const std::vector<std::string>& activeEnds) {
+  if (filed.empty() && activeEnds.size() == 1) return activeEnds.front();
+  return std::string(filed);
+}
+
 std::vector<AirportRunway> ReadAirportRunways(EuroScopePlugIn::CPlugIn& host, std::string_view airportIcao) {
   using EuroScopePlugIn::CSectorElement;
   using EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY;

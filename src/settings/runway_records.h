@@ -142,6 +142,11 @@ struct RunwayEndRef {
   int end = 1;
 };
 
+// The runway a flight uses: the filed one, or, when none is filed, the one
+// runway end of `activeEnds` (the airport's ends active for that direction
+// of traffic); empty when none or several are active.
+std::string RunwayInUse(std::string_view filed, const std::vector<std::string>& activeEnds);
+
 // The first runway, in list order, with a designator equal to `designator`
 // (exactly: case and blanks count; designator1 is tried first); end 1 when
 // it is that runway's designator1. Null runway when none matches.
