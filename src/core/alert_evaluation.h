@@ -9,10 +9,23 @@
 
 #include "host/api/EuroScopePlugIn.h"
 #include "settings/view_settings.h"
+#include "shared/kinematics.h"
+
+// A latitude and longitude box around a runway's area and buffer area:
+// positions outside it are in neither, so the area tests pass them by.
+struct RunwayBounds {
+  double minLat = 0, maxLat = 0, minLon = 0, maxLon = 0;
+  bool Contains(const EuroScopePlugIn::CPosition& p) const {
+    return p.m_Latitude >= minLat && p.m_Latitude <= maxLat && p.m_Longitude >= minLon && p.m_Longitude <= maxLon;
+  }
+};
+RunwayBounds BoundsOf(const AirportRunway& runway, bool lvp);
 
 // One run: the current display's monitor switches and the airport of the
 // current view settings, with the thresholds its low-visibility state picks.
 struct AlertRun {
+  AlertRun(EuroScopePlugIn::CPlugIn& host, ViewSettings& settings) : plugin(host), view(settings) {}
+
   EuroScopePlugIn::CPlugIn& plugin;
   ViewSettings& view;
   int rim = 0;  // System_RIM, System_CBM, System_ICM of the current display
@@ -28,6 +41,8 @@ struct AlertRun {
   int bufferSpeed = 0;  // knots
   // The own connection's facility (3 ground, 4 tower).
   int facility = 0;
+  // Per runway, in the order of view.Runways.
+  std::vector<RunwayBounds> runwayBounds;
 
   const std::string& airport() const { return view.AirportIcao; }
 };
@@ -51,9 +66,11 @@ struct AlertTarget {
   std::string origin;
   std::string destination;
   // Inside the evaluation volume (below 5000 ft, within 30 NM): the ground
-  // speed is known.
+  // speed, track and motion are known.
   bool inVolume = false;
   double groundSpeed = 0.0;  // knots
+  double track = 0.0;        // degrees
+  TargetMotion motion;
 
   // The plan's callsign when the plan is valid, else the squawk of a
   // secondary reply, else "----".

@@ -11,6 +11,7 @@
 #include "settings/alert_texts.h"
 #include "settings/settings_state.h"
 #include "shared/flightplan_lookups.h"
+#include "shared/geodesy.h"
 #include "shared/kinematics.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
@@ -68,7 +69,7 @@ constexpr std::array<AlertMap SharedState::*, 9> kFirstPassMaps{
 
 AlertRun StartRun(CPlugIn& plugin, const CAXscreen& screen) {
   ViewSettings& view = gSettings.CurrentViewSettings;
-  AlertRun run{plugin, view};
+  AlertRun run(plugin, view);
   run.rim = screen.System_RIM;
   run.cbm = screen.System_CBM;
   run.icm = screen.System_ICM;
@@ -81,6 +82,7 @@ AlertRun StartRun(CPlugIn& plugin, const CAXscreen& screen) {
   run.infoClosure = run.lvp ? view.System_RMCA_RWY_Closure_LVP_Info : view.System_RMCA_RWY_Closure_Info;
   run.bufferSpeed = run.lvp ? view.System_RMCA_rwy_div_LVP : view.System_RMCA_rwy_div;
   run.facility = plugin.ControllerMyself().GetFacility();
+  for (const AirportRunway& r : view.Runways) run.runwayBounds.push_back(BoundsOf(r, run.lvp));
   return run;
 }
 
@@ -123,7 +125,12 @@ AlertTarget DescribeTarget(CPlugIn& plugin, const ViewSettings& view, const CRad
     }
   }
   t.inVolume = t.height < 5000 && t.distance < 30.0;
-  if (t.inVolume) t.groundSpeed = CalcGS(target);
+  if (t.inVolume) {
+    t.groundSpeed = CalcGS(target);
+    const double track = CalcTrack(target, false);
+    t.track = track / DegToRad;
+    t.motion = MotionFrom(t.position, t.groundSpeed, track);
+  }
   return t;
 }
 

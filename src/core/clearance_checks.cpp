@@ -56,7 +56,7 @@ void CheckGroundClearances(const AlertRun& run, const AlertTarget& t, const Grou
     } else if (std::find(kBeforeTaxiStates.begin(), kBeforeTaxiStates.end(), word) != kBeforeTaxiStates.end() &&
                gs > 1.0) {
       const double heading = t.report.GetReportedHeadingTrueNorth();
-      const bool forwards = AngleDifference(true, heading, CalcTrack(t.target, true)) < 90;
+      const bool forwards = AngleDifference(true, heading, t.track) < 90;
       map = forwards ? &gShared.AlertMap_No_Taxi_Clr_Info : &gShared.AlertMap_No_Push_Clr_Info;
     }
     if (map != nullptr) (*map)[t.callsign] = t.planCallsign;

@@ -4,6 +4,9 @@
 // arrivals to both ends, traffic converging on a crossing) and incursions
 // (an aircraft on a runway its plan and ground state do not give it).
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/alert_evaluation.h"
 #include "core/row_texts.h"
@@ -12,9 +15,12 @@
 #include "shared/state.h"
 #include "stands/ground_state.h"
 
-using EuroScopePlugIn::CRadarTarget;
 
 namespace {
+
+// The run's targets by radar callsign (the first of a callsign, as the host
+// selects it).
+using TargetsByCallsign = std::unordered_map<std::string_view, const AlertTarget*>;
 
 // What the pass finds for one target.
 struct Findings {
@@ -58,12 +64,13 @@ void TestIncursion(const AlertRun& run, const AlertTarget& t, const AirportRunwa
 
 // The first other occupant of R closing on T faster than a threshold
 // decides.
-void ScanOccupants(AlertRun& run, const AlertTarget& t, const AirportRunway& r, Findings& f) {
+void ScanOccupants(const AlertRun& run, const TargetsByCallsign& targets, const AlertTarget& t,
+                   const AirportRunway& r, Findings& f) {
   for (const std::string& other : r.occupants) {
     if (other == t.callsign) continue;
-    const CRadarTarget u = run.plugin.RadarTargetSelect(other.c_str());
-    if (!u.IsValid()) continue;
-    const double rate = CalcRangeRate(t.target, u);
+    const auto u = targets.find(other);
+    if (u == targets.end()) continue;
+    const double rate = RangeRate(t.motion, u->second->motion);
     if (rate < -run.closure) {
       f.conflict = true;
       return;
@@ -76,7 +83,8 @@ void ScanOccupants(AlertRun& run, const AlertTarget& t, const AirportRunway& r, 
 }
 
 // The tests of one runway, in order; a conflict ends them.
-void CheckRunway(AlertRun& run, const AlertTarget& t, const AirportRunway& r, Findings& f) {
+void CheckRunway(const AlertRun& run, const TargetsByCallsign& targets, const AlertTarget& t, const AirportRunway& r,
+                 Findings& f) {
   const std::string& cs = t.callsign;
   bool occupant = false;
   for (const std::string& o : r.occupants) occupant = occupant || o == cs;
@@ -85,7 +93,7 @@ void CheckRunway(AlertRun& run, const AlertTarget& t, const AirportRunway& r, Fi
       f.conflict = true;
     } else {
       if (!r.arrivalsInfo.empty()) f.information = true;
-      if (!f.conflict) ScanOccupants(run, t, r, f);
+      if (!f.conflict) ScanOccupants(run, targets, t, r, f);
       // The scan stops at a closing occupant, which sets one of the two.
       if (!f.conflict && !f.information && !f.ownRunway) TestIncursion(run, t, r, f);
     }
@@ -124,7 +132,7 @@ bool CheckCrossings(const AlertRun& run, const AlertTarget& t, Findings& f) {
     const bool onA = x.closingOnA.contains(cs);
     const bool onB = x.closingOnB.contains(cs);
     if (!onA && !onB) continue;
-    const bool fast = CalcRangeRateToPoint(t.target, x.position) <= -run.closure;
+    const bool fast = RangeRateToPoint(t.motion, x.position) <= -run.closure;
     if (onA) {
       if (!fast) continue;
       if (!x.arrivalsAlertB.empty()) return f.conflict = true;
@@ -164,7 +172,7 @@ void CheckTakeOffRoll(const AlertRun& run, const AlertTarget& t, Findings& f) {
     const int runway = static_cast<int>(i);
     for (const RunwayIntersection& x : run.view.Intersections) {
       if (x.runwayA != runway && x.runwayB != runway) continue;
-      if (!(CalcRangeRateToPoint(t.target, x.position) <= -run.closure)) continue;
+      if (!(RangeRateToPoint(t.motion, x.position) <= -run.closure)) continue;
       if ((x.runwayA == runway && (!x.arrivalsAlertB.empty() || !x.arrivalsInfoB.empty())) ||
           (x.runwayB == runway && (!x.arrivalsAlertA.empty() || !x.arrivalsInfoA.empty())) ||
           (x.runwayA == runway && HoldsOther(x.closingOnB, cs)) ||
@@ -176,12 +184,34 @@ void CheckTakeOffRoll(const AlertRun& run, const AlertTarget& t, Findings& f) {
   }
 }
 
+// Every callsign of the working sets: a target in none of them gets nothing.
+std::unordered_set<std::string_view> CallsignsInWorkingSets(const ViewSettings& view) {
+  std::unordered_set<std::string_view> out;
+  for (const AirportRunway& r : view.Runways) {
+    out.insert(r.occupants.begin(), r.occupants.end());
+    for (const auto* set : {&r.arrivalsAlert, &r.arrivalsInfo}) out.insert(set->begin(), set->end());
+  }
+  for (const RunwayIntersection& x : view.Intersections) {
+    for (const auto* set : {&x.closingOnA, &x.closingOnB, &x.arrivalsAlertA, &x.arrivalsAlertB, &x.arrivalsInfoA,
+                            &x.arrivalsInfoB}) {
+      out.insert(set->begin(), set->end());
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void RunRunwayMonitor(AlertRun& run, const std::vector<AlertTarget>& targets) {
+  const std::unordered_set<std::string_view> involved = CallsignsInWorkingSets(run.view);
+  TargetsByCallsign byCallsign;
   for (const AlertTarget& t : targets) {
+    if (involved.contains(t.callsign)) byCallsign.emplace(t.callsign, &t);
+  }
+  for (const AlertTarget& t : targets) {
+    if (!involved.contains(t.callsign)) continue;
     Findings f;
-    for (const AirportRunway& r : run.view.Runways) CheckRunway(run, t, r, f);
+    for (const AirportRunway& r : run.view.Runways) CheckRunway(run, byCallsign, t, r, f);
     if (!f.conflict && !CheckCrossings(run, t, f) && !f.information) CheckTakeOffRoll(run, t, f);
     if (!f.conflict && !f.information && !f.incursion) continue;
     const std::string shown = ConflictForm(run.plugin, t);

@@ -44,6 +44,9 @@ CaptureArea LongFinalOf(const AirportRunway& r, int direction) {
 // course and the cross-track offset within the limits. `dist` gets the
 // distance to the approach point.
 bool Captures(const CaptureArea& area, const CPosition& position, double trackDegrees, double& dist) {
+  // A great circle is never shorter than its difference of latitude (60 NM
+  // a degree, a little less than the earth's): a cheap test first.
+  if (std::abs(position.m_Latitude - area.approachPoint.m_Latitude) * 60.0 >= area.length) return false;
   const double bearing = InitialBearing(position, area.approachPoint, true);
   const double offCourse = AngleDifference(false, bearing, area.course);
   dist = position.DistanceTo(area.approachPoint);
@@ -115,7 +118,7 @@ void AddDepartedRow(const AlertRun& run, const AlertTarget& t, int runway, int d
 void AddClosingOnCrossings(AlertRun& run, const AlertTarget& t, int runway) {
   for (RunwayIntersection& x : run.view.Intersections) {
     if (x.runwayA != runway && x.runwayB != runway) continue;
-    const bool closing = CalcRangeRateToPoint(t.target, x.position) < -run.closure;
+    const bool closing = RangeRateToPoint(t.motion, x.position) < -run.closure;
     if (x.runwayA == runway && !x.closingOnB.contains(t.callsign) && closing) {
       x.closingOnA.insert(t.callsign);
     } else if (x.runwayB == runway && !x.closingOnA.contains(t.callsign) && closing) {
@@ -126,9 +129,34 @@ void AddClosingOnCrossings(AlertRun& run, const AlertTarget& t, int runway) {
 
 }  // namespace
 
+RunwayBounds BoundsOf(const AirportRunway& r, bool lvp) {
+  RunwayBounds b{r.end1.m_Latitude, r.end1.m_Latitude, r.end1.m_Longitude, r.end1.m_Longitude};
+  auto take = [&b](const CPosition& p) {
+    b.minLat = std::min(b.minLat, p.m_Latitude);
+    b.maxLat = std::max(b.maxLat, p.m_Latitude);
+    b.minLon = std::min(b.minLon, p.m_Longitude);
+    b.maxLon = std::max(b.maxLon, p.m_Longitude);
+  };
+  take(r.end2);
+  for (const CPosition& p : lvp ? r.areaPolygonLvp : r.areaPolygon) take(p);
+  for (const CPosition& p : lvp ? r.bufferPolygonLvp : r.bufferPolygon) take(p);
+  // The half widths around the centreline, twice over for the plane the
+  // segment distance is measured in.
+  const double halfWidth = std::max(lvp ? r.areaHalfWidthLvp : r.areaHalfWidth,
+                                    lvp ? r.bufferHalfWidthLvp : r.bufferHalfWidth);
+  const double marginLat = 2.0 * halfWidth / 1852.0 / 60.0;
+  const double cosLat = std::cos(std::max(std::abs(b.minLat), std::abs(b.maxLat)) * DegToRad);
+  const double marginLon = cosLat > 0.01 ? marginLat / cosLat : 360.0;
+  b.minLat -= marginLat;
+  b.maxLat += marginLat;
+  b.minLon -= marginLon;
+  b.maxLon += marginLon;
+  return b;
+}
+
 Capture EvaluateAirborne(AlertRun& run, const AlertTarget& t) {
   Capture capture;
-  const double track = CalcTrack(t.target, true);
+  const double track = t.track;
   const std::vector<AirportRunway>& runways = run.view.Runways;
   int runway = -1;
   int direction = 0;
@@ -169,6 +197,7 @@ GroundFlags EvaluateGround(AlertRun& run, const AlertTarget& t) {
   const double gs = t.groundSpeed;
   const double heading = t.report.GetReportedHeadingTrueNorth();
   for (std::size_t i = 0; i < run.view.Runways.size(); ++i) {
+    if (i < run.runwayBounds.size() && !run.runwayBounds[i].Contains(t.position)) continue;
     AirportRunway& r = run.view.Runways[i];
     const int runway = static_cast<int>(i);
     if (r.AreaContains(t.position, run.lvp)) {
@@ -184,7 +213,7 @@ GroundFlags EvaluateGround(AlertRun& run, const AlertTarget& t) {
     } else if (r.BufferContains(t.position, run.lvp)) {
       flags.stationary = gs == 0.0;
       const double side = AngleDifference(false, r.heading1, InitialBearing(r.end1, t.position, true));
-      const double motion = AngleDifference(false, r.heading1, CalcTrack(t.target, true));
+      const double motion = AngleDifference(false, r.heading1, t.track);
       if (gs < run.bufferSpeed || side * motion < 0 || std::abs(std::sin(motion * DegToRad)) * gs < run.bufferSpeed) {
         r.occupants.push_back(t.callsign);
       }
