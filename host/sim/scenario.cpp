@@ -246,6 +246,7 @@ const std::initializer_list<const char*> kPlanFields = {"pilot",
                                                         "wtc",
                                                         "typeLetter",
                                                         "engine",
+                                                        "engines",
                                                         "capabilities",
                                                         "origin",
                                                         "destination",
@@ -288,6 +289,7 @@ void ApplyPlanFields(const Node& n, FlightPlanRecord& p, const World& world) {
   p.wtc = n.Letter("wtc", p.wtc);
   p.typeLetter = n.Letter("typeLetter", p.typeLetter);
   p.engineType = n.Letter("engine", p.engineType);
+  p.engineNumber = static_cast<int>(n.Int("engines", p.engineNumber, 0, 99));
   p.capabilities = n.Letter("capabilities", p.capabilities);
   text("origin", p.origin);
   text("destination", p.destination);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "settings/runway_records.h"
 #include "settings/settings_state.h"
 #include "shared/flightplan_lookups.h"
 #include "shared/state.h"
@@ -33,11 +34,6 @@ std::string ListFlightRules(const EuroScopePlugIn::CFlightPlanData& data) {
   if (route.size() >= 5 && route.find(" IFR ") != std::string::npos) return "Z";
   if (route.size() >= 5 && route.find(" VFR ") != std::string::npos) return "Y";
   return std::string(HostText(data.GetPlanType()));
-}
-
-std::string RunwayInUse(std::string_view filed, const std::vector<std::string>& activeEnds) {
-  if (filed.empty() && activeEnds.size() == 1) return activeEnds.front();
-  return std::string(filed);
 }
 
 std::string ListRunwayText(std::string_view filed, const std::vector<std::string>& activeEnds) {

@@ -26,10 +26,7 @@ std::string ListCodeText(std::string_view text);
 // "Z" for a route with " IFR " in it, "Y" for one with " VFR ", else the
 // host's plan type. The route gets a trailing blank but none in front.
 std::string ListFlightRules(const EuroScopePlugIn::CFlightPlanData& data);
-// The filed runway, or, when none is filed, the one active runway end of
-// `activeEnds`; empty when none or several are active.
-std::string RunwayInUse(std::string_view filed, const std::vector<std::string>& activeEnds);
-// RunwayInUse shortened to 3 characters and the mark.
+// RunwayInUse (settings/runway_records.h) shortened to 3 characters and the mark.
 std::string ListRunwayText(std::string_view filed, const std::vector<std::string>& activeEnds);
 // At most 5 characters; a longer stand shows its first 4 and the mark.
 std::string ListStandText(std::string_view stand);
