@@ -2,7 +2,6 @@
 #include "display/refresh_parts.h"
 
 void DrawTopBar(CAXscreen&, PhaseObjects&) {}
-void DrawStandsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawArrivalsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawDeparturesList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawAlertsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}

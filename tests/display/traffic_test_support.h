@@ -62,12 +62,19 @@ class TrafficTest : public DisplayTest {
   // Phases 1 and 2 of display 0 on a fresh recording surface; the screen
   // objects of the host are those of this drawing only.
   const std::vector<platform::DrawRecord>& Draw() {
-    if (dc_) DeleteDC(dc_);
-    dc_ = platform::CreateSurfaceDC(1280, 800, platform::Backend::Recording);
-    Sim().world().displays[0].objects.clear();
+    FreshSurface();
     Screen().OnRefresh(dc_, EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS);
     Screen().OnRefresh(dc_, EuroScopePlugIn::REFRESH_PHASE_AFTER_TAGS);
     return platform::Records(dc_);
+  }
+
+  // A fresh 1280 x 800 recording surface; the host forgets the screen
+  // objects of earlier drawings.
+  HDC FreshSurface() {
+    if (dc_) DeleteDC(dc_);
+    dc_ = platform::CreateSurfaceDC(1280, 800, platform::Backend::Recording);
+    Sim().world().displays[0].objects.clear();
+    return dc_;
   }
 
   std::vector<platform::DrawRecord> Drawn(platform::DrawOp op) const {

@@ -10,6 +10,13 @@
 #include "settings/settings_state.h"
 #include "shared/state.h"
 
+namespace {
+
+// Window corners beyond this many pixels from the origin are drawn at it.
+constexpr int kFarEdge = 1 << 24;
+
+}  // namespace
+
 ListScale ListScale::Current() {
   return ListScale{gSettings.System_GUI_Scale_Windows, gSettings.System_GUI_Scale_Lists,
                    gInteraction.ListCharWidth};
@@ -99,4 +106,34 @@ void OfferWheelTarget(int windowId, int wheelCode, bool scrollable) {
   const int target = scrollable ? wheelCode : -wheelCode;
   gInteraction.HoverKind = target;
   gShared.WheelTarget = target;
+}
+
+ListPass LayOutList(ListWindow& window, int rows, int shown, int contentWidth, bool atLeastOneRow) {
+  ListPass pass;
+  pass.Scale = ListScale::Current();
+  window.FirstRow = ClampFirstRow(window.FirstRow, rows, shown);
+  pass.Rows = ScrollRows{window.FirstRow, rows, shown};
+  WindowFrame& f = window.Frame;
+  const ListScale& s = pass.Scale;
+  // A corner from the settings may lie anywhere; one far off the screen is
+  // drawn nearer, so that no edge of the drawing leaves the int range.
+  const int left = std::clamp(f.Left, -kFarEdge, kFarEdge);
+  const int top = std::clamp(f.Top, -kFarEdge, kFarEdge);
+  int rowsDrawn = std::min(shown, rows);
+  if (atLeastOneRow) rowsDrawn = std::max(rowsDrawn, 1);
+  f.Right = left + s.W(pass.Scrollable() ? 26 : 10) + contentWidth;
+  f.Bottom = top + s.TitleHeight() + (rowsDrawn + 1) * s.RowHeight();
+  pass.Window = RECT{left, top, f.Right, f.Bottom};
+  pass.StripTop = top + s.TitleHeight();
+  pass.StripBottom = pass.StripTop + s.RowHeight();
+  return pass;
+}
+
+void FinishList(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingSet& set, int windowId,
+                const ListPass& pass, int wheelCode, int thumbShrink) {
+  if (pass.Scrollable()) {
+    DrawScrollBar(dc, screen, set, windowId, pass.Window, pass.Window.top + pass.Scale.TitleHeight() +
+                  pass.Scale.RowHeight(), pass.Rows, thumbShrink);
+  }
+  OfferWheelTarget(windowId, wheelCode, pass.Scrollable());
 }

@@ -10,6 +10,7 @@
 #include "platform/types.h"
 
 struct DisplayData;
+struct ListWindow;
 struct WindowDrawingSet;
 
 // The sizes of the lists at the current GUI scales: every product is cut
@@ -54,6 +55,17 @@ struct ScrollRows {
   int Shown = 0;
 };
 
+// The rows a list window shows: from the first row while the index is below
+// the number of rows and below the first row plus the rows shown. `draw` is
+// called with the row's index and its place in the window (0 the top row).
+template <class Draw>
+void ForEachShownRow(const ScrollRows& rows, Draw draw) {
+  for (int index = rows.FirstRow, place = 0; index < rows.Rows && index - rows.FirstRow < rows.Shown;
+       ++index, ++place) {
+    draw(index, place);
+  }
+}
+
 // The vertical scroll bar along the right edge of `window`, its track from
 // `trackTop` to the bottom, with the objects "up", "down", "sliderup",
 // "vslider" and "sliderdown" of type `windowId`. `thumbShrink` pixels come
@@ -65,3 +77,36 @@ void DrawScrollBar(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingS
 // scroll and swallows the wheel (minus the code) when it cannot.
 void OfferWheelTarget(int windowId, int wheelCode, bool scrollable);
 
+
+// One list window of the stands, arrivals, departures or alerts list as it
+// is drawn: its rows, rectangle and header strip.
+struct ListPass {
+  ListScale Scale;
+  ScrollRows Rows;
+  RECT Window{};
+  int StripTop = 0;
+  int StripBottom = 0;
+
+  bool Scrollable() const { return Rows.Shown < Rows.Rows; }
+  // Where the texts of the rows start.
+  int X0() const { return Window.left + Scale.W(5); }
+  // The x of a column `chars` list characters from the left of the text.
+  int Column(double chars) const { return X0() + Scale.C(chars); }
+  int CaptionBaseline() const { return StripTop + Scale.L(12); }
+  // The baseline of the row at `place` (0 the top row shown).
+  int Baseline(int place) const { return StripBottom + Scale.L(12) + place * Scale.RowHeight(); }
+  // The right end of the separators: short of the scroll bar by `inset`
+  // pixels while it is shown, else 1.
+  int SeparatorRight(int inset) const { return Window.right - (Scrollable() ? inset : 1); }
+};
+
+// Clamps the window's first row to `rows`, sizes the window to its content
+// (`contentWidth` pixels beside the room for the scroll bar, one header row
+// and the rows shown, at least one when `atLeastOneRow`) and stores its right
+// and bottom edges. The header strip lies under the title.
+ListPass LayOutList(ListWindow& window, int rows, int shown, int contentWidth, bool atLeastOneRow);
+
+// The scroll bar while there are more rows than the window shows, and the
+// window's wheel target.
+void FinishList(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingSet& set, int windowId,
+                const ListPass& pass, int wheelCode, int thumbShrink = 0);
