@@ -2,8 +2,6 @@
 #include "display/refresh_parts.h"
 
 void DrawTopBar(CAXscreen&, PhaseObjects&) {}
-void DrawArrivalsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawDeparturesList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawAlertsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawMapSelectionWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawToolWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
