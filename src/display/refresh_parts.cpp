@@ -2,7 +2,6 @@
 #include "display/refresh_parts.h"
 
 void DrawTopBar(CAXscreen&, PhaseObjects&) {}
-void DrawAlertsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawMapSelectionWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawToolWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawApproachPathWindow(HDC, int, CAXscreen&, WindowDrawingSet&, AlertMap&) {}
