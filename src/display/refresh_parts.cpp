@@ -5,8 +5,6 @@ void DrawTopBar(CAXscreen&, PhaseObjects&) {}
 void DrawMapSelectionWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawToolWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawApproachPathWindow(HDC, int, CAXscreen&, WindowDrawingSet&, AlertMap&) {}
-void DrawInboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawOutboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawApproachInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawTowerInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawWindRoseWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}

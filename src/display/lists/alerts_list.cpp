@@ -9,6 +9,7 @@
 #include "display/refresh_parts.h"
 #include "display/screen.h"
 #include "settings/alert_texts.h"
+#include "shared/list_texts.h"
 #include "shared/state.h"
 
 namespace {
@@ -16,11 +17,6 @@ namespace {
 // The kinds whose rows the controller acknowledges in the window.
 bool IsAcknowledgeable(const AlertEntry& alert) {
   return alert.kind == AlertKindIndex("APW") || alert.kind == AlertKindIndex("RVM");
-}
-
-// At most ten characters; a longer callsign shows nine and an ellipsis.
-std::string CallsignCell(const std::string& callsign) {
-  return callsign.size() <= 10 ? callsign : callsign.substr(0, 9) + '\x85';
 }
 
 }  // namespace
@@ -44,7 +40,7 @@ void DrawAlertsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& 
     const bool warning = alert.level == 0;
     FillRect(dc, &cell, warning ? set.WarningBrush : set.CautionBrush);
     SetTextColor(dc, warning ? display.Color_WarningText : display.Color_CautionText);
-    TextOutA(dc, pass.X0(), y, CallsignCell(alert.displayCallsign));
+    TextOutA(dc, pass.X0(), y, ListCallsign(alert.displayCallsign));
     SetTextColor(dc, display.Color_WForeground);
     TextOutA(dc, pass.Column(12), y, alert.text);
     if (IsAcknowledgeable(alert)) {

@@ -10,13 +10,6 @@
 #include "settings/settings_state.h"
 #include "shared/state.h"
 
-namespace {
-
-// Window corners beyond this many pixels from the origin are drawn at it.
-constexpr int kFarEdge = 1 << 24;
-
-}  // namespace
-
 ListScale ListScale::Current() {
   return ListScale{gSettings.System_GUI_Scale_Windows, gSettings.System_GUI_Scale_Lists,
                    gInteraction.ListCharWidth};
@@ -25,6 +18,11 @@ ListScale ListScale::Current() {
 int ListScale::W(double pixels) const { return ScaledPixels(pixels * Windows); }
 int ListScale::L(double pixels) const { return ScaledPixels(pixels * Lists); }
 int ListScale::C(double chars) const { return ScaledPixels(chars * Char); }
+
+int DrawnCorner(int coordinate) {
+  constexpr int kFar = 1 << 24;
+  return std::clamp(coordinate, -kFar, kFar);
+}
 
 int ClampFirstRow(int firstRow, int rows, int shown) { return std::max(0, std::min(firstRow, rows - shown)); }
 
@@ -115,10 +113,8 @@ ListPass LayOutList(ListWindow& window, int rows, int shown, int contentWidth, b
   pass.Rows = ScrollRows{window.FirstRow, rows, shown};
   WindowFrame& f = window.Frame;
   const ListScale& s = pass.Scale;
-  // A corner from the settings may lie anywhere; one far off the screen is
-  // drawn nearer, so that no edge of the drawing leaves the int range.
-  const int left = std::clamp(f.Left, -kFarEdge, kFarEdge);
-  const int top = std::clamp(f.Top, -kFarEdge, kFarEdge);
+  const int left = DrawnCorner(f.Left);
+  const int top = DrawnCorner(f.Top);
   int rowsDrawn = std::min(shown, rows);
   if (atLeastOneRow) rowsDrawn = std::max(rowsDrawn, 1);
   f.Right = left + s.W(pass.Scrollable() ? 26 : 10) + contentWidth;

@@ -31,6 +31,11 @@ struct ListScale {
   int RowHeight() const { return L(16); }
 };
 
+// A window corner from the settings may lie anywhere; one far off the
+// screen is drawn nearer (within 2^24 pixels), so that no edge of the
+// drawing leaves the int range.
+int DrawnCorner(int coordinate);
+
 // The first row shown, pulled back so that the last `shown` rows (or all of
 // them) fill the window: max(0, min(firstRow, rows - shown)).
 int ClampFirstRow(int firstRow, int rows, int shown);

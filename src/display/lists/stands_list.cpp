@@ -10,6 +10,7 @@
 #include "display/screen.h"
 #include "interaction/interaction_state.h"
 #include "shared/flightplan_lookups.h"
+#include "shared/list_texts.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
 
@@ -135,9 +136,6 @@ StandCells DescribeStand(CPlugIn* plugin, const StandRow& row, const CAXscreen& 
   return cells;
 }
 
-// At most six characters; a longer name ends in an ellipsis.
-std::string NameCell(const std::string& name) { return name.size() <= 6 ? name : name.substr(0, 6) + '\x85'; }
-
 }  // namespace
 
 void DrawStandsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& set) {
@@ -170,7 +168,7 @@ void DrawStandsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& 
     };
 
     SetTextColor(dc, display.Color_WForeground);
-    TextOutA(dc, pass.X0(), y, NameCell(name));
+    TextOutA(dc, pass.X0(), y, ShortenedText(name, 6, 6));
     display.AddScreenObject(windowId, ("STAND:" + name).c_str(), cell(-0.5, 6.5), false, "");
     const StandCells cells = DescribeStand(plugin, row, display);
     SetTextColor(dc, cells.Colour);
