@@ -1,13 +1,17 @@
 // Handlers of windows and menus that the display does not offer yet: a click
 // on them changes nothing (the dispatch still asks for a redraw).
 #include "interaction/click_handlers.h"
+#include "settings/display_windows.h"
 
 void HandleTopBarClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
 
-void HandleListWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
+void HandleToolWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
 
 void HandleMapSelectionClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
 
-void HandleInsetWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}
+void HandleInsetWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+  if (click.Type >= InboundWindowIdBase && click.Type < OutboundWindowIdBase + 100)
+    HandleRunwayEndWindowClick(screen, display, click);
+}
 
 void RenderInsetPictureAnew(EuroScopePlugIn::CRadarScreen&, DisplayData&, int) {}
