@@ -29,6 +29,8 @@ int ClampFirstRow(int firstRow, int rows, int shown) { return std::max(0, std::m
 void DrawListFrame(HDC dc, EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, WindowDrawingSet& set,
                    int windowId, const char* title, const char* bodyId, const RECT& window, int stripTop,
                    int stripBottom) {
+  // Texts of the lists lie on the window's own fills.
+  SetBkMode(dc, TRANSPARENT);
   set.Objects.Select(set.WindowFont);
   DrawWindowFrame(screen, display, dc, windowId, title, windowId, bodyId, window.left, window.top, window.right,
                   window.bottom, false, false, false);

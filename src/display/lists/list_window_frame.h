@@ -43,7 +43,8 @@ int ClampFirstRow(int firstRow, int rows, int shown);
 // The frame of list window `windowId` at `window` with its title and body
 // object (type windowId), then the header strip from `stripTop` to
 // `stripBottom` in the list font. Leaves the list font selected, the text
-// colour Color_WForeground and the alignment left and baseline.
+// colour Color_WForeground, the alignment left and baseline and texts drawn
+// on a transparent background.
 void DrawListFrame(HDC dc, EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, WindowDrawingSet& set,
                    int windowId, const char* title, const char* bodyId, const RECT& window, int stripTop,
                    int stripBottom);
