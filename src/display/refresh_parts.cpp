@@ -2,12 +2,8 @@
 #include "display/refresh_parts.h"
 
 void DrawTopBar(CAXscreen&, PhaseObjects&) {}
-void DrawMapSelectionWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawToolWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawApproachPathWindow(HDC, int, CAXscreen&, WindowDrawingSet&, AlertMap&) {}
 void DrawApproachInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawTowerInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawWindRoseWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawSettingsMenu(HDC, CAXscreen&, WindowDrawingSet&, int) {}
 void DrawTopBarMenus(HDC, CAXscreen&, WindowDrawingSet&, int) {}
 void DrawWindowMenus(HDC, CAXscreen&, WindowDrawingSet&) {}

@@ -26,10 +26,9 @@ struct ScreenClick {
 void HandleTopBarClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
 // The fixed list and tool windows: stands, arrivals, departures, alerts,
 // runway configuration, RVR, QNH, METAR and clock (types 17 to 20, 23 to 27).
-// Their frames and the lists are handled there; the tool windows' own
-// objects go on to HandleToolWindowClick.
+// The lists are handled there; the tool windows go on to
+// HandleToolWindowClick (tool_window_clicks.h).
 void HandleListWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
-void HandleToolWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
 // The frames of the inbound and outbound windows (99100 + i, 99200 + i).
 void HandleRunwayEndWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display,
                                 const ScreenClick& click);

@@ -68,6 +68,7 @@ void MapStore::Load(bool fromFile) {
   lineStyles.swap(next.lineStyles);
   symbols.swap(next.symbols);
   geometryResolved = false;
+  ++loadCount;
   usesOccupied = next.usesOccupied;
   usesAssigned = next.usesAssigned;
   usesBlocked = next.usesBlocked;

@@ -60,6 +60,9 @@ class MapStore {
   std::unordered_map<std::string, std::vector<SymbolOp>> symbols;
   // False after a load until the refresh has resolved named points and shapes.
   bool geometryResolved = true;
+  // Counts the loads that replaced the maps; what lists the maps by index
+  // builds its list anew when it changes.
+  std::uint64_t loadCount = 0;
   // Some STAND rule tests the state, so the timer keeps that set.
   bool usesOccupied = false;
   bool usesAssigned = false;

@@ -14,4 +14,5 @@ void AddBuiltinSettingKeys() {
   AddAirportSettingKeys();
   AddRunwaySettingKeys();
   AddShortcutSettingKeys();
+  AddToolWindowSettingKeys();
 }

@@ -1,8 +1,8 @@
-// Clicks on the fixed windows (types 17 to 20 and 23 to 27) and on the
-// frames of the runway-end windows: stacking and closing, scrolling the
-// lists, sorting, the flights named by list rows, the stands window's
-// cells and the acknowledgement of area alerts. The tool windows' own
-// objects go to HandleToolWindowClick.
+// Clicks on the list windows (types 17 to 20) and on the frames of the
+// runway-end windows: stacking and closing, scrolling the lists, sorting,
+// the flights named by list rows, the stands window's cells and the
+// acknowledgement of area alerts. The tool windows (23 to 27) go on to
+// HandleToolWindowClick.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -15,6 +15,7 @@
 #include "interaction/display_function_ids.h"
 #include "interaction/label_item_clicks.h"
 #include "interaction/lists/list_scrolling.h"
+#include "interaction/tool_window_clicks.h"
 #include "settings/display_data.h"
 #include "shared/messages.h"
 #include "shared/state.h"
@@ -33,17 +34,12 @@ constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
 constexpr int HostSidMenu = 17;
 constexpr int HostArrivalRunwayMenu = 19;
 
-FixedWindow* FixedWindowOf(DisplayData& d, int windowId) {
+FixedWindow* ListWindowOf(DisplayData& d, int windowId) {
   switch (windowId) {
     case StandsWindowId: return &d.StandsWindow;
     case ArrivalsWindowId: return &d.ArrivalsWindow;
     case DeparturesWindowId: return &d.DeparturesWindow;
     case AlertsWindowId: return &d.AlertsWindow;
-    case RunwayConfigWindowId: return &d.RunwayConfigWindow;
-    case RvrWindowId: return &d.RvrWindow;
-    case QnhWindowId: return &d.QnhWindow;
-    case MetarWindowId: return &d.MetarWindow;
-    case ClockWindowId: return &d.ClockWindow;
     default: return nullptr;
   }
 }
@@ -293,7 +289,8 @@ void AlertsClick(CRadarScreen& screen, const ScreenClick& click) {
 }  // namespace
 
 void HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
-  FixedWindow* window = FixedWindowOf(display, click.Type);
+  if (click.Type >= RunwayConfigWindowId) return HandleToolWindowClick(display, click);
+  FixedWindow* window = ListWindowOf(display, click.Type);
   if (!window) return;
   if (FrameClick(display, click.Type, click, [window] { window->Open = false; })) return;
   if (ScrollClick(display, click)) return;
@@ -302,7 +299,7 @@ void HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const Scr
     case ArrivalsWindowId:
     case DeparturesWindowId: return TrafficListClick(screen, display, click);
     case AlertsWindowId: return AlertsClick(screen, click);
-    default: return HandleToolWindowClick(screen, display, click);
+    default: return;
   }
 }
 
