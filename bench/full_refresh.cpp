@@ -16,6 +16,9 @@
 // BM_ReplayFrameCairo         rasterising the frame's records
 // BM_FullRefreshOutsideShare  both interleaved, with total, rasterising and
 //                             outside = (total - rasterising) / total
+// BM_FullRefreshOutsideShareInsetWindows
+//                             the same with two APP windows and a TSW window
+//                             open over the picture
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -174,11 +177,36 @@ void AddTraffic(hostsim::Simulator& sim) {
   }
 }
 
+// Two APP windows and a TSW window of 320 x 260 pixels, open on top; the
+// next background renders their pictures.
+void OpenInsetWindows(CAXscreen& screen) {
+  screen.ApproachWindows.clear();
+  screen.ApproachWindows.push_back(DisplayWindow::Approach(1));
+  screen.ApproachWindows.push_back(DisplayWindow::Approach(2));
+  screen.TowerWindows.resize(1);
+  const POINT corners[] = {{20, 60}, {20, 360}, {940, 60}};
+  DisplayWindow* windows[] = {&screen.ApproachWindows[0], &screen.ApproachWindows[1], &screen.TowerWindows[0]};
+  const double scales[] = {10, 30, 300};
+  const int ids[] = {ApproachInsetWindowIdBase, ApproachInsetWindowIdBase + 1, TowerInsetWindowIdBase};
+  for (int i = 0; i < 3; ++i) {
+    DisplayWindow& w = *windows[i];
+    w.Open = true;
+    w.Left = corners[i].x;
+    w.Top = corners[i].y;
+    w.Right = w.Left + 320;
+    w.Bottom = w.Top + 260;
+    w.Scale = scales[i];
+    w.Centre = hostsim::MakePosition(kCentreLat, kCentreLon);
+    ShowWindowId(screen.ZOrder, ids[i]);
+  }
+}
+
 // The simulator with the plug-in linked in, one ground display of EHAM, the
-// maps read and resolved by a first refresh, and the traffic.
+// maps read and resolved by a first refresh, and the traffic; with
+// `insetWindows`, three inset windows open.
 class FrameWorld {
  public:
-  FrameWorld() {
+  explicit FrameWorld(bool insetWindows = false) {
     WriteProgramSettings();
     sim_ = std::make_unique<hostsim::Simulator>();
     sim_->AddSectorElement(EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT, "EHAM").positions = {
@@ -197,6 +225,7 @@ class FrameWorld {
     AddTraffic(*sim_);
     sim_->Start();  // the first background resolves the maps' geometry
     screen_ = static_cast<CAXscreen*>(sim_->world().displays[0].screen);
+    if (insetWindows) OpenInsetWindows(*screen_);
   }
   ~FrameWorld() { sim_->Unload(); }
 
@@ -274,8 +303,8 @@ BENCHMARK(BM_ReplayFrameCairo)->Unit(benchmark::kMillisecond);
 
 // The frame and its replay one after the other in every iteration, so that
 // both see the same load of the machine; the iteration time is the frame's.
-void BM_FullRefreshOutsideShare(benchmark::State& state) {
-  FrameWorld world;
+void MeasureOutsideShare(benchmark::State& state, bool insetWindows) {
+  FrameWorld world(insetWindows);
   const std::vector<platform::DrawRecord> records = world.RecordFrame();
   HDC frame = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
   HDC replay = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
@@ -298,6 +327,10 @@ void BM_FullRefreshOutsideShare(benchmark::State& state) {
   state.counters["outside_share"] = total > 0 ? (total - rasterising) / total : 0.0;
   FrameCounters(state, world, records);
 }
+void BM_FullRefreshOutsideShare(benchmark::State& state) { MeasureOutsideShare(state, false); }
 BENCHMARK(BM_FullRefreshOutsideShare)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FullRefreshOutsideShareInsetWindows(benchmark::State& state) { MeasureOutsideShare(state, true); }
+BENCHMARK(BM_FullRefreshOutsideShareInsetWindows)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

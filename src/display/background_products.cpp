@@ -1,5 +1,5 @@
 // The background picture of a display (phase 0): its maps, the text notes
-// and the rotation of the inset windows that follow the display; in phase 1
+// and the pictures of the inset windows; in phase 1
 // a requested note placed at the cursor, and the outlines of the notes while
 // the delete mode is on.
 #include <string>
@@ -7,6 +7,7 @@
 #include "display/airport_setup.h"
 #include "display/refresh_parts.h"
 #include "display/screen.h"
+#include "interaction/inset_pictures.h"
 #include "interaction/interaction_state.h"
 #include "maps/map_renderer.h"
 #include "settings/settings_state.h"
@@ -42,18 +43,26 @@ void DrawTextNotes(CAXscreen& d, HDC dc) {
   SetBkMode(dc, previousMode);
 }
 
-// Inset windows that follow the display's orientation turn with it.
-void TurnInsetWindows(CAXscreen& d) {
+// The pictures of the open inset windows that are not being panned or
+// resized, after those that follow the display's orientation turned with it.
+void RenderInsetPictures(CAXscreen& d) {
   const RECT& area = gInteraction.RadarArea;
   const int middle = (area.left + area.right) / 2;
   const EuroScopePlugIn::CPosition top = d.ConvertCoordFromPixelToPosition(POINT{middle, area.top});
   const EuroScopePlugIn::CPosition centre =
       d.ConvertCoordFromPixelToPosition(POINT{middle, (area.top + area.bottom) / 2});
   const double rotation = -InitialBearing(centre, top, true);
-  for (std::vector<DisplayWindow>* family : {&d.ApproachWindows, &d.TowerWindows}) {
-    for (DisplayWindow& w : *family) {
-      if (w.Open && !w.Panning && !w.Resizing && w.AutoRotation) w.Rotation = rotation;
-    }
+  for (DisplayWindow& w : d.ApproachWindows) {
+    if (!w.Open || w.Panning || w.Resizing) continue;
+    if (w.AutoRotation) w.Rotation = rotation;
+    SizeInsetWindow(w, true);
+    RenderApproachWindow(d, d, w);
+  }
+  for (DisplayWindow& w : d.TowerWindows) {
+    if (!w.Open || w.Panning || w.Resizing) continue;
+    if (w.AutoRotation) w.Rotation = rotation;
+    SizeInsetWindow(w, false);
+    RenderTowerWindow(d, d, w);
   }
 }
 
@@ -63,7 +72,7 @@ void DrawBackgroundProducts(CAXscreen& display, HDC dc) {
   const bool ground = ReadDisplayAirportItem(display).Ground;
   DrawMaps(display, display, ground, dc, 0, gInteraction.RadarArea, 0, 0, &display.BackgroundMapPixels);
   DrawTextNotes(display, dc);
-  if (ground) TurnInsetWindows(display);
+  if (ground) RenderInsetPictures(display);
 }
 
 void HandleTextNotes(CAXscreen& display, HDC dc) {

@@ -10,6 +10,7 @@
 
 #include "display/refresh_parts.h"
 #include "display/screen.h"
+#include "display/traffic_drawing.h"
 #include "interaction/interaction_state.h"
 #include "interaction/label_items.h"
 #include "platform/gdiplus.h"
@@ -191,17 +192,18 @@ void DrawAirportDataOverlay(CAXscreen& display, HDC dc) {
   if (gInteraction.ShowAirportData) AirportDataOverlay(display, dc).Draw();
 }
 
-void DrawRawVideo(CAXscreen& display, HDC dc) {
-  if (gInteraction.DisplayInactive || !display.RawVideo || gStands.RawVideoTracks.empty()) return;
+void DrawRawVideoOutlines(const CAXscreen& display, HDC dc, const RawVideoLook& look,
+                          const SurfaceProjection& project) {
+  if (gStands.RawVideoTracks.empty()) return;
   GpGraphics* graphics = nullptr;
   if (GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
   const std::array<int, 3> latest{GetRValue(display.Color_RawVideo), GetGValue(display.Color_RawVideo),
                                   GetBValue(display.Color_RawVideo)};
   const std::array<int, 3> older{GetRValue(display.Color_RawVideoHistory), GetGValue(display.Color_RawVideoHistory),
                                  GetBValue(display.Color_RawVideoHistory)};
-  const double brightness = std::min(display.RawVideo_Brightness, 100) / 100.0;
-  const double fadeSeconds = display.RawVideo_Afterglow * 0.5 + 5;
-  const int maxHistory = std::clamp(display.RawVideo_MaxHistory, 0, 10);
+  const double brightness = std::min(look.Brightness, 100) / 100.0;
+  const double fadeSeconds = look.Afterglow * 0.5 + 5;
+  const int maxHistory = std::clamp(look.MaxHistory, 0, 10);
   std::array<int, 3> colour = older;
   std::vector<GpPoint> points;
   // Oldest outlines first, so the newest lies on top.
@@ -214,7 +216,7 @@ void DrawRawVideo(CAXscreen& display, HDC dc) {
       if (alpha <= 10 || track.outlines[h].empty()) continue;
       points.clear();
       for (const CPosition& p : track.outlines[h]) {
-        const POINT pixel = display.ConvertCoordFromPositionToPixel(p);
+        const POINT pixel = project(p);
         points.push_back(GpPoint{pixel.x, pixel.y});
       }
       if (display.RawVideo_Gradient) {
@@ -231,4 +233,10 @@ void DrawRawVideo(CAXscreen& display, HDC dc) {
     }
   }
   GdipDeleteGraphics(graphics);
+}
+
+void DrawRawVideo(CAXscreen& display, HDC dc) {
+  if (gInteraction.DisplayInactive || !display.RawVideo) return;
+  const RawVideoLook look{display.RawVideo_Brightness, display.RawVideo_Afterglow, display.RawVideo_MaxHistory};
+  DrawRawVideoOutlines(display, dc, look, SurfaceProjection(display, display, 0, 0, 0));
 }

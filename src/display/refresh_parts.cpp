@@ -2,8 +2,5 @@
 #include "display/refresh_parts.h"
 
 void DrawTopBar(CAXscreen&, PhaseObjects&) {}
-void DrawApproachInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawTowerInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawSettingsMenu(HDC, CAXscreen&, WindowDrawingSet&, int) {}
 void DrawTopBarMenus(HDC, CAXscreen&, WindowDrawingSet&, int) {}
-void DrawWindowMenus(HDC, CAXscreen&, WindowDrawingSet&) {}

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "display/screen.h"
 #include "display/label_lines.h"
+#include "display/screen.h"
 #include "display/traffic_drawing.h"
 #include "interaction/interaction_state.h"
 #include "settings/label_layout.h"
@@ -16,24 +16,23 @@
 #include "shared/kinematics.h"
 #include "stands/ground_state.h"
 
-namespace {
-
 // The ground filters hide labels of stationary traffic only, and none while
 // the pointer is over the top bar.
-bool GroundLabelShown(const CAXscreen& d, const TrafficTarget& t) {
+bool GroundLabelShown(const GroundLabelFilters& filters, const TrafficTarget& t) {
+  const auto [standby, squawkError, noState, onFrequency, parked] = filters;
   if (CalcGS(t.Target) >= 1.0 || gInteraction.TopBarHoverCleared) return true;
-  if (d.GroundLabel_Filter_Stby && t.RadarFlags < 2) return false;
+  if (standby && t.RadarFlags < 2) return false;
   const bool planValid = t.Plan.IsValid();
-  if (d.GroundLabel_Filter_Squawk_Error && (t.ModeAShown || t.ModeSShown) && planValid) {
+  if (squawkError && (t.ModeAShown || t.ModeSShown) && planValid) {
     const std::string assigned = HostLabelText(t.Plan.GetControllerAssignedData().GetSquawk());
     if (!assigned.empty() && HostLabelText(t.Position.GetSquawk()) != assigned) return false;
   }
   if (t.Category != TrafficCategory::Arrival && planValid) {
     const std::string state = GroundStateWord(t.Plan);
-    if (d.GroundLabel_Filter_NoState && (state.empty() || state == "NSTS")) return false;
-    if (d.GroundLabel_Filter_OnFreq && state == "ONFREQ") return false;
+    if (noState && (state.empty() || state == "NSTS")) return false;
+    if (onFrequency && state == "ONFREQ") return false;
   }
-  return !(d.GroundLabel_Filter_Parked && planValid && HostLabelText(t.Plan.GetGroundState()) == "PARK");
+  return !(parked && planValid && HostLabelText(t.Plan.GetGroundState()) == "PARK");
 }
 
 // Tower labels stay within the altitude window and need a secondary return.
@@ -48,23 +47,41 @@ bool TowerLabelShown(const CAXscreen& d, const TrafficTarget& t) {
   return t.RadarFlags >= 2;
 }
 
-POINT OffsetOfLabel(const CAXscreen& d, const std::string& callsign, bool ground, double scale) {
-  const auto placed = d.LabelPlacements.find(callsign);
-  if (placed != d.LabelPlacements.end()) return placed->second[ground ? 0 : 1];
-  const LabelOffset& base = d.LabelOffsets[ground ? 0 : 2];
-  return POINT{RoundedPixels(base.dx * scale), RoundedPixels(base.dy * scale)};
+namespace {
+
+// The translucent box of the emphasised label, in the colours of its family.
+void Emphasise(const CAXscreen& d, const TrafficDrawingSet& set, const RECT& r, const TrafficLabelFrame& frame) {
+  switch (frame.Kind) {
+    case LabelKind::Twr:
+      EmphasiseLabelBox(set.Dc, r, d.TowerLabel_Transparency_Bg, d.Color_SelectedLabelFill_Twr,
+                        d.TowerLabel_Transparency_Bd, d.Color_SelectedLabelBorder_Twr, frame.BorderWidth,
+                        set.EntryTextAlign);
+      return;
+    case LabelKind::App:
+      EmphasiseLabelBox(set.Dc, r, d.AppLabel_Transparency_Bg, d.Color_SelectedLabelFill_App,
+                        d.AppLabel_Transparency_Bd, d.Color_SelectedLabelBorder_App, frame.BorderWidth,
+                        set.EntryTextAlign);
+      return;
+    default:
+      EmphasiseLabelBox(set.Dc, r, d.GroundLabel_Transparency_Bg, d.Color_SelectedLabelFill_Gnd,
+                        d.GroundLabel_Transparency_Bd, d.Color_SelectedLabelBorder_Gnd, frame.BorderWidth,
+                        set.EntryTextAlign);
+      return;
+  }
 }
 
 }  // namespace
 
-void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const TrafficTarget& target, bool ground) {
-  if (!(ground ? GroundLabelShown(display, target) : TowerLabelShown(display, target))) return;
+void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const TrafficTarget& target,
+                      const TrafficLabelFrame& frame) {
   HDC dc = set.Dc;
   const int cy = set.CellHeight;
-  const POINT offset = OffsetOfLabel(display, target.Callsign, ground, set.Scale);
-  const int layoutKind = ground ? LayoutKindGnd : LayoutKindTwr;
-  LabelItemContext context(display, display, ground ? LabelKind::Gnd : LabelKind::Twr, target.Category,
-                           target.Target, target.Plan, target.Emphasised, target.ModeAShown, target.ModeSShown, 0);
+  const POINT offset = frame.Offset;
+  const int layoutKind = frame.Kind == LabelKind::Gnd   ? LayoutKindGnd
+                         : frame.Kind == LabelKind::App ? LayoutKindApp
+                                                        : LayoutKindTwr;
+  LabelItemContext context(display, display, frame.Kind, target.Category, target.Target, target.Plan,
+                           target.Emphasised, target.ModeAShown, target.ModeSShown, frame.FieldObjectType);
   if (target.ObjectMessage) {
     context.OfferObjectMessage(target.ObjectMessageFor ? &*target.ObjectMessageFor : nullptr, *target.ObjectMessage);
   }
@@ -81,24 +98,21 @@ void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const Tr
   int ax = p.x + offset.x;
   const int ay = p.y + offset.y - 2;
   if (offset.x < 0) ax -= label.Width + 2;
+
   const RECT rect = LabelBox(label, ax, ay, cy);
-
-  // The label's own object carries the information text its fields carry.
-  int type = ground ? 1201 : 1101;
-  if (ground && target.ModeSShown) {
-    type = 1203;
-  } else if (target.Plan.IsValid()) {
-    type = ground ? 1202 : 1102;
+  // The label's own object carries the information text its fields carry;
+  // in an inset window it ends at the window's label area (the emphasis
+  // keeps the whole rectangle).
+  RECT objectRect = rect;
+  if (frame.ClipArea) {
+    const RECT& clip = *frame.ClipArea;
+    objectRect = RECT{std::max(rect.left, clip.left), std::max(rect.top, clip.top), std::min(rect.right, clip.right),
+                      std::min(rect.bottom, clip.bottom)};
   }
-  display.AddScreenObject(type, target.Callsign.c_str(), rect, true, context.ObjectMessage().c_str());
+  display.AddScreenObject(frame.ObjectType, target.Callsign.c_str(), objectRect, true,
+                          context.ObjectMessage().c_str());
 
-  if (target.Emphasised) {
-    EmphasiseLabelBox(dc, rect, ground ? display.GroundLabel_Transparency_Bg : display.TowerLabel_Transparency_Bg,
-                      ground ? display.Color_SelectedLabelFill_Gnd : display.Color_SelectedLabelFill_Twr,
-                      ground ? display.GroundLabel_Transparency_Bd : display.TowerLabel_Transparency_Bd,
-                      ground ? display.Color_SelectedLabelBorder_Gnd : display.Color_SelectedLabelBorder_Twr, set.S1,
-                      set.EntryTextAlign);
-  }
+  if (target.Emphasised) Emphasise(display, set, rect, frame);
 
   // Line 0 stands one line above the leader's end; empty lines below it
   // take no room.

@@ -1,6 +1,8 @@
-// Phase 2: every radar target on the main display, in ground or tower
-// drawing: history dots, the heading line or the prediction, the symbol, its
-// screen object and the label; the aircraft under the pointer comes last.
+// The aircraft passes: every radar target on the main display (phase 2), in
+// ground or tower drawing, and in the APP and TSW inset windows (phase 3):
+// history dots, the heading line or the prediction, the symbol, its screen
+// object and the label; the aircraft under the pointer comes last. A TSW
+// window draws as the ground drawing does, with the window's own values.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "display/screen.h"
 #include "display/label_lines.h"
 #include "display/traffic_drawing.h"
+#include "settings/label_layout.h"
 #include "interaction/aircraft_info.h"
 #include "interaction/interaction_state.h"
 #include "maps/symbol_programs.h"
@@ -35,25 +38,32 @@ bool InArea(POINT p, const RECT& area) {
 
 const std::vector<SymbolOp>& Symbol(SymbolKind kind) { return gStands.TargetSymbols.Of(kind); }
 
+// Which drawing a pass does.
+enum class PassKind { Ground, Tower, Approach };
+
+// What the ground drawing reads: the display's values or a TSW window's
+// copies.
+struct GroundValues {
+  int HistoryDots = 0;
+  bool HeadingLine = false;
+  int AltFilterAal = 0;
+  GroundLabelFilters Filters{};
+  // Degrees added to a reported heading for its line on the surface.
+  double HeadingTurn = 0.0;
+};
+
 class AircraftPass {
  public:
-  AircraftPass(CAXscreen& display, PhaseObjects& objects)
-      : d_(display), set_(display, objects), dc_(set_.Dc), host_(display.GetPlugIn()) {}
+  AircraftPass(CAXscreen& display, const TrafficDrawingSet& set, const SurfaceProjection& project, const RECT& area,
+               PassKind kind, const InsetTrafficSurface* inset)
+      : d_(display), set_(set), dc_(set_.Dc), host_(display.GetPlugIn()), project_(project), area_(area),
+        kind_(kind), inset_(inset) {}
+
+  void SetGroundValues(const GroundValues& values) { ground_ = values; }
 
   void Run() {
-    const InteractionState& ui = gInteraction;
-    if (ui.GroundModeActive && d_.GroundLabel) {
-      ground_ = true;
-    } else if (!ui.TowerModeActive) {
-      return;
-    }
     if (!host_) return;
-    if (ground_ && d_.Track_Heading_Line) {
-      // Bearing of the screen's up direction, for the heading lines.
-      screenUp_ = InitialBearing(d_.ConvertCoordFromPixelToPosition(POINT{100, 100}),
-                                 d_.ConvertCoordFromPixelToPosition(POINT{100, 0}), true);
-    }
-    const std::string emphasised = ui.HoveredCallsign;
+    const std::string emphasised = gInteraction.HoveredCallsign;
     for (CRadarTarget t = host_->RadarTargetSelectFirst(); t.IsValid(); t = host_->RadarTargetSelectNext(t)) {
       if (!emphasised.empty() && emphasised == HostLabelText(t.GetCallsign())) continue;
       Handle(t, false);
@@ -75,10 +85,14 @@ class AircraftPass {
     target.Callsign = HostLabelText(t.GetCallsign());
     target.Position = t.GetPosition();
     target.RadarFlags = target.Position.GetRadarFlags();
-    target.Pixel = d_.ConvertCoordFromPositionToPixel(target.Position.GetPosition());
+    target.Pixel = project_(target.Position.GetPosition());
+    if (kind_ == PassKind::Approach) {
+      target.Plan = t.GetCorrelatedFlightPlan();
+      return DrawApproach(target);
+    }
     const CFlightPlan byCallsign = host_->FlightPlanSelect(target.Callsign.c_str());
     modeSCapable_ = HasModeS(byCallsign) || target.RadarFlags >= 4;
-    if (ground_) {
+    if (kind_ == PassKind::Ground) {
       target.Plan = byCallsign;
       DrawGround(target);
     } else {
@@ -104,13 +118,53 @@ class AircraftPass {
     if (gShared.Equip_ProMode && !target.ModeSShown) target.Plan = target.Target.GetCorrelatedFlightPlan();
     target.Category = TrafficCategoryOf(target.Plan, gInteraction.CurrentScreenAirport);
 
-    const int ceiling = view.Airport_Elevation + d_.System_GroundMode_AltFilter_AAL;
+    const int ceiling = view.Airport_Elevation + ground_.AltFilterAal;
     DrawGroundHistory(target, ceiling);
-    if (target.Position.GetPressureAltitude() > ceiling || !InArea(target.Pixel, gInteraction.RadarArea)) return;
+    if (target.Position.GetPressureAltitude() > ceiling || !InArea(target.Pixel, area_)) return;
 
     const int kind = ChooseColourKind(target, d_.GroundLabel_UseSelColor, d_.Color_Selected);
     const POINT p = target.Pixel;
-    if (target.ModeSShown || target.ModeAShown) {
+    DrawGroundSymbol(target, kind, target.ModeSShown || target.ModeAShown);
+
+    // The ground's plan is the one the host selects by the target's callsign.
+    if (target.ModeSShown) {
+      AddSymbolObject(target, 1002, target.Callsign, BuildAircraftInfoText(d_, d_, target.Plan), target.Callsign);
+    } else if (target.Plan.IsValid()) {
+      const std::string callsign = HostLabelText(target.Plan.GetCallsign());
+      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, target.Plan), callsign);
+    } else {
+      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track", std::nullopt);
+    }
+
+    if (ground_.HeadingLine) {
+      const double a = (target.Position.GetReportedHeadingTrueNorth() + ground_.HeadingTurn) * DegToRad;
+      MoveToEx(dc_, p.x, p.y, nullptr);
+      LineTo(dc_, RoundedPixels(p.x + 11 * set_.Scale * std::sin(a)),
+             RoundedPixels(p.y - 11 * set_.Scale * std::cos(a)));
+    }
+    if (!GroundLabelShown(ground_.Filters, target)) return;
+    TrafficLabelFrame frame;
+    frame.Kind = LabelKind::Gnd;
+    frame.BorderWidth = set_.S1;
+    const int variant = target.ModeSShown ? 3 : target.Plan.IsValid() ? 2 : 1;
+    if (inset_) {
+      // Window id + 10, + 20 or + 30; the fields' objects are the label's.
+      frame.Offset = InsetLabelOffset(target.Callsign, GroundOffsets);
+      frame.ObjectType = frame.FieldObjectType = inset_->WindowId + 10 * variant;
+      frame.ClipArea = &inset_->LabelArea;
+    } else {
+      frame.Offset = MainLabelOffset(target.Callsign, true);
+      frame.ObjectType = 1200 + variant;
+    }
+    DrawTrafficLabel(d_, set_, target, frame);
+  }
+
+  // The ground symbol: a secondary one (with SPI) when `secondary`, else the
+  // primary one; a built-in shape in the colour kind's wide pen when the
+  // symbols file has none.
+  void DrawGroundSymbol(const TrafficTarget& target, int kind, bool secondary) {
+    const POINT p = target.Pixel;
+    if (secondary) {
       const auto& symbol = Symbol(Spi(target) ? SymbolKind::GND_SSR_SPI : SymbolKind::GND_SSR);
       if (!symbol.empty()) {
         DrawKindSymbol(symbol, kind, p);
@@ -130,24 +184,23 @@ class AircraftPass {
         Circle(p, set_.S5);
       }
     }
+  }
 
-    // The ground's plan is the one the host selects by the target's callsign.
-    if (target.ModeSShown) {
-      AddSymbolObject(target, 1002, target.Callsign, BuildAircraftInfoText(d_, d_, target.Plan), target.Callsign);
-    } else if (target.Plan.IsValid()) {
-      const std::string callsign = HostLabelText(target.Plan.GetCallsign());
-      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, target.Plan), callsign);
-    } else {
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track", std::nullopt);
-    }
-
-    if (d_.Track_Heading_Line) {
-      const double a = (target.Position.GetReportedHeadingTrueNorth() - screenUp_) * DegToRad;
-      MoveToEx(dc_, p.x, p.y, nullptr);
-      LineTo(dc_, RoundedPixels(p.x + 11 * set_.Scale * std::sin(a)),
-             RoundedPixels(p.y - 11 * set_.Scale * std::cos(a)));
-    }
-    DrawTrafficLabel(d_, set_, target, true);
+  // A dragged label keeps its own offset; others take the display's offset
+  // of their kind at the track scale.
+  POINT MainLabelOffset(const std::string& callsign, bool ground) const {
+    const auto placed = d_.LabelPlacements.find(callsign);
+    if (placed != d_.LabelPlacements.end()) return placed->second[ground ? 0 : 1];
+    return ScaledOffset(d_.LabelOffsets[ground ? GroundOffsets : TowerOffsets]);
+  }
+  POINT InsetLabelOffset(const std::string& callsign, int offsetKind) const {
+    const auto& dragged = inset_->Window.LabelOffsetMap;
+    const auto placed = dragged.find(callsign);
+    if (placed != dragged.end()) return placed->second;
+    return ScaledOffset(d_.LabelOffsets[static_cast<std::size_t>(offsetKind)]);
+  }
+  POINT ScaledOffset(const LabelOffset& base) const {
+    return POINT{RoundedPixels(base.dx * set_.Scale), RoundedPixels(base.dy * set_.Scale)};
   }
 
   bool ModeSShown(int flags) const {
@@ -163,7 +216,7 @@ class AircraftPass {
     const auto& symbol = Symbol(SymbolKind::GND_HISTORY);
     const COLORREF colour = d_.Color_Unknown;
     CRadarTargetPositionData position = target.Position;
-    for (int i = 0; i < d_.Track_HistoryDots_GND; ++i) {
+    for (int i = 0; i < ground_.HistoryDots; ++i) {
       position = target.Target.GetPreviousPosition(position);
       if (!position.IsValid()) break;
       const int flags = position.GetRadarFlags();
@@ -172,14 +225,119 @@ class AircraftPass {
         continue;
       }
       if (position.GetPressureAltitude() >= ceiling) continue;
-      const POINT p = d_.ConvertCoordFromPositionToPixel(position.GetPosition());
-      if (!symbol.empty()) {
-        DrawKindSymbol(symbol, static_cast<int>(TrafficCategory::Other), p);
-      } else if (set_.S1 >= 2) {
-        FillSquare(p, set_.S1, colour);
-      } else {
-        SetPixelV(dc_, p.x, p.y, colour);
+      DrawHistoryDot(symbol, colour, project_(position.GetPosition()));
+    }
+  }
+
+  // One history dot, whatever the category: the symbols file's dot, else a
+  // square of the track scale (one pixel below scale 2).
+  void DrawHistoryDot(const std::vector<SymbolOp>& symbol, COLORREF colour, POINT p) {
+    if (!symbol.empty()) {
+      DrawKindSymbol(symbol, static_cast<int>(TrafficCategory::Other), p);
+    } else if (set_.S1 >= 2) {
+      FillSquare(p, set_.S1, colour);
+    } else {
+      SetPixelV(dc_, p.x, p.y, colour);
+    }
+  }
+
+  // ---- Approach drawing (APP windows) ----
+
+  // Within the airport's radius and below its elevation + 50 ft: traffic of
+  // the ground picture, not of an APP window.
+  bool NearAirport(const CRadarTargetPositionData& position) const {
+    const ViewSettings& view = d_.View;
+    return position.GetPosition().DistanceTo(view.Airport_Refpoint) < view.Airport_Radius &&
+           position.GetPressureAltitude() < view.Airport_Elevation + 50;
+  }
+
+  void DrawApproach(TrafficTarget& target) {
+    const DisplayWindow& window = inset_->Window;
+    const auto& dot = Symbol(SymbolKind::GND_HISTORY);
+    CRadarTargetPositionData position = target.Position;
+    for (int i = 0; i < window.HistoryDots; ++i) {
+      position = target.Target.GetPreviousPosition(position);
+      if (!position.IsValid()) break;
+      if (position.GetRadarFlags() < 1 || NearAirport(position)) continue;
+      const POINT p = project_(position.GetPosition());
+      if (InArea(p, area_)) DrawHistoryDot(dot, d_.Color_Unknown, p);
+    }
+    if (target.RadarFlags == 0 || NearAirport(target.Position) || !InArea(target.Pixel, area_)) return;
+
+    target.Category = TrafficCategoryOf(target.Plan, gInteraction.CurrentScreenAirport);
+    const bool modeC = target.RadarFlags >= 2;
+    target.ModeAShown = modeC;
+    target.ModeSShown = target.RadarFlags >= 4;
+    const int kind = ChooseColourKind(target, d_.AppLabel_UseSelColor, d_.SelectedSymbolColors[0]);
+    if (window.PredictionLine >= 1) DrawApproachPrediction(target, window.PredictionLine, kind);
+    DrawGroundSymbol(target, kind, modeC);
+
+    const int altitude = modeC && window.AltFilter <= d_.TransitionAltitude ? target.Position.GetPressureAltitude()
+                                                                            : target.Position.GetFlightLevel();
+    if (altitude >= window.AltFilter + 50) return;
+    TrafficLabelFrame frame;
+    frame.Kind = LabelKind::App;
+    frame.Offset = InsetLabelOffset(target.Callsign, ApproachOffsets);
+    frame.ObjectType = frame.FieldObjectType = inset_->WindowId + 10;
+    frame.ClipArea = &inset_->LabelArea;
+    frame.BorderWidth = ScaledPixels(gSettings.System_GUI_Scale_Windows);
+    DrawTrafficLabel(d_, set_, target, frame);
+  }
+
+  // The prediction of `minutes` minutes in the pen of the colour kind, by
+  // the display's prediction type: minute marks, dashes or a plain line.
+  void DrawApproachPrediction(const TrafficTarget& target, int minutes, int kind) {
+    const double track = CalcTrack(target.Target, true);
+    const double perMinute = CalcGS(target.Target) / 60.0;
+    const CPosition start = target.Position.GetPosition();
+    const auto ahead = [&](double m) { return project_(GeoDestination(start, track, m * perMinute, false)); };
+    const POINT p = target.Pixel;
+    switch (d_.Track_PredictionLine_APP_Type) {
+      case 0: {
+        POINT from = p;
+        for (int i = 1; i <= minutes; ++i) {
+          if (i >= 2) DrawMinuteMark(from, kind);
+          const POINT to = ahead(i);
+          MoveToEx(dc_, from.x, from.y, nullptr);
+          LineTo(dc_, to.x, to.y);
+          from = to;
+        }
+        break;
       }
+      case 1:
+        for (int i = 1; i <= minutes; ++i) {
+          const POINT end = ahead(i);
+          const POINT begin = ahead(i - 0.9);
+          MoveToEx(dc_, end.x, end.y, nullptr);
+          LineTo(dc_, begin.x, begin.y);
+        }
+        break;
+      default:
+        MoveToEx(dc_, p.x, p.y, nullptr);
+        for (int i = 1; i <= minutes; ++i) {
+          const POINT to = ahead(i);
+          LineTo(dc_, to.x, to.y);
+        }
+        break;
+    }
+  }
+
+  // The symbols file's minute mark in the kind's wide pen, else a square in
+  // the text colour.
+  void DrawMinuteMark(POINT p, int kind) {
+    const auto& symbol = Symbol(SymbolKind::APP_PREDMIN);
+    if (!symbol.empty()) {
+      DrawTargetSymbol(dc_, symbol, set_.WidePens[kind], set_.Brushes[kind], set_.Colours[kind], p.x, p.y);
+      return;
+    }
+    const int s1 = set_.S1;
+    if (s1 >= 1) {
+      const RECT square{p.x - s1 + 1, p.y - s1 + 1, p.x + s1 + 1, p.y + s1 + 1};
+      HBRUSH brush = CreateSolidBrush(GetTextColor(dc_));
+      FillRect(dc_, &square, brush);
+      DeleteObject(brush);
+    } else {
+      SetPixelV(dc_, p.x, p.y, GetTextColor(dc_));
     }
   }
 
@@ -195,7 +353,7 @@ class AircraftPass {
 
     DrawTowerHistory(target, kind);
     const POINT p = target.Pixel;
-    if (!InArea(p, gInteraction.RadarArea)) return;
+    if (!InArea(p, area_)) return;
 
     if (flags >= 1) DrawPrediction(target);
 
@@ -242,7 +400,13 @@ class AircraftPass {
     } else if (flags >= 1) {
       AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track", std::nullopt);
     }
-    DrawTrafficLabel(d_, set_, target, false);
+    if (!TowerLabelShown(d_, target)) return;
+    TrafficLabelFrame frame;
+    frame.Kind = LabelKind::Twr;
+    frame.Offset = MainLabelOffset(target.Callsign, false);
+    frame.ObjectType = planValid ? 1102 : 1101;
+    frame.BorderWidth = set_.S1;
+    DrawTrafficLabel(d_, set_, target, frame);
   }
 
   template <class BuiltIn>
@@ -262,7 +426,7 @@ class AircraftPass {
       position = target.Target.GetPreviousPosition(position);
       if (!position.IsValid()) break;
       if (position.GetRadarFlags() < 1) continue;
-      const POINT p = d_.ConvertCoordFromPositionToPixel(position.GetPosition());
+      const POINT p = project_(position.GetPosition());
       if (!symbol.empty()) {
         DrawKindSymbol(symbol, kind, p);
       } else if (d_.Track_HistoryDots_TWR_Type != 0) {
@@ -285,9 +449,8 @@ class AircraftPass {
     const double perMinute = CalcGS(target.Target) / 60.0;
     const CPosition start = target.Position.GetPosition();
     for (int i = 1; i <= minutes; ++i) {
-      const POINT end = d_.ConvertCoordFromPositionToPixel(GeoDestination(start, track, i * perMinute, false));
-      const POINT begin =
-          d_.ConvertCoordFromPositionToPixel(GeoDestination(start, track, (i - 0.9) * perMinute, false));
+      const POINT end = project_(GeoDestination(start, track, i * perMinute, false));
+      const POINT begin = project_(GeoDestination(start, track, (i - 0.9) * perMinute, false));
       MoveToEx(dc_, end.x, end.y, nullptr);
       LineTo(dc_, begin.x, begin.y);
     }
@@ -360,17 +523,27 @@ class AircraftPass {
   }
 
   CAXscreen& d_;
-  TrafficDrawingSet set_;
+  const TrafficDrawingSet& set_;
   HDC dc_;
   EuroScopePlugIn::CPlugIn* host_;
-  bool ground_ = false;
+  const SurfaceProjection& project_;
+  const RECT area_;
+  const PassKind kind_;
+  const InsetTrafficSurface* inset_;
+  GroundValues ground_;
   bool modeSCapable_ = false;
-  double screenUp_ = 0.0;
 };
+
+GroundLabelFilters DisplayLabelFilters(const CAXscreen& d) {
+  return {d.GroundLabel_Filter_Stby, d.GroundLabel_Filter_Squawk_Error, d.GroundLabel_Filter_NoState,
+          d.GroundLabel_Filter_OnFreq, d.GroundLabel_Filter_Parked};
+}
 
 }  // namespace
 
-TrafficDrawingSet::TrafficDrawingSet(CAXscreen& display, PhaseObjects& objects) : Dc(objects.Dc()) {
+TrafficDrawingSet::TrafficDrawingSet(CAXscreen& display, PhaseObjects& objects, const FontSpec& labelFont,
+                                     COLORREF selectedColour)
+    : Dc(objects.Dc()) {
   const double s = gSettings.System_GUI_Scale_Tracks;
   Scale = s;
   S1 = ScaledPixels(s);
@@ -379,15 +552,13 @@ TrafficDrawingSet::TrafficDrawingSet(CAXscreen& display, PhaseObjects& objects) 
   S5 = ScaledPixels(5 * s);
   EntryTextAlign = GetTextAlign(Dc);
 
-  GroundLabelFont = objects.Font(display.GroundLabel_Font, s);
-  TowerLabelFont = objects.Font(display.TowerLabel_Font, s);
-  objects.Select(gInteraction.GroundModeActive ? GroundLabelFont : TowerLabelFont);
+  LabelFont = objects.Font(labelFont, s);
+  objects.Select(LabelFont);
   SIZE cell{};
   GetTextExtentPoint32A(Dc, "X", &cell);
   CellHeight = cell.cy;
 
-  Colours = {gInteraction.GroundModeActive ? display.Color_Selected : display.SelectedSymbolColors[1],
-             display.Color_Departure, display.Color_Arrival, display.Color_Unknown};
+  Colours = {selectedColour, display.Color_Departure, display.Color_Arrival, display.Color_Unknown};
   for (std::size_t k = 0; k < Colours.size(); ++k) {
     WidePens[k] = objects.Pen(S1, Colours[k]);
     ThinPens[k] = objects.Pen(1, Colours[k]);
@@ -402,10 +573,44 @@ TrafficDrawingSet::TrafficDrawingSet(CAXscreen& display, PhaseObjects& objects) 
 }
 
 void DrawAircraft(CAXscreen& display, PhaseObjects& objects) {
+  const InteractionState& ui = gInteraction;
+  const bool ground = ui.GroundModeActive;
+  const TrafficDrawingSet set(display, objects, ground ? display.GroundLabel_Font : display.TowerLabel_Font,
+                              ground ? display.Color_Selected : display.SelectedSymbolColors[1]);
   // Labels show the picture between their letters.
   const int previousMode = SetBkMode(objects.Dc(), TRANSPARENT);
-  AircraftPass pass(display, objects);
-  pass.Run();
-  pass.End();
+  const SurfaceProjection project(display, display, 0, 0, 0);
+  if (ground && display.GroundLabel) {
+    AircraftPass pass(display, set, project, ui.RadarArea, PassKind::Ground, nullptr);
+    GroundValues values{display.Track_HistoryDots_GND, display.Track_Heading_Line,
+                        display.System_GroundMode_AltFilter_AAL, DisplayLabelFilters(display), 0.0};
+    if (values.HeadingLine) {
+      // Bearing of the screen's up direction.
+      values.HeadingTurn = -InitialBearing(display.ConvertCoordFromPixelToPosition(POINT{100, 100}),
+                                           display.ConvertCoordFromPixelToPosition(POINT{100, 0}), true);
+    }
+    pass.SetGroundValues(values);
+    pass.Run();
+    pass.End();
+  } else if (ui.TowerModeActive) {
+    AircraftPass pass(display, set, project, ui.RadarArea, PassKind::Tower, nullptr);
+    pass.Run();
+    pass.End();
+  } else {
+    SelectObject(objects.Dc(), set.BackgroundBrush);
+  }
   SetBkMode(objects.Dc(), previousMode);
+}
+
+void DrawInsetTraffic(CAXscreen& display, const TrafficDrawingSet& set, InsetTrafficSurface& surface,
+                      bool approach) {
+  const int previousMode = SetBkMode(set.Dc, TRANSPARENT);
+  AircraftPass pass(display, set, surface.Project, surface.AircraftArea,
+                    approach ? PassKind::Approach : PassKind::Ground, &surface);
+  if (!approach) {
+    const DisplayWindow& w = surface.Window;
+    pass.SetGroundValues(GroundValues{w.HistoryDots, w.HeadingLine, w.AltFilterAal, w.LabelFilters, w.Rotation});
+  }
+  pass.Run();
+  SetBkMode(set.Dc, previousMode);
 }

@@ -29,9 +29,6 @@ void HandleTopBarClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& displ
 // The lists are handled there; the tool windows go on to
 // HandleToolWindowClick (tool_window_clicks.h).
 void HandleListWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
-// The frames of the inbound and outbound windows (99100 + i, 99200 + i).
-void HandleRunwayEndWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display,
-                                const ScreenClick& click);
 // The map-selection window: its frame and scroll objects (21), folder rows
 // (2101) and map rows (2102).
 void HandleMapSelectionClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);

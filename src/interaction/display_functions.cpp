@@ -92,12 +92,9 @@ void ApplyRawVideo(DisplayData& display, int& displayValue, int DisplayWindow::*
   }
 }
 
-// The pairs of the display's default label offsets.
-enum LabelOffsetPair { GroundOffsets = 0, ApproachOffsets = 1, TowerOffsets = 2, ApproachPathOffsets = 3 };
-
-// Changes one coordinate of a default label offset. The labels placed from
+// Changes one coordinate of a default label offset (pair GroundOffsets …). The labels placed from
 // the old default start again from the new one. False when nothing changed.
-bool SetDefaultLabelOffset(DisplayData& display, LabelOffsetPair kind, bool y, std::string_view text) {
+bool SetDefaultLabelOffset(DisplayData& display, int kind, bool y, std::string_view text) {
   const int value = EditLabelOffset(text);
   LabelOffset& pair = display.LabelOffsets[kind];
   int& slot = y ? pair.dy : pair.dx;

@@ -1,6 +1,7 @@
 #include "interaction/tool_window_clicks.h"
 
 #include "interaction/click_dispatch.h"
+#include "interaction/family_window_clicks.h"
 #include "settings/display_data.h"
 
 namespace {
@@ -50,22 +51,20 @@ void HandleToolWindowClick(DisplayData& display, const ScreenClick& click) {
   }
 }
 
-bool HandleApproachPathOrWindRoseClick(DisplayData& display, const ScreenClick& click) {
-  const int family = click.Type / 100 * 100;
-  const int index = click.Type - family;
-  if (family == ApproachPathWindowIdBase) {
-    if (static_cast<std::size_t>(index) >= display.ApproachPathWindows.size()) return true;
-    if (StackWindow(display, click) || click.Button != Left || click.Id != "close") return true;
-    ApproachPath& path = display.ApproachPathWindows[static_cast<std::size_t>(index)];
-    path.windowOpen = false;
-    path.autoOpenRunway.clear();
-    HideWindowId(display.ZOrder, click.Type);
-    return true;
-  }
-  if (family != WindRoseWindowIdBase) return false;
-  if (static_cast<std::size_t>(index) >= display.WindRoseWindows.size()) return true;
-  if (click.Button != Left && click.Button != Right) return true;
-  if (StackWindow(display, click) || click.Button != Left) return true;
+void HandleApproachPathWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
+  const int index = click.Type - ApproachPathWindowIdBase;
+  if (index < 0 || static_cast<std::size_t>(index) >= display.ApproachPathWindows.size()) return;
+  if (StackWindow(display, click) || click.Button != Left || click.Id != "close") return;
+  ApproachPath& path = display.ApproachPathWindows[static_cast<std::size_t>(index)];
+  path.windowOpen = false;
+  path.autoOpenRunway.clear();
+  HideWindowId(display.ZOrder, click.Type);
+}
+
+void HandleWindRoseWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
+  const int index = click.Type - WindRoseWindowIdBase;
+  if (index < 0 || static_cast<std::size_t>(index) >= display.WindRoseWindows.size()) return;
+  if (StackWindow(display, click) || click.Button != Left) return;
   WindRoseWindow& rose = display.WindRoseWindows[static_cast<std::size_t>(index)];
   if (click.Id == "close") {
     rose.Open = rose.AutoArrival = rose.AutoDeparture = false;
@@ -73,5 +72,4 @@ bool HandleApproachPathOrWindRoseClick(DisplayData& display, const ScreenClick& 
   } else if (click.Id == "mode") {
     rose.Wide = !rose.Wide;
   }
-  return true;
 }

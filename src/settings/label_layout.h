@@ -63,4 +63,8 @@ struct LabelOffset {
 };
 // Index by label kind in the order ground (also TSW), APP, tower, APW.
 using LabelOffsetSet = std::array<LabelOffset, 4>;
+inline constexpr int GroundOffsets = 0;
+inline constexpr int ApproachOffsets = 1;
+inline constexpr int TowerOffsets = 2;
+inline constexpr int ApproachPathOffsets = 3;
 inline constexpr LabelOffsetSet DefaultLabelOffsets{{{15, 15}, {15, 15}, {5, 20}, {0, -20}}};

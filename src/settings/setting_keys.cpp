@@ -11,6 +11,7 @@ void AddBuiltinSettingKeys() {
   AddTrackSettingKeys();
   AddListSettingKeys();
   AddAircraftSettingKeys();
+  AddInsetWindowSettingKeys();
   AddAirportSettingKeys();
   AddRunwaySettingKeys();
   AddShortcutSettingKeys();

@@ -125,8 +125,6 @@ void AddColourSettingKeys() {
       ColourKey(SETTING_DISPLAY_ROW(Color_CW_DimText)),
       SettingWithoutKey<std::array<COLORREF, 3>>(SettingGlobal<&S::SelectedSymbolColors>,
                                                  DisplayCopy<&DisplayData::SelectedSymbolColors>),
-      // Color_BlackAndWhite writes it; the window keys own the rest of it.
-      SettingWithoutKey<WindowRotation>(SettingGlobal<&S::Window_APP_Rotation>),
       DefaultActiveMapsCopy(),
 
       FlagKey(SHARED_GLOBAL_ROW(Equip_ProMode)),

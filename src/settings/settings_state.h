@@ -329,6 +329,10 @@ struct SettingsState : ListSettings {
   // Where new inset windows of a display start (global only, pixels).
   POINT Window_APP_DefPos{100, 100};
   POINT Window_TSW_DefPos{100, 100};
+  // The size of an APP or TSW window that a layout entry or a menu opens
+  // without one (global only, pixels).
+  SIZE Window_APP_DefSize{200, 200};
+  SIZE Window_TSW_DefSize{200, 200};
   // A value typed into an inset-window menu goes to the display and to every
   // window of the kind (APP, TSW, approach path) instead of one window.
   bool Window_APP_Sync_Display = true;
@@ -354,6 +358,22 @@ struct SettingsState : ListSettings {
   int Window_WindRose_Units_QFE = 0;
   int Window_Maps_Items = 12;
   int Window_Maps_Sorting = 0;
+  // TSW windows follow the display's raw video.
+  bool Window_TSW_Sync_RawVideo = true;
+  // The globals of the APP and TSW window values that a display copies when
+  // it is created (ViewSettings). The TSW scale holds 10 until the first
+  // reset, which writes 100.
+  int Window_APP_Number = 1;
+  int Window_APP_Extensions = 0;
+  double Window_APP_Extensions_TickWidth = 0.2;
+  int Window_APP_AltFilter = 99900;
+  double Window_APP_Scale = 10.0;
+  bool Window_APP_Draw_Runways = true;
+  bool Window_APP_Draw_Scale = true;
+  bool Window_APP_Draw_NorthRef = true;
+  int Window_TSW_Number = 1;
+  WindowRotation Window_TSW_Rotation{true, 0.0};
+  double Window_TSW_Scale = 10.0;
 
   SettingKeyTable Registry;
 };

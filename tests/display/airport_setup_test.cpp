@@ -73,7 +73,7 @@ TEST_F(AirportSetUpTest, GroundDisplayGetsItsAirportFromTheSectorFile) {
   EXPECT_EQ(d.ApproachWindows[0].Number, 1);
   EXPECT_EQ(d.ApproachWindows[0].Scale, 10.0);
   EXPECT_EQ(d.TowerWindows[0].Number, 2);
-  EXPECT_EQ(d.TowerWindows[0].Scale, 100.0);
+  EXPECT_EQ(d.TowerWindows[0].Scale, 10.0);  // no global load yet: the TSW scale before its reset
   EXPECT_EQ(d.TowerWindows[0].Centre.m_Latitude, 52.30);
 
   EXPECT_EQ(gSettings.CurrentViewSettings.AirportIcao, "EHAM");

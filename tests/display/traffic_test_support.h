@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,11 @@ class TrafficTest : public DisplayTest {
   // Phases 1 and 2 of display 0 on a fresh recording surface; the screen
   // objects of the host are those of this drawing only.
   const std::vector<platform::DrawRecord>& Draw() {
+    return DrawPhases({EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS, EuroScopePlugIn::REFRESH_PHASE_AFTER_TAGS});
+  }
+  const std::vector<platform::DrawRecord>& DrawPhases(std::initializer_list<int> phases) {
     FreshSurface();
-    Screen().OnRefresh(dc_, EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS);
-    Screen().OnRefresh(dc_, EuroScopePlugIn::REFRESH_PHASE_AFTER_TAGS);
+    for (int phase : phases) Screen().OnRefresh(dc_, phase);
     return platform::Records(dc_);
   }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "interaction/family_window_clicks.h"
 #include "interaction/tool_window_clicks.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
@@ -64,27 +65,27 @@ TEST(ToolWindowClicksTest, ApproachPathAndWindRoseFrames) {
   d.WindRoseWindows = {WindRoseWindow("09", 90.0), WindRoseWindow("27", 270.0)};
   d.WindRoseWindows[1].Open = d.WindRoseWindows[1].AutoArrival = true;
   d.ZOrder = {99001, 17, 99501};
+  EuroScopePlugIn::CRadarScreen screen;
 
-  EXPECT_TRUE(HandleApproachPathOrWindRoseClick(d, Click(99001, "title")));
+  HandleApproachPathWindowClick(screen, d, Click(99001, "title"));
   EXPECT_THAT(d.ZOrder, ElementsAre(17, 99501, 99001));
-  EXPECT_TRUE(HandleApproachPathOrWindRoseClick(d, Click(99001, "close")));
+  HandleApproachPathWindowClick(screen, d, Click(99001, "close"));
   EXPECT_FALSE(d.ApproachPathWindows[1].windowOpen);
   EXPECT_EQ(d.ApproachPathWindows[1].autoOpenRunway, "");
   EXPECT_THAT(d.ZOrder, ElementsAre(17, 99501));
 
-  EXPECT_TRUE(HandleApproachPathOrWindRoseClick(d, Click(99501, "mode")));
+  HandleWindRoseWindowClick(screen, d, Click(99501, "mode"));
   EXPECT_TRUE(d.WindRoseWindows[1].Wide);
-  EXPECT_TRUE(HandleApproachPathOrWindRoseClick(d, Click(99501, "close", 3)));
+  HandleWindRoseWindowClick(screen, d, Click(99501, "close", 3));
   EXPECT_TRUE(d.WindRoseWindows[1].Open);
-  EXPECT_TRUE(HandleApproachPathOrWindRoseClick(d, Click(99501, "close")));
+  HandleWindRoseWindowClick(screen, d, Click(99501, "close"));
   const WindRoseWindow& rose = d.WindRoseWindows[1];
   EXPECT_FALSE(rose.Open || rose.AutoArrival || rose.AutoDeparture);
   EXPECT_THAT(d.ZOrder, ElementsAre(17));
 
-  // Windows the display does not have, and other families.
-  EXPECT_TRUE(HandleApproachPathOrWindRoseClick(d, Click(99507, "close")));
-  EXPECT_TRUE(HandleApproachPathOrWindRoseClick(d, Click(99005, "close")));
-  EXPECT_FALSE(HandleApproachPathOrWindRoseClick(d, Click(99301, "close")));
+  // Windows the display does not have.
+  HandleWindRoseWindowClick(screen, d, Click(99507, "close"));
+  HandleApproachPathWindowClick(screen, d, Click(99005, "close"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "interaction/click_dispatch.h"
 #include "interaction/click_handlers.h"
 #include "interaction/display_function_ids.h"
+#include "interaction/family_window_clicks.h"
 #include "interaction/label_item_clicks.h"
 #include "interaction/lists/list_scrolling.h"
 #include "interaction/tool_window_clicks.h"
@@ -286,6 +287,20 @@ void AlertsClick(CRadarScreen& screen, const ScreenClick& click) {
   gShared.AlertMap_RVM.erase(*callsign);
 }
 
+// A runway-end window's frame acts on every record of its family that
+// carries its index.
+void RunwayEndFrameClick(DisplayData& display, std::map<std::string, RunwayEndWindow>& family, int index,
+                         const ScreenClick& click) {
+  for (auto& [end, window] : family) {
+    if (window.Index != index) continue;
+    RunwayEndWindow& w = window;
+    FrameClick(display, click.Type, click, [&] {
+      w.Open = w.AutoOpen = false;
+      HideWindowId(display.ZOrder, click.Type);
+    });
+  }
+}
+
 }  // namespace
 
 void HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
@@ -303,16 +318,10 @@ void HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const Scr
   }
 }
 
-void HandleRunwayEndWindowClick(CRadarScreen&, DisplayData& display, const ScreenClick& click) {
-  const bool inbound = click.Type < OutboundWindowIdBase;
-  std::map<std::string, RunwayEndWindow>& family = inbound ? display.InboundWindows : display.OutboundWindows;
-  const int index = click.Type - (inbound ? InboundWindowIdBase : OutboundWindowIdBase);
-  for (auto& [end, window] : family) {
-    if (window.Index != index) continue;
-    RunwayEndWindow& w = window;
-    FrameClick(display, click.Type, click, [&] {
-      w.Open = w.AutoOpen = false;
-      HideWindowId(display.ZOrder, click.Type);
-    });
-  }
+void HandleInboundWindowClick(CRadarScreen&, DisplayData& display, const ScreenClick& click) {
+  RunwayEndFrameClick(display, display.InboundWindows, click.Type - InboundWindowIdBase, click);
+}
+
+void HandleOutboundWindowClick(CRadarScreen&, DisplayData& display, const ScreenClick& click) {
+  RunwayEndFrameClick(display, display.OutboundWindows, click.Type - OutboundWindowIdBase, click);
 }

@@ -1,0 +1,356 @@
+// Phase 3, last: the right-click menu of an APP, TSW or approach-path
+// window, beside the point where it was opened and kept inside the radar
+// area, with its Display, Labels and Raw Video submenus. The menu engine
+// draws the panels and entries; the entries are registered under the menu's
+// owner id, the Labels entries under the SETTINGS menu's type and ids.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "display/drawing_objects.h"
+#include "display/refresh_parts.h"
+#include "display/screen.h"
+#include "interaction/interaction_state.h"
+#include "interaction/label_fields_menu.h"
+#include "interaction/menu_engine.h"
+#include "maps/map_store.h"
+#include "settings/settings_state.h"
+#include "shared/state.h"
+
+namespace {
+
+enum class MenuKind { Approach, Tower, ApproachPath };
+
+constexpr int TopBarObjectType = 15;
+
+// The open menu: its kind and the index of its window in that family.
+struct OpenMenu {
+  MenuKind Kind;
+  int Owner;
+  std::size_t Index;
+};
+
+// Whether the window of the menu still exists.
+bool WindowExists(const CAXscreen& d, const OpenMenu& menu) {
+  switch (menu.Kind) {
+    case MenuKind::Approach: return menu.Index < d.ApproachWindows.size();
+    case MenuKind::Tower: return menu.Index < d.TowerWindows.size();
+    case MenuKind::ApproachPath: return menu.Index < d.ApproachPathWindows.size();
+  }
+  return false;
+}
+
+// Some map may be drawn in windows of this kind at the display's airport.
+bool MapsOffered(const CAXscreen& d, MenuKind kind) {
+  const MapStore& store = gMaps.mapStore;
+  return std::any_of(store.maps.begin(), store.maps.end(), [&](const MapRecord& map) {
+    const bool airport = map.airports.empty() || map.airports.contains(d.View.AirportIcao);
+    return airport && (kind == MenuKind::Tower ? map.drawFlag2 != 0 : map.drawFlagA != 0);
+  });
+}
+
+bool RawVideoOffered(const CAXscreen& d) { return !gShared.Equip_ProMode || d.View.Airport_SMR_Raw != 0; }
+
+// Moves `area` (its size kept) up and left into the radar area, never past
+// its top or left edge.
+void KeepInside(RECT& area, const RECT& radar) {
+  const int height = area.bottom - area.top;
+  const int width = area.right - area.left;
+  if (area.bottom > radar.bottom) {
+    area.top = std::max(radar.bottom - height, static_cast<int>(radar.top));
+    area.bottom = area.top + height;
+  }
+  if (area.right > radar.right) {
+    area.left = std::max(radar.right - width, static_cast<int>(radar.left));
+    area.right = area.left + width;
+  }
+}
+
+class WindowMenuDrawing {
+ public:
+  WindowMenuDrawing(HDC dc, CAXscreen& display, WindowDrawingSet& set, const OpenMenu& menu)
+      : dc_(dc), d_(display), menu_(menu), radar_(gInteraction.RadarArea) {
+    const double sw = gSettings.System_GUI_Scale_Windows;
+    look_.Scale = sw;
+    look_.CharWidth = gInteraction.WindowCharWidth;
+    look_.DisplayStyle = display.DisplayStyle;
+    look_.EntryType = menu.Owner;
+    look_.PanelType = menu.Owner;
+    look_.PanelId = "wmbg";
+    look_.MouseOverId = gInteraction.MouseOverId;
+    look_.PanelPen = set.ThinBackgroundPen;
+    look_.PanelBrush = set.BackgroundBrush;
+    look_.HighlightBrush = set.SelectedItemBrush;
+    look_.TickPen = set.WindowForegroundPen;
+    look_.GreyTickPen = set.WindowForeground2Pen;
+    look_.Foreground = display.Color_WForeground;
+    look_.Foreground2 = display.Color_WForeground2;
+    SelectObject(dc, set.WindowFont);
+    SetTextColor(dc, display.Color_WForeground);
+  }
+
+  void Draw() {
+    DrawMain();
+    InteractionState& ui = gInteraction;
+    if (ui.DisplaySubmenuOpen) DrawDisplaySubmenu();
+    if (ui.LabelsSubmenuOpen) DrawLabelsSubmenu();
+    if (ui.RawVideoSubmenuOpen) DrawRawVideoSubmenu();
+    SetTextColor(dc_, d_.Color_WForeground);
+  }
+
+ private:
+  int H() const { return look_.RowHeight(); }
+
+  void DrawMain() {
+    POINT& pos = gInteraction.WindowMenuPos;
+    const double rows = menu_.Kind == MenuKind::Tower ? 5.5 : menu_.Kind == MenuKind::Approach ? 4.5 : 3.5;
+    RECT area;
+    area.top = std::max(pos.y - H() / 2, static_cast<int>(radar_.top));
+    area.bottom = area.top + static_cast<int>(std::lround(H() * rows)) + look_.Stroke() + 2;
+    area.left = std::max(pos.x - look_.Chars(6.5), static_cast<int>(radar_.left));
+    area.right = area.left + look_.Chars(13);
+    KeepInside(area, radar_);
+    pos = POINT{area.left + look_.Chars(6.5), area.top + H() / 2};
+    main_ = area;
+
+    MenuPanel panel = PlainMenuPanel(look_, area);
+    DrawMenuPanel(d_, dc_, look_, area);
+    // Title and a line of dashes, centred.
+    const RECT& row = panel.FirstRow;
+    SetTextAlign(dc_, TA_BASELINE | TA_CENTER);
+    SetTextColor(dc_, d_.Color_WForeground);
+    const int middle = (row.left + row.right) / 2;
+    int baseline = panel.FirstBaseline;
+    TextOutA(dc_, middle, baseline, Title());
+    baseline += static_cast<int>(std::lround(0.6 * H()));
+    TextOutA(dc_, middle, baseline, "-----------");
+    SetTextAlign(dc_, TA_BASELINE | TA_LEFT);
+
+    OffsetRect(&panel.FirstRow, 0, static_cast<int>(std::lround(1.5 * H())));
+    panel.FirstBaseline = baseline + static_cast<int>(std::lround(0.9 * H()));
+    const InteractionState& ui = gInteraction;
+    std::vector<MenuEntry> entries;
+    entries.push_back(MenuItem("Display", "WindowMenuDisplay").OpensSubmenu(ui.DisplaySubmenuOpen));
+    entries.push_back(MenuItem("Labels", "WindowMenuLabels").OpensSubmenu(ui.LabelsSubmenuOpen));
+    if (menu_.Kind == MenuKind::Tower) {
+      entries.push_back(MenuItem("Raw Video", "WindowMenuRawVideo")
+                            .OpensSubmenu(ui.RawVideoSubmenuOpen)
+                            .DisabledIf(!RawVideoOffered(d_)));
+    }
+    if (menu_.Kind != MenuKind::ApproachPath) {
+      entries.push_back(
+          MenuItem("Maps", "WindowMenuMaps").OpensSubmenu(false).DisabledIf(!MapsOffered(d_, menu_.Kind)));
+    }
+    DrawMenuEntries(d_, dc_, look_, panel, entries);
+  }
+
+  std::string Title() const {
+    const int number = static_cast<int>(menu_.Index);
+    switch (menu_.Kind) {
+      case MenuKind::Tower:
+        return fmt::format(fmt::runtime(d_.DisplayStyle == 0 ? "TSW{:d}" : "CTR({:d})"), number + 2);
+      case MenuKind::Approach:
+        if (d_.ApproachWindows.size() == 1) return "APP";
+        return fmt::format(fmt::runtime(d_.DisplayStyle == 0 ? "APP{:d}" : "APP({:d})"), number + 1);
+      case MenuKind::ApproachPath: break;
+    }
+    return "App Path";
+  }
+
+  // A submenu beside the entry that opened it (k rows below the menu's
+  // top), on the left of the menu where the right side has no room.
+  RECT SubmenuArea(double k, int width, int height) const {
+    RECT area;
+    area.left = main_.right - 1;
+    area.top = gInteraction.WindowMenuPos.y - H() / 2 + static_cast<int>(std::lround(k * H()));
+    area.right = area.left + width;
+    area.bottom = area.top + height;
+    if (area.bottom > radar_.bottom) {
+      area.top = std::max(radar_.bottom - height, static_cast<int>(radar_.top));
+      area.bottom = area.top + height;
+    }
+    if (area.right > radar_.right) {
+      area.left = std::max(main_.left + 1 - width, static_cast<int>(radar_.left));
+      area.right = area.left + width;
+    }
+    return area;
+  }
+
+  int SubmenuHeight(int lines) const { return lines * H() + look_.Pixels(6); }
+
+  void DrawDisplaySubmenu() {
+    const bool tower = menu_.Kind == MenuKind::Tower;
+    const int lines = tower ? 13 : menu_.Kind == MenuKind::Approach ? 7 : 3;
+    const RECT area = SubmenuArea(1.5, look_.Chars(tower ? 20 : 18), SubmenuHeight(lines));
+    DrawMenuPanel(d_, dc_, look_, area);
+    if (!WindowExists(d_, menu_)) {
+      gInteraction.DisplaySubmenuOpen = false;
+      return;
+    }
+    MenuPanel panel = ValueMenuPanel(look_, area);
+    NarrowToValueBoxes(look_, panel, 1.5);
+    std::vector<MenuEntry> entries;
+    if (tower) {
+      TowerDisplayEntries(panel, entries);
+    } else if (menu_.Kind == MenuKind::Approach) {
+      ApproachDisplayEntries(entries);
+    } else {
+      const ApproachPath& path = d_.ApproachPathWindows[menu_.Index];
+      const int indent = look_.Chars(2);
+      entries.push_back(MenuHeading("Tracks----------"));
+      entries.push_back(
+          MenuItem("History", "WindowMenuDisplayHistory").At(indent).WithValue(MenuCountText(path.historyDots)));
+      entries.push_back(MenuItem("Prediction", "WindowMenuDisplayPrediction")
+                            .At(indent)
+                            .WithValue(MenuCountText(path.predictionSeconds)));
+    }
+    DrawMenuEntries(d_, dc_, look_, panel, entries);
+  }
+
+  // "auto" (greyed) while the window follows the display, else the degrees.
+  MenuEntry RotationEntry(const DisplayWindow& w, int indent) const {
+    MenuEntry entry = MenuItem("Rotation", "WindowMenuDisplayRotation")
+                          .At(indent)
+                          .WithValue(w.AutoRotation ? std::string("auto")
+                                                    : fmt::format("{:4d}", std::lround(w.Rotation)));
+    entry.ValueBoxChars = 5;
+    entry.ValueGrey = w.AutoRotation;
+    return entry;
+  }
+
+  void TowerDisplayEntries(MenuPanel& panel, std::vector<MenuEntry>& entries) const {
+    const DisplayWindow& w = d_.TowerWindows[menu_.Index];
+    const int indent = look_.Chars(4);
+    panel.TickX = panel.TextX + look_.Chars(2.5);
+    const bool grey = !w.ShowTraffic;
+    entries.push_back(MenuHeading("General-----------"));
+    entries.push_back(RotationEntry(w, indent));
+    entries.push_back(MenuHeading("Tracks------------"));
+    entries.push_back(MenuItem("Display", "WindowMenuDisplayTracks").At(indent).Tick(w.ShowTraffic));
+    entries.push_back(
+        MenuItem("History", "WindowMenuDisplayHistory").At(indent).GreyIf(grey).WithValue(MenuCountText(w.HistoryDots)));
+    entries.push_back(MenuItem("HDG line", "WindowMenuDisplayHDGline").At(indent).GreyIf(grey).Tick(w.HeadingLine));
+    entries.push_back(MenuItem("AltFilter", "WindowMenuDisplayAltFilter")
+                          .At(indent)
+                          .GreyIf(grey)
+                          .WithValue(MenuHundredsOfFeet(w.AltFilterAal)));
+    entries.push_back(MenuHeading("Label Filters-----").GreyIf(grey));
+    const char* names[] = {"Stby", "SqError", "NoState", "OnFreq", "Parked"};
+    for (std::size_t f = 0; f < w.LabelFilters.size(); ++f) {
+      entries.push_back(MenuItem(names[f], std::string("WindowMenuDisplayGndFilter") + names[f])
+                            .At(indent)
+                            .GreyIf(grey)
+                            .Tick(w.LabelFilters[f]));
+    }
+  }
+
+  void ApproachDisplayEntries(std::vector<MenuEntry>& entries) const {
+    const DisplayWindow& w = d_.ApproachWindows[menu_.Index];
+    const int indent = look_.Chars(2);
+    entries.push_back(MenuHeading("General---------"));
+    entries.push_back(RotationEntry(w, indent));
+    entries.push_back(MenuHeading("Tracks----------"));
+    entries.push_back(MenuItem("History", "WindowMenuDisplayHistory").At(indent).WithValue(MenuCountText(w.HistoryDots)));
+    entries.push_back(
+        MenuItem("Prediction", "WindowMenuDisplayPrediction").At(indent).WithValue(MenuCountText(w.PredictionLine)));
+    entries.push_back(
+        MenuItem("Extensions", "WindowMenuDisplayExtensions").At(indent).WithValue(MenuCountText(w.Extensions)));
+    entries.push_back(
+        MenuItem("AltFilter", "WindowMenuDisplayAltFilter").At(indent).WithValue(MenuHundredsOfFeet(w.AltFilter)));
+  }
+
+  void DrawLabelsSubmenu() {
+    // Per menu kind (approach, tower, approach path): the label kind's
+    // entry ids and flag, its layouts and its default offset.
+    struct LabelsKind {
+      std::string_view Ids;
+      int Flag;
+      int Layout;
+      int Offsets;
+    };
+    static constexpr LabelsKind Kinds[] = {{"App", LabelKindApp, LayoutKindApp, ApproachOffsets},
+                                           {"Gnd", LabelKindGnd, LayoutKindGnd, GroundOffsets},
+                                           {"Apw", LabelKindApw, LayoutKindApw, ApproachPathOffsets}};
+    const LabelsKind& kind = Kinds[static_cast<std::size_t>(menu_.Kind)];
+    LabelsPageSpec spec;
+    spec.Kind = kind.Ids;
+    spec.FlagKind = kind.Flag;
+    const int layoutKind = kind.Layout;
+    const int offsets = kind.Offsets;
+    const std::vector<LabelFieldCode> fields = LabelMenuFields(d_, layoutKind);
+    const RECT area =
+        SubmenuArea(2.5, look_.Chars(11), SubmenuHeight(static_cast<int>(fields.size()) + 4));
+    DrawMenuPanel(d_, dc_, look_, area);
+    if (menu_.Kind == MenuKind::Tower && !WindowExists(d_, menu_)) {
+      gInteraction.LabelsSubmenuOpen = false;
+      return;
+    }
+    // The labels are drawn with their offsets at the track scale in every
+    // kind of window; the page shows them so.
+    const double scale = gSettings.System_GUI_Scale_Tracks;
+    const LabelOffset& offset = d_.LabelOffsets[static_cast<std::size_t>(offsets)];
+    spec.X = ScaledPixels(offset.dx * scale);
+    spec.Y = ScaledPixels(offset.dy * scale);
+    spec.Grey = menu_.Kind == MenuKind::Tower && !d_.TowerWindows[menu_.Index].ShowTraffic;
+    MenuPanel panel = ValueMenuPanel(look_, area);
+    NarrowToValueBoxes(look_, panel, 1.5);
+    // The entries are the SETTINGS menu's: type 15, answered by the top bar.
+    std::vector<MenuEntry> entries = LabelsPageEntries(d_, look_, fields, spec);
+    for (MenuEntry& entry : entries) entry.ObjectType = TopBarObjectType;
+    DrawMenuEntries(d_, dc_, look_, panel, entries);
+  }
+
+  void DrawRawVideoSubmenu() {
+    if (!RawVideoOffered(d_) || !WindowExists(d_, menu_)) {
+      gInteraction.RawVideoSubmenuOpen = false;
+      return;
+    }
+    const DisplayWindow& w = d_.TowerWindows[menu_.Index];
+    const RECT area = SubmenuArea(3.5, look_.Chars(19), SubmenuHeight(4));
+    MenuPanel panel = ValueMenuPanel(look_, area, 3.0);
+    TickBeforeText(look_, panel);
+    NarrowToValueBoxes(look_, panel, -0.5);
+    const bool grey = !w.RawVideo;
+    const MenuEntry entries[] = {
+        MenuItem("Display", "WindowMenuRawVideoX").Tick(w.RawVideo),
+        MenuItem("Brightness", "WindowMenuRawVideoBrt").GreyIf(grey).WithValue(MenuCountText(w.RawVideoBrightness)),
+        MenuItem("Afterglow", "WindowMenuRawVideoGlow").GreyIf(grey).WithValue(MenuCountText(w.RawVideoAfterglow)),
+        MenuItem("History", "WindowMenuRawVideoMaxHistory")
+            .GreyIf(grey)
+            .WithValue(MenuCountText(w.RawVideoMaxHistory)),
+    };
+    DrawMenu(d_, dc_, look_, panel, entries);
+  }
+
+  HDC dc_;
+  CAXscreen& d_;
+  const OpenMenu menu_;
+  const RECT radar_;
+  MenuLook look_;
+  RECT main_{};
+};
+
+}  // namespace
+
+void DrawWindowMenus(HDC dc, CAXscreen& display, WindowDrawingSet& set) {
+  InteractionState& ui = gInteraction;
+  const int owner = ui.WindowMenuOwner;
+  if (owner < 99300 || owner >= 100000) {
+    ui.DisplaySubmenuOpen = ui.LabelsSubmenuOpen = ui.RawVideoSubmenuOpen = false;
+    return;
+  }
+  OpenMenu menu{MenuKind::ApproachPath, owner, static_cast<std::size_t>(owner % 100)};
+  if (owner < 99400) {
+    menu = OpenMenu{MenuKind::Approach, owner, static_cast<std::size_t>(owner % 10)};
+  } else if (owner < 99500) {
+    menu = OpenMenu{MenuKind::Tower, owner, static_cast<std::size_t>(owner % 10)};
+  } else if (owner < 99900) {
+    return;
+  }
+  const int previousMode = SetBkMode(dc, TRANSPARENT);
+  WindowMenuDrawing(dc, display, set, menu).Draw();
+  SetBkMode(dc, previousMode);
+}
