@@ -1,7 +1,9 @@
 // Cost of one tick of the periodic driver with 300 flights and a display open
-// on the airport, for a stands file of 200 and of 2,000 stands: ticks that
-// run the stand-state pass (every fifth, or one a stand broadcast asked for)
-// and the ticks between them.
+// on an airport of 4 runways, for a stands file of 200 and of 2,000 stands:
+// ticks that run the stand-state pass (every fifth, or one a stand broadcast
+// asked for), ticks that rebuild the arrival and departure lists (every
+// sixth, or one a request asked for), and the ticks between them. Every tick
+// evaluates the alerts.
 //
 // A third of the flights stand on stands (some parked by a broadcast), a
 // third taxi between them and a third are in the air; half of the moving
@@ -16,8 +18,10 @@
 #include <fstream>
 #include <string>
 
+#include "core/alerts.h"
 #include "core/core_state.h"
 #include "core/plugin.h"
+#include "core/traffic_lists.h"
 #include "display/display_state.h"
 #include "host/sim/simulator.h"
 #include "maps/map_store.h"
@@ -104,8 +108,10 @@ void AddFlights(hostsim::Simulator& sim, int stands) {
         hostsim::RadarReport& r = sim.AddReport(target, t, StandLat(stand) + 0.0004, StandLon(stand) + t * 0.00006);
         r.heading = 90;
         r.groundSpeed = 12;
-      } else {  // approaching from the south
-        hostsim::RadarReport& r = sim.AddReport(target, t, 51.9 + i * 0.001 + t * 0.001, 4.76);
+      } else {  // approaching from the south, on the long final of 36C
+        plan.arrivalRunway = "36C";
+        plan.phase = EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVAL;
+        hostsim::RadarReport& r = sim.AddReport(target, t, 51.9 + i * 0.001 + t * 0.001, 4.737);
         r.heading = 0;
         r.groundSpeed = 220;
         r.pressureAltitude = 3000;
@@ -143,11 +149,15 @@ void ResetAll() {
   ResetCoreState();
 }
 
-// Arguments: the number of stands, and 1 for ticks that run the stand-state
-// pass, 0 for the ticks between them.
+// Arguments: the number of stands, 1 for ticks that run the stand-state
+// pass (0 for the ticks between them), 1 for ticks that rebuild the traffic
+// lists, and the part measured: 0 the whole tick, 1 the alert evaluation
+// alone, 2 the list rebuild alone.
 void BM_TimerTick(benchmark::State& state) {
   const int stands = static_cast<int>(state.range(0));
   const bool withPass = state.range(1) != 0;
+  const bool withLists = state.range(2) != 0;
+  const std::int64_t part = state.range(3);
   ResetAll();
   // The plug-in's data folder is the program's folder: keep the update check off.
   const std::string folder = platform::ModuleFolder(reinterpret_cast<const void*>(&MouseHookProc));
@@ -158,8 +168,14 @@ void BM_TimerTick(benchmark::State& state) {
                 hostsim::MakePosition(52.329, 4.711));
   sim.AddRunway("EHAM Amsterdam", "09", "27", hostsim::MakePosition(52.318, 4.737),
                 hostsim::MakePosition(52.316, 4.796));
+  sim.AddRunway("EHAM Amsterdam", "06", "24", hostsim::MakePosition(52.288, 4.734),
+                hostsim::MakePosition(52.304, 4.777));
+  sim.AddRunway("EHAM Amsterdam", "18C", "36C", hostsim::MakePosition(52.331, 4.740),
+                hostsim::MakePosition(52.290, 4.737));
   AddFlights(sim, stands);
-  sim.AddDisplay("Apronis display", {{"GroundMode", "EHAM"}});
+  sim.AddSectorElement(EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT, "EHAM").positions = {
+      hostsim::MakePosition(52.3086, 4.7639)};
+  sim.AddDisplay("Apronis display", {{"GroundMode", "EHAM"}, {"AirportRadius", "5"}});
   sim.Attach(&EuroScopePlugInInit, &EuroScopePlugInExit);
   sim.Start();
   gSettings.CurrentViewSettings.AirportIcao = "EHAM";
@@ -173,6 +189,15 @@ void BM_TimerTick(benchmark::State& state) {
   gShared.StandStatesDirty = true;  // the first pass publishes the sets
   plugin->OnTimer(counter++);
   for (auto _ : state) {
+    if (part == 1) {
+      EvaluateAlerts();
+      continue;
+    }
+    if (part == 2) {
+      RebuildTrafficLists();
+      continue;
+    }
+    gShared.NextListRebuild = withLists ? 0 : counter + 1;
     if (withPass) {
       gShared.StandStatesDirty = true;
     } else if (counter % 5 == 0) {
@@ -183,15 +208,24 @@ void BM_TimerTick(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["occupied"] = static_cast<double>(gMaps.mapStore.occupiedStands.size());
   state.counters["blocked"] = static_cast<double>(gMaps.mapStore.blockedStands.size());
+  state.counters["arrivals"] = static_cast<double>(gShared.ArrivalList.size());
+  state.counters["departures"] = static_cast<double>(gShared.DepartureList.size());
+  std::size_t inbound = 0;
+  for (const auto& rows : gShared.InboundLists) inbound += rows.size();
+  state.counters["inbound"] = static_cast<double>(inbound);
   sim.Unload();
   ResetAll();
 }
 BENCHMARK(BM_TimerTick)
-    ->ArgNames({"stands", "pass"})
-    ->Args({200, 1})
-    ->Args({200, 0})
-    ->Args({2000, 1})
-    ->Args({2000, 0})
+    ->ArgNames({"stands", "pass", "lists", "part"})
+    ->Args({200, 1, 0, 0})
+    ->Args({200, 0, 0, 0})
+    ->Args({2000, 1, 0, 0})
+    ->Args({2000, 0, 0, 0})
+    ->Args({2000, 0, 1, 0})
+    ->Args({2000, 1, 1, 0})
+    ->Args({2000, 0, 0, 1})
+    ->Args({2000, 0, 0, 2})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -220,6 +220,8 @@ class CFlightPlanData {
   char GetAircraftType() const;
   // Engine type letter: 'J' jet, 'T' turboprop, 'P' piston, 'E' electric.
   char GetEngineType() const;
+  // Number of engines.
+  int GetEngineNumber() const;
   // Equipment capability letter.
   char GetCapibilities() const;
   // ICAO aircraft type designator, for example "B738".

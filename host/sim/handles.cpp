@@ -203,6 +203,7 @@ char CFlightPlanData::GetAircraftType() const {
 char CFlightPlanData::GetEngineType() const {
   return PlanValue(*this, &FlightPlanRecord::engineType, char{'?'});
 }
+int CFlightPlanData::GetEngineNumber() const { return PlanValue(*this, &FlightPlanRecord::engineNumber, 0); }
 char CFlightPlanData::GetCapibilities() const {
   return PlanValue(*this, &FlightPlanRecord::capabilities, char{'?'});
 }

@@ -245,6 +245,7 @@ const std::initializer_list<const char*> kPlanFields = {"pilot",
                                                         "wtc",
                                                         "typeLetter",
                                                         "engine",
+                                                        "engines",
                                                         "capabilities",
                                                         "origin",
                                                         "destination",
@@ -287,6 +288,7 @@ void ApplyPlanFields(const Node& n, FlightPlanRecord& p, const World& world) {
   p.wtc = n.Letter("wtc", p.wtc);
   p.typeLetter = n.Letter("typeLetter", p.typeLetter);
   p.engineType = n.Letter("engine", p.engineType);
+  p.engineNumber = static_cast<int>(n.Int("engines", p.engineNumber, 0, 99));
   p.capabilities = n.Letter("capabilities", p.capabilities);
   text("origin", p.origin);
   text("destination", p.destination);
@@ -505,8 +507,10 @@ void ReadDisplay(const Node& n, Simulator& sim) {
   if (n.Has("chatArea")) d.chatArea = n.Child("chatArea").AsRect();
 }
 
-// Reads one action and schedules what it does.
-std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world) {
+std::string Resolve(const fs::path& base, const std::string& path);
+
+// Reads one action and schedules what it does; paths are relative to `base`.
+std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world, const fs::path& base) {
   n.RequireObject();
   if (!n.Has("t")) n.Fail("missing", "t");
   const std::int64_t t = n.Int("t", 0, 0, INT32_MAX);
@@ -637,6 +641,12 @@ std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world) {
     const std::string what = n.RequiredText("what");
     if (what != "settings" && what != "data") n.Fail("expected \"settings\" or \"data\"", "what");
     sim.Schedule(t, [=] { s->Reload(display, what); });
+  } else if (kind == "dataFile") {
+    n.Only({"t", "do", "name", "from"});
+    const std::string name = n.RequiredText("name");
+    const std::string from = n.RequiredText("from");
+    const std::string source = Resolve(base, from);
+    sim.Schedule(t, [=] { s->ReplaceDataFile(name, source, from); });
   } else if (kind == "closeDisplay") {
     n.Only({"t", "do", "display"});
     sim.Schedule(t, [=] { s->CloseDisplay(display); });
@@ -878,7 +888,7 @@ ScenarioInfo LoadScenario(const std::string& path, Simulator& sim) {
     last = std::max(last, t);
   }
   for (const Node& d : root.Items("displays")) ReadDisplay(d, sim);
-  for (const Node& a : root.Items("actions")) last = std::max(last, ReadAction(a, sim, world));
+  for (const Node& a : root.Items("actions")) last = std::max(last, ReadAction(a, sim, world, base));
 
   info.duration = root.Int("duration", -1, 0, 7 * 86400);
   if (root.Has("frames")) {

@@ -464,6 +464,9 @@ void Simulator::Refresh(int display, bool render) {
   }
   HDC dc = platform::CreateSurfaceDC(
       d->width, d->height, render ? platform::Backend::Cairo : platform::Backend::Recording, true);
+  // The radar screen's context draws texts without a background box unless
+  // the plug-in asks for one.
+  SetBkMode(dc, TRANSPARENT);
   if (render && d->background) BitBlt(dc, 0, 0, d->width, d->height, d->background, 0, 0, SRCCOPY);
   for (int phase = EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS;
        phase <= EuroScopePlugIn::REFRESH_PHASE_AFTER_LISTS && d->screen; ++phase)
@@ -867,6 +870,20 @@ void Simulator::SetView(int display, std::optional<CPosition> centre, std::optio
                       .Num("scale", d->scale));
   d->backgroundDirty = true;
   AfterAction();
+}
+
+bool Simulator::ReplaceDataFile(const std::string& name, const std::string& source, const std::string& given) {
+  if (runFolder_.empty()) return Fail("dataFile", "the scenario has no data folder");
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+    return Fail("dataFile", "\"" + name + "\" is no file name of the data folder");
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) return Fail("dataFile", given + " is no file");
+  const fs::path entry = fs::path(runFolder_) / name;
+  fs::remove(entry, ec);
+  fs::create_symlink(fs::absolute(source, ec), entry, ec);
+  if (ec) return Fail("dataFile", "cannot replace " + name + ": " + ec.message());
+  transcript_.Add(Event("action").Str("do", "dataFile").Str("name", name).Str("from", given));
+  return true;
 }
 
 bool Simulator::Reload(int display, const std::string& what) {

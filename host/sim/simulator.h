@@ -211,6 +211,10 @@ class Simulator {
   // The user reloads through the display's development menu: what is
   // "settings" or "data".
   bool Reload(int display, const std::string& what);
+  // A data file of the plug-in changes on disk: the entry `name` of the
+  // plug-in's folder is replaced by the file `source` (`given` is the path
+  // as the scenario wrote it, for the transcript).
+  bool ReplaceDataFile(const std::string& name, const std::string& source, const std::string& given);
   void CloseDisplay(int display);
   // Redraws a display now; with `render` the frame is also written and its texts recorded.
   void Refresh(int display, bool render = false);

@@ -69,6 +69,7 @@ struct FlightPlanRecord {
   char wtc = 'M';
   char typeLetter = 'L';
   char engineType = 'J';
+  int engineNumber = 2;
   char capabilities = 'L';
   std::string origin;
   std::string destination;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "settings/runway_records.h"
 #include "settings/settings_state.h"
 #include "shared/flightplan_lookups.h"
 #include "shared/state.h"
@@ -14,11 +15,6 @@ namespace {
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
-
-std::string RunwayInUse(std::string_view filed, const std::vector<std::string>& activeEnds) {
-  if (filed.empty() && activeEnds.size() == 1) return activeEnds.front();
-  return std::string(filed);
-}
 
 std::string ListRunwayText(std::string_view filed, const std::vector<std::string>& activeEnds) {
   return ShortenedText(RunwayInUse(filed, activeEnds), 3, 3);

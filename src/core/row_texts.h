@@ -15,10 +15,7 @@
 #include "shared/flightplan_lookups.h"
 #include "shared/list_texts.h"
 
-// The filed runway, or, when none is filed, the one active runway end of
-// `activeEnds`; empty when none or several are active.
-std::string RunwayInUse(std::string_view filed, const std::vector<std::string>& activeEnds);
-// RunwayInUse shortened to 3 characters and the mark.
+// RunwayInUse (settings/runway_records.h) shortened to 3 characters and the mark.
 std::string ListRunwayText(std::string_view filed, const std::vector<std::string>& activeEnds);
 // At most 5 characters; a longer stand shows its first 4 and the mark.
 std::string ListStandText(std::string_view stand);

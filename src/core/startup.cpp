@@ -10,7 +10,6 @@
 #include "maps/map_store.h"
 #include "maps/maps_download.h"
 #include "maps/maps_setting_keys.h"
-#include "maps/sector_file.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
@@ -90,22 +89,16 @@ CAXtags::CAXtags()
 
   platform::SeedRandom(static_cast<std::uint32_t>(platform::CurrentSeconds()));
 
-  ShowProblemMessages(LoadReferenceTables());
-
   gMaps.StartMapsFetch = &StartMapsDownload;
-  const std::vector<std::string> mapsMessages = LoadMapsFile();
-  gShared.RefreshRequested = true;
-  ShowProblemMessages(mapsMessages);
-
-  RegisterMapsSettingKeys();
-  gShared.InitialSettingsLoad = true;
-  SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
-  SettingsLoader::Load(nullptr, SettingsLoader::LocalFile, true, true);
-  gShared.InitialSettingsLoad = false;
-
-  ReloadLoadedSectorFile();
-
-  ShowIfAny(LoadStandsFile());
+  // The settings are read between the maps and the sector files.
+  LoadDataFiles([] {
+    gShared.RefreshRequested = true;
+    RegisterMapsSettingKeys();
+    gShared.InitialSettingsLoad = true;
+    SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
+    SettingsLoader::Load(nullptr, SettingsLoader::LocalFile, true, true);
+    gShared.InitialSettingsLoad = false;
+  });
   ShowIfAny(LoadSymbolsFile());
 
   StartUpdateCheck(gSettings.HTTP_UpdateCheckURL);

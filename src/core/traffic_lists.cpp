@@ -12,6 +12,7 @@
 #include "shared/state.h"
 #include "stands/ground_state.h"
 #include "stands/stand_lookup.h"
+#include "stands/stands_state.h"
 
 using EuroScopePlugIn::CFlightPlan;
 using EuroScopePlugIn::CFlightPlanData;
@@ -95,7 +96,16 @@ ArrivalRow BuildArrivalRow(std::string callsign, const CRadarTarget& target, con
   return row;
 }
 
-DepartureRow BuildDepartureRow(std::string callsign, const CRadarTarget& target, const CFlightPlan& plan) {
+namespace {
+
+// The stands' index, taken once for a whole rebuild.
+struct StandLookup {
+  const StandIndex& index = gStands.Store.CurrentIndex();
+  std::vector<std::uint32_t> scratch;
+};
+
+DepartureRow MakeDepartureRow(std::string callsign, const CRadarTarget& target, const CFlightPlan& plan,
+                              StandLookup& stands) {
   DepartureRow row;
   row.callsign = ListCallsign(callsign);
   const CFlightPlanData data = plan.GetFlightPlanData();
@@ -104,7 +114,7 @@ DepartureRow BuildDepartureRow(std::string callsign, const CRadarTarget& target,
   TakePlanTexts(row, plan, data, view.List_Departure_WTC_Type);
   row.squawkMismatch = ListSquawkMismatch(plan, target);
   SetEobt(row, HostText(data.GetEstimatedDepartureTime()));
-  if (const Stand* stand = StandOfTarget(target)) row.stand = ListStandText(stand->name);
+  if (const Stand* stand = StandOfTarget(target, stands.index, stands.scratch)) row.stand = ListStandText(stand->name);
   row.destination = ListCodeText(HostText(data.GetDestination()));
   row.runway = ListRunwayText(HostText(data.GetDepartureRwy()), view.DepartureRunwayNames);
   row.sid = FixedWidthText(HostText(data.GetSidName()), view.List_Departure_SID_MaxChars);
@@ -112,6 +122,13 @@ DepartureRow BuildDepartureRow(std::string callsign, const CRadarTarget& target,
   row.stateRank = DepartureStateRank(word);
   row.groundState = ListStateText(GroundStateText(word));
   return row;
+}
+
+}  // namespace
+
+DepartureRow BuildDepartureRow(std::string callsign, const CRadarTarget& target, const CFlightPlan& plan) {
+  StandLookup stands;
+  return MakeDepartureRow(std::move(callsign), target, plan, stands);
 }
 
 bool CompareArrivalRows(const ArrivalRow& a, const ArrivalRow& b) {
@@ -152,6 +169,7 @@ void RebuildTrafficLists() {
   auto* plugin = gShared.PluginInstance;
   if (plugin == nullptr) return;
   const std::string& airport = gSettings.CurrentViewSettings.AirportIcao;
+  StandLookup stands;
   for (CFlightPlan plan = plugin->FlightPlanSelectFirst(); plan.IsValid(); plan = plugin->FlightPlanSelectNext(plan)) {
     const CFlightPlanData data = plan.GetFlightPlanData();
     if (!data.IsReceived()) continue;
@@ -159,7 +177,9 @@ void RebuildTrafficLists() {
     CRadarTarget target = plan.GetCorrelatedRadarTarget();
     if (!target.IsValid()) target = plugin->RadarTargetSelect(callsign.c_str());
     if (ArrivesAt(plan, data, airport)) gShared.ArrivalList.push_back(BuildArrivalRow(callsign, target, plan));
-    if (DepartsFrom(target, data, airport)) gShared.DepartureList.push_back(BuildDepartureRow(callsign, target, plan));
+    if (DepartsFrom(target, data, airport)) {
+      gShared.DepartureList.push_back(MakeDepartureRow(callsign, target, plan, stands));
+    }
   }
   std::sort(gShared.ArrivalList.begin(), gShared.ArrivalList.end(), CompareArrivalRows);
   std::sort(gShared.DepartureList.begin(), gShared.DepartureList.end(), CompareDepartureRows);

@@ -48,15 +48,11 @@ void PhaseObjects::Select(HBRUSH brush) {
   if (!brushSaved_) savedBrush_ = previous, brushSaved_ = true;
 }
 
-namespace {
-
 double MeanCharWidth(HDC dc, std::string_view sample) {
   SIZE extent{};
   GetTextExtentPoint32A(dc, sample, &extent);
   return extent.cx / static_cast<double>(sample.size());
 }
-
-}  // namespace
 
 WindowDrawingSet::WindowDrawingSet(HDC dc, const DisplayData& d) : Objects(dc) {
   const SettingsState& s = gSettings;

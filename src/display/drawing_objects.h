@@ -3,6 +3,7 @@
 // end of the phase those are selected back and everything made is deleted.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -46,6 +47,10 @@ class PhaseObjects {
 };
 
 struct DisplayData;
+
+// The mean width of the characters of `sample` in the font selected into
+// `dc`; with "XXXXXXXXXX", the column unit of menus, lists and windows.
+double MeanCharWidth(HDC dc, std::string_view sample = "XXXXXXXXXX");
 
 // The drawing set of phase 3, shared by every window and menu of the pass.
 struct WindowDrawingSet {

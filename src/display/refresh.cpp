@@ -187,6 +187,7 @@ void CAXscreen::StartPendingTagFunction() {
 
 void CAXscreen::RefreshAfterTags(HDC dc) {
   PhaseObjects objects(dc);
+  PrepareTopBar(*this);
   DrawAircraft(*this, objects);
   DrawTopBar(*this, objects);
 }

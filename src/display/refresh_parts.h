@@ -20,7 +20,10 @@ void DrawAirportDataOverlay(CAXscreen& display, HDC dc);
 void HandleTextNotes(CAXscreen& display, HDC dc);
 void DrawRawVideo(CAXscreen& display, HDC dc);
 
-// Phase 2: every aircraft with its symbol and label, then the top bar.
+// Phase 2: before the aircraft, the hidden top bar's hover strip and the
+// closing of an opened bar the pointer has left; every aircraft with its
+// symbol and label; then the top bar.
+void PrepareTopBar(CAXscreen& display);
 void DrawAircraft(CAXscreen& display, PhaseObjects& objects);
 void DrawTopBar(CAXscreen& display, PhaseObjects& objects);
 
@@ -41,8 +44,8 @@ void DrawTowerInsetWindow(HDC dc, int windowId, CAXscreen& display, WindowDrawin
 void DrawWindRoseWindow(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& set);
 
 // Phase 3, after the windows: the SETTINGS menu, the WINDOW, FUNCTIONS and
-// DEV menus, and the right-click menus of the windows. `menuBaseline` is the
-// baseline of the top bar's menu titles.
-void DrawSettingsMenu(HDC dc, CAXscreen& display, WindowDrawingSet& set, int menuBaseline);
-void DrawTopBarMenus(HDC dc, CAXscreen& display, WindowDrawingSet& set, int menuBaseline);
+// DEV menus, and the right-click menus of the windows. `menuTop` is the top
+// edge of the top-bar menus (the bar's bottom).
+void DrawSettingsMenu(HDC dc, CAXscreen& display, WindowDrawingSet& set, int menuTop);
+void DrawTopBarMenus(HDC dc, CAXscreen& display, WindowDrawingSet& set, int menuTop);
 void DrawWindowMenus(HDC dc, CAXscreen& display, WindowDrawingSet& set);

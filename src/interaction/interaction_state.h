@@ -30,6 +30,11 @@ struct InteractionState {
   // Mean character widths of the list and window fonts (phase 3).
   double ListCharWidth = 0.0;
   double WindowCharWidth = 0.0;
+  // Mean character widths of the top bar's menu font and small font, the
+  // layout units of the top-bar menus and their edits (set whenever the bar
+  // is drawn).
+  double MenuCharWidth = 0.0;
+  double MenuSmallCharWidth = 0.0;
 
   // ---- Left by the handlers ----
   // The label under the pointer (callsign and field) and the object under it.

@@ -1,7 +1,8 @@
 #include "interaction/menu_engine.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdio>
 
 #include "maps/symbol_programs.h"
 #include "settings/display_windows.h"
@@ -141,17 +142,6 @@ void OpenMenuEdit(EuroScopePlugIn::CRadarScreen& screen, RECT entry, double char
   plugin->OpenPopupEdit(MenuEditArea(entry, charWidth, shiftChars), functionId, text.c_str());
 }
 
-namespace {
-
-template <class... Args>
-std::string Formatted(const char* format, Args... values) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
-
-}  // namespace
-
-std::string MenuCountText(int value) { return Formatted("%3i", value); }
-std::string MenuEditText(int value) { return Formatted("%i", value); }
-std::string MenuHundredsOfFeet(int feet) { return Formatted("%03li", std::lround(feet / 100.0)); }
+std::string MenuCountText(int value) { return fmt::format("{:3d}", value); }
+std::string MenuEditText(int value) { return fmt::format("{:d}", value); }
+std::string MenuHundredsOfFeet(int feet) { return fmt::format("{:03d}", std::lround(feet / 100.0)); }

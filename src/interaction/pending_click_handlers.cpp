@@ -2,4 +2,3 @@
 // on them changes nothing (the dispatch still asks for a redraw).
 #include "interaction/click_handlers.h"
 
-void HandleTopBarClick(EuroScopePlugIn::CRadarScreen&, DisplayData&, const ScreenClick&) {}

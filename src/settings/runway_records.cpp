@@ -19,6 +19,11 @@ RunwayEndRef FindRunwayEnd(std::vector<AirportRunway>& runways, std::string_view
   return {};
 }
 
+std::string RunwayInUse(std::string_view filed, const std::vector<std::string>& activeEnds) {
+  if (filed.empty() && activeEnds.size() == 1) return activeEnds.front();
+  return std::string(filed);
+}
+
 std::vector<AirportRunway> ReadAirportRunways(EuroScopePlugIn::CPlugIn& host, std::string_view airportIcao) {
   using EuroScopePlugIn::CSectorElement;
   using EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY;
@@ -88,4 +93,24 @@ std::vector<RunwayIntersection> FindRunwayIntersections(const std::vector<Airpor
     }
   }
   return crossings;
+}
+
+namespace {
+
+bool WithinStrip(const AirportRunway& runway, const std::vector<CPosition>& polygon, double halfWidthMetres,
+                 const CPosition& position) {
+  if (!polygon.empty()) return PointInPolygon(position, polygon);
+  return DistanceToSegment(runway.end1, runway.end2, position) < halfWidthMetres / 1852.0;
+}
+
+}  // namespace
+
+bool AirportRunway::AreaContains(const CPosition& position, bool lvp) const {
+  return lvp ? WithinStrip(*this, areaPolygonLvp, areaHalfWidthLvp, position)
+             : WithinStrip(*this, areaPolygon, areaHalfWidth, position);
+}
+
+bool AirportRunway::BufferContains(const CPosition& position, bool lvp) const {
+  return lvp ? WithinStrip(*this, bufferPolygonLvp, bufferHalfWidthLvp, position)
+             : WithinStrip(*this, bufferPolygon, bufferHalfWidth, position);
 }

@@ -16,6 +16,12 @@ struct AirportRunway {
   // System_RwyArea_LVP, System_RwyBufferArea and System_RwyBufferArea_LVP.
   AirportRunway();
 
+  // Whether a position lies in the runway area or the buffer area: inside
+  // the polygon when it has one, else within the half width of the
+  // centreline end1 to end2; the low-visibility variants when `lvp` is set.
+  bool AreaContains(const EuroScopePlugIn::CPosition& position, bool lvp) const;
+  bool BufferContains(const EuroScopePlugIn::CPosition& position, bool lvp) const;
+
   std::string designator1;
   std::string designator2;
   // Landing thresholds (Airport_Runway_Thr).
@@ -135,6 +141,11 @@ struct RunwayEndRef {
   AirportRunway* runway = nullptr;
   int end = 1;
 };
+
+// The runway a flight uses: the filed one, or, when none is filed, the one
+// runway end of `activeEnds` (the airport's ends active for that direction
+// of traffic); empty when none or several are active.
+std::string RunwayInUse(std::string_view filed, const std::vector<std::string>& activeEnds);
 
 // The first runway, in list order, with a designator equal to `designator`
 // (exactly: case and blanks count; designator1 is tried first); end 1 when

@@ -59,21 +59,11 @@ bool SamePlace(const CPosition& a, const CPosition& b) {
 }
 
 // (g·cos c, g·sin c): north and east components of a target's velocity.
-struct Velocity {
-  double north;
-  double east;
-};
-
-Velocity TargetVelocity(const CRadarTarget& target) {
-  const double g = CalcGS(target);
-  const double c = CalcTrack(target, false);
-  return {g * std::cos(c), g * std::sin(c)};
-}
-
-// The velocity v projected on the bearing beta (radians) over the distance d,
-// the distance floored so that coinciding positions give a rate near 0.
-double ProjectedRate(Velocity v, double d, double beta) {
-  return (v.north * d * std::cos(beta) + v.east * d * std::sin(beta)) / std::max(kMinRangeRateDistanceNM, d);
+// The velocity (knots north, east) projected on the bearing beta (radians)
+// over the distance d, the distance floored so that coinciding positions give
+// a rate near 0.
+double ProjectedRate(double north, double east, double d, double beta) {
+  return (north * d * std::cos(beta) + east * d * std::sin(beta)) / std::max(kMinRangeRateDistanceNM, d);
 }
 
 }  // namespace
@@ -151,15 +141,27 @@ double CalcVerticalSpeed(const CRadarTarget& target) {
   return std::fabs(result) < kMaxVerticalSpeed ? result : 0.0;
 }
 
+TargetMotion MotionFrom(const CPosition& position, double groundSpeed, double trackRadians) {
+  return {position, groundSpeed * std::cos(trackRadians), groundSpeed * std::sin(trackRadians)};
+}
+
+TargetMotion MotionOf(const CRadarTarget& target) {
+  return MotionFrom(target.GetPosition().GetPosition(), CalcGS(target), CalcTrack(target, false));
+}
+
+double RangeRate(const TargetMotion& a, const TargetMotion& b) {
+  return ProjectedRate(a.north - b.north, a.east - b.east, a.position.DistanceTo(b.position),
+                       InitialBearing(b.position, a.position, false));
+}
+
+double RangeRateToPoint(const TargetMotion& a, const CPosition& position) {
+  return ProjectedRate(a.north, a.east, a.position.DistanceTo(position), InitialBearing(position, a.position, false));
+}
+
 double CalcRangeRate(const CRadarTarget& target1, const CRadarTarget& target2) {
-  const Velocity v1 = TargetVelocity(target1);
-  const Velocity v2 = TargetVelocity(target2);
-  const CPosition p1 = target1.GetPosition().GetPosition();
-  const CPosition p2 = target2.GetPosition().GetPosition();
-  return ProjectedRate({v1.north - v2.north, v1.east - v2.east}, p1.DistanceTo(p2), InitialBearing(p2, p1, false));
+  return RangeRate(MotionOf(target1), MotionOf(target2));
 }
 
 double CalcRangeRateToPoint(const CRadarTarget& target, const CPosition& position) {
-  const CPosition p = target.GetPosition().GetPosition();
-  return ProjectedRate(TargetVelocity(target), p.DistanceTo(position), InitialBearing(position, p, false));
+  return RangeRateToPoint(MotionOf(target), position);
 }

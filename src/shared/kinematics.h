@@ -18,6 +18,20 @@ double CalcTrack(const EuroScopePlugIn::CRadarTarget& target, bool inDegrees);
 // three recent reports.
 double CalcVerticalSpeed(const EuroScopePlugIn::CRadarTarget& target);
 
+// Where a target is and how it moves (knots north and east, from CalcGS and
+// CalcTrack): taken once for a target that many range rates need.
+struct TargetMotion {
+  EuroScopePlugIn::CPosition position;
+  double north = 0.0;
+  double east = 0.0;
+};
+TargetMotion MotionOf(const EuroScopePlugIn::CRadarTarget& target);
+// The motion at a ground speed (knots) and track (radians) known already.
+TargetMotion MotionFrom(const EuroScopePlugIn::CPosition& position, double groundSpeed, double trackRadians);
+// The range rates below, from motions taken before.
+double RangeRate(const TargetMotion& a, const TargetMotion& b);
+double RangeRateToPoint(const TargetMotion& a, const EuroScopePlugIn::CPosition& position);
+
 // How fast the distance between two targets grows, knots (positive when they
 // separate).
 double CalcRangeRate(const EuroScopePlugIn::CRadarTarget& target1, const EuroScopePlugIn::CRadarTarget& target2);

@@ -43,6 +43,41 @@ StandAircraftSize AircraftSizeForStands(const EuroScopePlugIn::CFlightPlanData& 
   return size;
 }
 
+namespace {
+
+double DefaultMtow(char wakeCategory, const AircraftType& type) {
+  const char recat = type.RECAT_EU;
+  const char wtg = type.WTG;
+  switch (wakeCategory) {
+    case 'M':
+    case '?':
+      if (recat == 'A' || recat == 'B' || recat == 'C') return 100000.1;
+      if (wtg == 'D' || wtg == 'E' || wtg == 'F') return 18600.1;
+      if (recat == 'D' || recat == 'E') return 15000;
+      return 7000.1;
+    case 'H':
+    case 'J':
+      return 136000;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+AircraftProfile DescribeAircraft(const EuroScopePlugIn::CFlightPlanData& data) {
+  AircraftProfile p;
+  const char* designator = data.GetAircraftFPType();
+  p.designator = designator ? designator : "";
+  p.type = FindAircraftType(p.designator);
+  p.wakeCategory = FlightWakeCategory(data);
+  p.wingspan = p.type.wingspan != 0 ? p.type.wingspan : DefaultWingspan(p.wakeCategory, p.type);
+  p.mtow = p.type.MTOW != 0 ? p.type.MTOW : DefaultMtow(p.wakeCategory, p.type);
+  p.engineType = data.GetEngineType();
+  p.engineCount = data.GetEngineNumber();
+  return p;
+}
+
 std::string StandUpperCase(std::string_view text) {
   std::string out(text);
   for (char& c : out) {

@@ -30,5 +30,20 @@ struct StandAircraftSize {
 // its length (0 when unknown).
 StandAircraftSize AircraftSizeForStands(const EuroScopePlugIn::CFlightPlanData& data);
 
+// What the area and runway checks of a position update know of an aircraft:
+// its type record and designator, wake category (Aircraft_DefaultWTC for
+// '?'), wingspan (defaulted by wake category when the table has none), MTOW
+// (likewise, by its own table), engine-type letter and engine count.
+struct AircraftProfile {
+  AircraftType type;
+  std::string designator;
+  char wakeCategory = '?';
+  double wingspan = 0.0;  // metres
+  double mtow = 0.0;      // kilograms
+  char engineType = 0;
+  int engineCount = 0;
+};
+AircraftProfile DescribeAircraft(const EuroScopePlugIn::CFlightPlanData& data);
+
 // The text with the letters a to z in upper case; other bytes unchanged.
 std::string StandUpperCase(std::string_view text);

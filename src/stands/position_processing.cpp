@@ -130,6 +130,5 @@ void RecordEmergencySquawk(const PositionUpdate& update) {
   if (record) gStands.EmergencySquawks[update.callsign] = {update.labelText, squawk};
 }
 
-void UpdateRawVideoOutline(const PositionUpdate&) {}
 
-void EvaluateAreaAlerts(const PositionUpdate&) {}
+

@@ -51,10 +51,12 @@ void AutoAssignStand(EuroScopePlugIn::CPlugIn& plugin, const PositionUpdate& upd
 // Keeps gStands.EmergencySquawks for the update's target (needs a display).
 void RecordEmergencySquawk(const PositionUpdate& update);
 
-// The raw-video outline of the target; filled by the raw-video task, until
-// then it does nothing.
+// Shifts the target's raw-video history and, for a low aircraft near the
+// airport, adds a new jittered outline of its shape (raw_video_outline.cpp).
 void UpdateRawVideoOutline(const PositionUpdate& update);
 
-// The area and runway alerts of the target; filled by the area-alerts task,
-// until then it does nothing.
+// The area and runway alerts of the target (area_alerts.cpp): each check
+// erases the callsign from its maps and sets them again while its
+// condition holds. Nothing while no display is current or the maps'
+// geometry is not resolved.
 void EvaluateAreaAlerts(const PositionUpdate& update);

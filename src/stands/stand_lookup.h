@@ -2,9 +2,17 @@
 #pragma once
 
 #include "host/api/EuroScopePlugIn.h"
+#include <cstdint>
+#include <vector>
+
+#include "stands/stand_index.h"
 #include "stands/stands_data.h"
 
 // The first stand, in store order, that the target's callsign declared itself
 // parked on through the scratch pad; else the first stand the target stands
 // on. Null when there is none or the target is not valid.
 const Stand* StandOfTarget(const EuroScopePlugIn::CRadarTarget& target);
+// The same with the stands' index (StandsData::CurrentIndex) taken once for
+// many look-ups; `scratch` is reused between them.
+const Stand* StandOfTarget(const EuroScopePlugIn::CRadarTarget& target, const StandIndex& index,
+                           std::vector<std::uint32_t>& scratch);

@@ -80,12 +80,22 @@ class TrafficTest : public DisplayTest {
     return dc_;
   }
 
+  // The records of one kind, leaving out those of the top bar, which is
+  // drawn over the top 21 pixels after the aircraft.
   std::vector<platform::DrawRecord> Drawn(platform::DrawOp op) const {
     std::vector<platform::DrawRecord> out;
     for (const auto& r : platform::Records(dc_)) {
-      if (r.op == op) out.push_back(r);
+      if (r.op == op && !OnTopBar(r)) out.push_back(r);
     }
     return out;
+  }
+  HDC LastDc() const { return dc_; }
+  static bool OnTopBar(const platform::DrawRecord& r) {
+    constexpr int kBarBottom = 21;
+    for (const POINT& p : r.points) {
+      if (p.y > kBarBottom) return false;
+    }
+    return r.rect.bottom <= kBarBottom;
   }
   std::vector<std::string> Texts() const {
     std::vector<std::string> out;
@@ -109,6 +119,19 @@ class TrafficTest : public DisplayTest {
     std::vector<hostsim::ScreenObject> out;
     for (const auto& o : Sim().world().displays[0].objects) {
       if (o.type == type) out.push_back(o);
+    }
+    return out;
+  }
+
+  // The top bar's and the menus' objects (types 15 and 99 but the
+  // background) as "type id [left,top,right,bottom]".
+  std::vector<std::string> MenuObjectLines() {
+    std::vector<std::string> out;
+    for (const auto& o : Sim().world().displays[0].objects) {
+      if ((o.type != 15 && o.type != 99) || o.id == "rwbg") continue;
+      out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "," +
+                    std::to_string(o.area.top) + "," + std::to_string(o.area.right) + "," +
+                    std::to_string(o.area.bottom) + "]");
     }
     return out;
   }

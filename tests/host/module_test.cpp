@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,43 @@ TEST(HostModuleLoad, ModulesThatCannotBeLoadedSayWhy) {
   EXPECT_EQ(Messages(sim), std::vector<std::string>{"data file found"});
   EXPECT_FALSE(sim.LoadModule(kModule, &error));
   EXPECT_EQ(error, "a plug-in is loaded already");
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(HostModuleLoad, ADataFileChangesInThePluginFolderOnly) {
+  Simulator sim;
+  EXPECT_FALSE(sim.ReplaceDataFile("test-plugin.txt", "tests/host/fixtures/session.json", "session.json"));
+
+  const std::string out = ::testing::TempDir() + "apronis-data-file-" + std::to_string(::getpid());
+  sim.options().dataFolder = "tests/host/fixtures";
+  sim.options().outputFolder = out;
+  std::string error;
+  ASSERT_TRUE(sim.LoadModule(kModule, &error)) << error;
+  const std::string fixture = ReadWhole("tests/host/fixtures/test-plugin.txt");
+  for (const char* name : {"../test-plugin.txt", "sub/test-plugin.txt", ""})
+    EXPECT_FALSE(sim.ReplaceDataFile(name, "tests/host/fixtures/session.json", "session.json")) << name;
+  EXPECT_FALSE(sim.ReplaceDataFile("test-plugin.txt", "tests/host/fixtures/none.txt", "none.txt"));
+  ASSERT_TRUE(sim.ReplaceDataFile("test-plugin.txt", "tests/host/fixtures/session.json", "session.json"));
+  EXPECT_EQ(ReadWhole(std::filesystem::path(out) / "plugin" / "test-plugin.txt"),
+            ReadWhole("tests/host/fixtures/session.json"));
+  // The scenario's own data folder is left as it was.
+  EXPECT_EQ(ReadWhole("tests/host/fixtures/test-plugin.txt"), fixture);
+  std::vector<std::string> reasons;
+  for (const auto& e : sim.transcript().Events("actionFailed")) reasons.push_back(e.Text("reason"));
+  EXPECT_EQ(reasons, (std::vector<std::string>{"the scenario has no data folder",
+                                               "\"../test-plugin.txt\" is no file name of the data folder",
+                                               "\"sub/test-plugin.txt\" is no file name of the data folder",
+                                               "\"\" is no file name of the data folder", "none.txt is no file"}));
+  sim.Unload();
+  std::filesystem::remove_all(out);
 }
 
 }  // namespace
