@@ -335,6 +335,9 @@ struct SettingsState {
   bool Window_APP_Sync_Display = true;
   bool Window_TSW_Sync_Display = true;
   bool Window_APW_Sync_Display = true;
+  // A screen-specific map that a shortcut switches on the display is
+  // switched in every TSW window too.
+  bool Window_TSW_Sync_Maps = true;
 
   SettingKeyTable Registry;
 };
