@@ -1,8 +1,5 @@
 // Duties of the periodic driver whose work lands with their own subsystems;
 // until then they change nothing.
 #include "core/alerts.h"
-#include "core/traffic_lists.h"
 
 void EvaluateAlerts() {}
-
-void RebuildTrafficLists() {}

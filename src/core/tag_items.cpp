@@ -8,6 +8,7 @@
 #include "settings/settings_state.h"
 #include "stands/aircraft_size.h"
 #include "stands/ground_state.h"
+#include "stands/stand_lookup.h"
 #include "stands/stands_state.h"
 
 using EuroScopePlugIn::CFlightPlan;
@@ -47,16 +48,10 @@ void ColourByState(const CFlightPlan& plan, int* colourCode, COLORREF* rgb) {
   }
 }
 
-// The stand the aircraft stands on: where it declared itself parked, else
-// the first stand its target is on.
+// The stand the aircraft stands on.
 std::string DepartureStand(CAXtags& plugin, const CFlightPlan& plan) {
-  const CRadarTarget target = plugin.RadarTargetSelect(plan.GetCallsign());
-  if (!target.IsValid()) return {};
-  const std::string callsign = target.GetCallsign();
-  const auto& stands = gStands.Store.stands;
-  auto it = std::find_if(stands.begin(), stands.end(), [&](const Stand& s) { return s.parkedCallsign == callsign; });
-  if (it == stands.end()) it = std::find_if(stands.begin(), stands.end(), [&](const Stand& s) { return s.ContainsTarget(target); });
-  return it != stands.end() ? it->name : std::string();
+  const Stand* stand = StandOfTarget(plugin.RadarTargetSelect(plan.GetCallsign()));
+  return stand ? stand->name : std::string();
 }
 
 // The stand assigned at the destination; 12 when it is blocked or another

@@ -14,7 +14,7 @@
 #include "settings/label_layout.h"
 #include "settings/settings_state.h"
 #include "shared/kinematics.h"
-#include "stands/stands_state.h"
+#include "stands/ground_state.h"
 
 namespace {
 
@@ -31,10 +31,7 @@ bool GroundLabelShown(const CAXscreen& d, const TrafficTarget& t) {
     if (!assigned.empty() && HostLabelText(t.Position.GetSquawk()) != assigned) return false;
   }
   if (t.Category != TrafficCategory::Arrival && planValid) {
-    const std::string callsign = HostLabelText(t.Plan.GetCallsign());
-    const auto entry = gStands.GroundStateMap.find(callsign);
-    const std::string state =
-        entry != gStands.GroundStateMap.end() ? entry->second : HostLabelText(t.Plan.GetGroundState());
+    const std::string state = GroundStateWord(t.Plan);
     if (d.GroundLabel_Filter_NoState && (state.empty() || state == "NSTS")) return false;
     if (d.GroundLabel_Filter_OnFreq && state == "ONFREQ") return false;
   }

@@ -41,6 +41,13 @@ inline constexpr int ApproachInsetWindowIdBase = 99300;
 inline constexpr int TowerInsetWindowIdBase = 99400;
 inline constexpr int WindRoseWindowIdBase = 99500;
 
+// Mouse-wheel targets of the scrollable windows (WheelTarget).
+inline constexpr int StandsListWheel = 10001;
+inline constexpr int ArrivalsListWheel = 10002;
+inline constexpr int DeparturesListWheel = 10003;
+inline constexpr int AlertsListWheel = 10004;
+inline constexpr int MapSelectionWheel = 10005;
+
 // The z-order of a new display: the fixed windows, the clock on top.
 std::vector<int> InitialZOrder();
 

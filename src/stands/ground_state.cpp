@@ -16,6 +16,14 @@ std::string CurrentGroundState(const EuroScopePlugIn::CFlightPlan& flightPlan) {
   return flightPlan.GetGroundState();
 }
 
+std::string GroundStateWord(const EuroScopePlugIn::CFlightPlan& flightPlan) {
+  const char* callsign = flightPlan.GetCallsign();
+  auto it = gStands.GroundStateMap.find(callsign ? callsign : "");
+  if (it != gStands.GroundStateMap.end()) return it->second;
+  const char* host = flightPlan.GetGroundState();
+  return host ? host : "";
+}
+
 std::string GroundStateText(const std::string& word) {
   const std::pair<const char*, const std::string*> texts[] = {
       {"ONFREQ", &gSettings.System_State_OnFreq}, {"DEICE", &gSettings.System_State_DeIce},

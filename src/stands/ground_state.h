@@ -13,6 +13,11 @@
 // and the host's ground state is the answer.
 std::string CurrentGroundState(const EuroScopePlugIn::CFlightPlan& flightPlan);
 
+// The plug-in's word of the flight (GroundStateMap) wherever the flight is,
+// else the host's ground state; what the alert checks and label filters
+// judge by.
+std::string GroundStateWord(const EuroScopePlugIn::CFlightPlan& flightPlan);
+
 // The display text of a ground-state word (the System_State_ settings of
 // ONFREQ, DEICE, STUP, PUSH, TAXI, LINEUP, DEPA, TXIN and PARK); empty for any
 // other word.

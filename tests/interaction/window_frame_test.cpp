@@ -43,15 +43,7 @@ class WindowFrameTest : public drawing_test::DrawingDisplayFixture {
     DrawWindowFrame(Screen(), Screen(), dc, type, "Title", 18, "body", 100, 50, 200, 120, useKindColour, true, zoom);
     return Drawn();
   }
-  std::vector<std::string> Objects() {
-    std::vector<std::string> out;
-    for (const auto& o : Record().objects) {
-      out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "," +
-                    std::to_string(o.area.top) + "," + std::to_string(o.area.right) + "," +
-                    std::to_string(o.area.bottom) + "]" + (o.moveable ? " movable" : ""));
-    }
-    return out;
-  }
+  std::vector<std::string> Objects() const { return ObjectLines(); }
 };
 
 TEST_F(WindowFrameTest, ClassicLook) {

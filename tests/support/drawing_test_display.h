@@ -106,6 +106,18 @@ class DrawingDisplayFixture : public ::testing::Test {
   }
   HDC Dc() const { return dc_; }
 
+  // One line per object registered since the last clear: type, id, area
+  // and " movable" for a movable one.
+  std::vector<std::string> ObjectLines() const {
+    std::vector<std::string> out;
+    for (const auto& o : record_->objects) {
+      out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "," +
+                    std::to_string(o.area.top) + "," + std::to_string(o.area.right) + "," +
+                    std::to_string(o.area.bottom) + "]" + (o.moveable ? " movable" : ""));
+    }
+    return out;
+  }
+
   // One line per record drawn on the surface.
   std::vector<std::string> Drawn() const {
     std::vector<std::string> lines;
