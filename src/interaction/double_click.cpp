@@ -6,26 +6,22 @@
 
 #include "interaction/click_handlers.h"
 #include "interaction/inset_view_moves.h"
-#include "interaction/list_scrolling.h"
+#include "interaction/lists/list_rows.h"
+#include "interaction/lists/list_scrolling.h"
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "shared/state.h"
 
 namespace {
 
-// The arrows move a row, the slider's track above and below the thumb a page.
+// The arrows move a row, the slider's track above and below the thumb a
+// page, as a left click does.
 void ScrollList(DisplayData& display, int windowId, std::string_view id) {
   const std::optional<ScrollableList> list = ScrollableListOf(display, windowId);
   if (!list) return;
-  if (id == "up") {
-    ScrollListBy(*list, -1);
-  } else if (id == "down") {
-    ScrollListBy(*list, 1);
-  } else if (id == "sliderup") {
-    ScrollListBy(*list, -list->Items);
-  } else if (id == "sliderdown") {
-    ScrollListBy(*list, list->Items);
-  }
+  const std::optional<int> first = ScrolledFirstRow(id, EuroScopePlugIn::BUTTON_LEFT, 0, *list->FirstRow, list->Rows,
+                                                    list->Items, SliderTravel{});
+  if (first) *list->FirstRow = *first;
 }
 
 // "line:n" of outbound window i removes row n of the runway end's departed rows.

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "interaction/inset_view_moves.h"
-#include "interaction/list_scrolling.h"
+#include "interaction/lists/list_rows.h"
 #include "settings/display_data.h"
 #include "shared/state.h"
 

@@ -11,7 +11,8 @@
 #include "interaction/inset_view_moves.h"
 #include "interaction/interaction_state.h"
 #include "interaction/label_drag.h"
-#include "interaction/list_scrolling.h"
+#include "interaction/lists/list_rows.h"
+#include "interaction/lists/list_scrolling.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
 
@@ -23,7 +24,6 @@ bool InRange(int value, int first, int last) { return value >= first && value <=
 
 // A length at the windows' GUI scale, truncated toward zero.
 int W(double length) { return ScaledPixels(length * gSettings.System_GUI_Scale_Windows); }
-int L(double length) { return ScaledPixels(length * gSettings.System_GUI_Scale_Lists); }
 
 int Minus(int a, int b) { return SaturateToInt(std::int64_t{a} - b); }
 int Plus(int a, int b) { return SaturateToInt(std::int64_t{a} + b); }
@@ -147,15 +147,8 @@ void DragSlider(DisplayData& d, int type, POINT point) {
   const std::optional<ScrollableList> list = ScrollableListOf(d, type);
   if (!list) return;
   const WindowFrame& f = FixedWindowOf(d, type)->Frame;
-  // The track runs between the up and down arrows, below the title strip
-  // (and a list's header row).
-  const std::int64_t top = type == MapSelectionWindowId ? std::int64_t{f.Top} + 2 + W(18) + W(15)
-                                                         : std::int64_t{f.Top} + 1 + W(15) + L(16) + W(18);
-  const std::int64_t bottom = std::int64_t{f.Bottom} - W(18) - 2;
-  if (bottom == top) return;
-  const double row = static_cast<double>(point.y - top) / static_cast<double>(bottom - top) * list->Rows;
-  const double middle = std::clamp(std::round(row), -1e9, 1e9) - list->Items / 2;
-  SetFirstRowWithin(*list, static_cast<long>(middle));
+  const SliderTravel travel = type == MapSelectionWindowId ? MapSelectionSliderTravel(f) : ListSliderTravel(f);
+  *list->FirstRow = FirstRowAtTrackPoint(point.y, list->Rows, list->Items, travel);
 }
 
 // The bottom-right corner follows the cursor 7 pixels beyond it, keeping a

@@ -98,11 +98,20 @@ TEST_F(DragTest, TheSliderMakesTheGrabbedRowTheMiddleOfTheList) {
   gShared.ArrivalList.resize(4);
   Move(18, "vslider", {0, 380}, true);
   EXPECT_EQ(d.ArrivalsWindow.FirstRow, 0);
-  // A window too small for a track changes nothing.
+  // A window too small for a track shows the list from its top.
+  gShared.ArrivalList.resize(100);
   d.ArrivalsWindow.Frame.Bottom = 170;
   d.ArrivalsWindow.FirstRow = 3;
   Move(18, "vslider", {0, 160}, false);
-  EXPECT_EQ(d.ArrivalsWindow.FirstRow, 3);
+  EXPECT_EQ(d.ArrivalsWindow.FirstRow, 0);
+
+  // The map-selection window has no header row: its track runs from 135.
+  d.MapSelectionWindow.Rows.resize(50);
+  d.Window_Maps_Items = 12;
+  Place(d.MapSelectionWindow.Frame);
+  d.MapSelectionWindow.Frame.Bottom = 400;
+  Move(21, "vslider", {0, 135 + 245 / 2}, true);
+  EXPECT_EQ(d.MapSelectionWindow.FirstRow, 19);
 }
 
 TEST_F(DragTest, ResizingStopsAtTheLeastSizeAndRedrawsOnRelease) {

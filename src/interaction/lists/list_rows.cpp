@@ -1,4 +1,4 @@
-#include "interaction/list_scrolling.h"
+#include "interaction/lists/list_rows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,8 +42,4 @@ void ScrollListBy(const ScrollableList& list, int rows) {
   // Scrolling down stops at the last full page; up, only at the top.
   if (rows > 0) first = std::min(first, LastFirstRow(list));
   *list.FirstRow = static_cast<int>(std::clamp<std::int64_t>(first, 0, std::numeric_limits<int>::max()));
-}
-
-void SetFirstRowWithin(const ScrollableList& list, long row) {
-  *list.FirstRow = static_cast<int>(std::clamp<std::int64_t>(row, 0, LastFirstRow(list)));
 }

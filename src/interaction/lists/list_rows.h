@@ -1,7 +1,7 @@
-// The scrollable lists of a display: stands (17), arrivals (18), departures
-// (19), alerts (20) and the map-selection window (21). The double click,
-// the slider drag and the mouse wheel move the first row each shows; a
-// first row is never stored below 0.
+// The rows of the scrollable lists of a display: stands (17), arrivals
+// (18), departures (19), alerts (20) and the map-selection window (21),
+// for the double click, the slider drag and the mouse wheel, which move the
+// first row each shows; a first row is never stored below 0.
 #pragma once
 
 #include <optional>
@@ -20,6 +20,3 @@ std::optional<ScrollableList> ScrollableListOf(DisplayWindowState& display, int 
 // Moves the first row by `rows` (positive: further down the list); down
 // no further than the last full page, never below 0.
 void ScrollListBy(const ScrollableList& list, int rows);
-
-// Sets the first row to `row`, kept within 0 ... rows - items.
-void SetFirstRowWithin(const ScrollableList& list, long row);
