@@ -11,7 +11,15 @@ function(apronis_warnings target)
   endif()
 endfunction()
 
-if(APRONIS_SANITIZE)
+if(APRONIS_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "APRONIS_FUZZ needs clang (the \"fuzz\" preset sets it)")
+  endif()
+  # Everything carries the fuzzer's coverage; only the fuzz targets link it.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(APRONIS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <sstream>
 
 #include "host/sim/simulator.h"
@@ -52,9 +53,11 @@ class Node {
   }
 
   // Fails on a key that is not among the allowed ones (a typo would otherwise go unnoticed).
-  void Only(std::initializer_list<const char*> keys) const {
+  void Only(std::initializer_list<const char*> keys) const { Only(std::span<const char* const>(keys.begin(), keys.size())); }
+  void Only(std::span<const char* const> keys) const {
     RequireObject();
-    for (const auto& [key, value] : json_->items()) {
+    for (const auto& item : json_->items()) {
+      const std::string& key = item.key();
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
         Fail("unknown key \"" + key + "\"");
     }
@@ -588,9 +591,7 @@ std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world) {
   } else if (kind == "update") {
     std::vector<const char*> allowed = {"t", "do", "callsign"};
     allowed.insert(allowed.end(), kPlanFields.begin(), kPlanFields.end());
-    for (const auto& [key, value] : n.json().items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }))
-        n.Fail("unknown key \"" + key + "\"");
+    n.Only(allowed);
     const std::string cs = n.RequiredText("callsign");
     // Check the fields now, so that the run cannot fail on them later.
     FlightPlanRecord scratch;
@@ -648,7 +649,17 @@ std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world) {
   return t;
 }
 
+// Scenario and sector files are small regular files; a pipe or a device named
+// by a scenario would never end.
+constexpr std::uintmax_t kFileSizeLimit = 64 * 1024 * 1024;
+
 std::string ReadFile(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) throw ScenarioError(path + ": not a regular file");
+  if (fs::is_regular_file(status) && fs::file_size(path, error) > kFileSizeLimit) {
+    throw ScenarioError(path + ": larger than 64 MB");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScenarioError(path + ": cannot be read");
   std::ostringstream text;
@@ -823,10 +834,7 @@ ScenarioInfo LoadScenario(const std::string& path, Simulator& sim) {
   for (const Node& p : root.Items("flightPlans")) {
     std::vector<const char*> allowed = {"callsign", "correlated", "disconnectAt"};
     allowed.insert(allowed.end(), kPlanFields.begin(), kPlanFields.end());
-    p.RequireObject();
-    for (const auto& [key, value] : p.json().items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }))
-        p.Fail("unknown key \"" + key + "\"");
+    p.Only(allowed);
     FlightPlanRecord& rec = sim.AddFlightPlan(p.RequiredText("callsign"));
     ApplyPlanFields(p, rec, world);
     if (p.Has("disconnectAt")) {

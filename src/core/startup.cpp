@@ -44,8 +44,8 @@ int CollectFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM data
   return 1;
 }
 
-void ShowIfAny(const std::string& prefix, const std::string& problem) {
-  if (!problem.empty()) ShowProblemMessage(prefix + problem);
+void ShowIfAny(const std::string& problem) {
+  if (!problem.empty()) ShowProblemMessage(problem);
 }
 
 }  // namespace
@@ -90,12 +90,12 @@ CAXtags::CAXtags()
 
   platform::SeedRandom(static_cast<std::uint32_t>(platform::CurrentSeconds()));
 
-  for (const std::string& message : LoadReferenceTables()) ShowProblemMessage(message);
+  ShowProblemMessages(LoadReferenceTables());
 
   gMaps.StartMapsFetch = &StartMapsDownload;
-  gMaps.mapStore.Load(true);
+  const std::vector<std::string> mapsMessages = LoadMapsFile();
   gShared.RefreshRequested = true;
-  ShowIfAny("File AXpluginMaps.txt contains bad information: ", gMaps.mapStore.problem);
+  ShowProblemMessages(mapsMessages);
 
   RegisterMapsSettingKeys();
   gShared.InitialSettingsLoad = true;
@@ -105,8 +105,8 @@ CAXtags::CAXtags()
 
   ReloadLoadedSectorFile();
 
-  ShowIfAny("", LoadStandsFile());
-  ShowIfAny("", LoadSymbolsFile());
+  ShowIfAny(LoadStandsFile());
+  ShowIfAny(LoadSymbolsFile());
 
   StartUpdateCheck(gSettings.HTTP_UpdateCheckURL);
 

@@ -146,11 +146,8 @@ void CAXtags::OnTimer(int Counter) {
   RefreshActiveRunways();
   if (screen != nullptr) DisplayBookkeeping(*this, *screen, counter);
 
-  for (const std::string& message :
-       gStands.Store.EventStandsTimerTick(counter, gSettings.System_EventStands_ReloadInterval)) {
-    ShowProblemMessage(message);
-  }
-  for (const std::string& message : TakeSettingsProblemMessages()) ShowProblemMessage(message);
+  ShowProblemMessages(gStands.Store.EventStandsTimerTick(counter, gSettings.System_EventStands_ReloadInterval));
+  ShowProblemMessages(TakeSettingsProblemMessages());
 
   RebroadcastStands(*this);
 

@@ -189,6 +189,8 @@ void CAXscreen::RefreshAfterTags(HDC dc) {
 
 void CAXscreen::RefreshAfterLists(HDC dc) {
   InteractionState& ui = gInteraction;
+  // Window texts are drawn over their windows' own fills.
+  const int previousBackgroundMode = SetBkMode(dc, TRANSPARENT);
   {
     WindowDrawingSet set(dc, *this);
     CheckZOrder(*this);
@@ -208,6 +210,7 @@ void CAXscreen::RefreshAfterLists(HDC dc) {
     DrawTopBarMenus(dc, *this, set, menuBaseline);
     DrawWindowMenus(dc, *this, set);
   }
+  SetBkMode(dc, previousBackgroundMode);
   if (PointsDiffer(ui.CursorPoint, ui.LastOverPoint)) {
     if (ui.DragSide == 0) {
       ui.HoveredCallsign.clear();

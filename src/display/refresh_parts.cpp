@@ -6,14 +6,10 @@ void DrawStandsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawArrivalsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawDeparturesList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawAlertsList(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawMapSelectionWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawToolWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawApproachPathWindow(HDC, int, CAXscreen&, WindowDrawingSet&, AlertMap&) {}
 void DrawInboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawOutboundWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawApproachInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawTowerInsetWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
-void DrawWindRoseWindow(HDC, int, CAXscreen&, WindowDrawingSet&) {}
 void DrawSettingsMenu(HDC, CAXscreen&, WindowDrawingSet&, int) {}
 void DrawTopBarMenus(HDC, CAXscreen&, WindowDrawingSet&, int) {}
 void DrawWindowMenus(HDC, CAXscreen&, WindowDrawingSet&) {}

@@ -10,6 +10,7 @@
 #include "display/drawing_objects.h"
 #include "display/refresh_parts.h"
 #include "display/screen.h"
+#include "display/label_lines.h"
 #include "display/traffic_drawing.h"
 #include "interaction/aircraft_info.h"
 #include "interaction/interaction_state.h"
@@ -33,19 +34,6 @@ bool InArea(POINT p, const RECT& area) {
 }
 
 const std::vector<SymbolOp>& Symbol(SymbolKind kind) { return gStands.TargetSymbols.Of(kind); }
-
-// Arrival when the display's airport text names the destination, else
-// departure when it names the origin.
-TrafficCategory CategoryOf(const CFlightPlan& plan, const std::string& airport) {
-  if (!plan.IsValid()) return TrafficCategory::Other;
-  const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
-  if (!data.IsReceived()) return TrafficCategory::Other;
-  const std::string destination = HostLabelText(data.GetDestination());
-  if (!destination.empty() && airport.find(destination) != std::string::npos) return TrafficCategory::Arrival;
-  const std::string origin = HostLabelText(data.GetOrigin());
-  if (!origin.empty() && airport.find(origin) != std::string::npos) return TrafficCategory::Departure;
-  return TrafficCategory::Other;
-}
 
 class AircraftPass {
  public:
@@ -114,7 +102,7 @@ class AircraftPass {
     }
     if (!psr && !target.ModeAShown && !target.ModeSShown) return;
     if (gShared.Equip_ProMode && !target.ModeSShown) target.Plan = target.Target.GetCorrelatedFlightPlan();
-    target.Category = CategoryOf(target.Plan, gInteraction.CurrentScreenAirport);
+    target.Category = TrafficCategoryOf(target.Plan, gInteraction.CurrentScreenAirport);
 
     const int ceiling = view.Airport_Elevation + d_.System_GroundMode_AltFilter_AAL;
     DrawGroundHistory(target, ceiling);
@@ -202,7 +190,7 @@ class AircraftPass {
     const bool planValid = target.Plan.IsValid();
     target.ModeAShown = true;
     target.ModeSShown = modeSCapable_;
-    target.Category = CategoryOf(target.Plan, gInteraction.CurrentScreenAirport);
+    target.Category = TrafficCategoryOf(target.Plan, gInteraction.CurrentScreenAirport);
     const int kind = ChooseColourKind(target, d_.TowerLabel_UseSelColor, d_.SelectedSymbolColors[1]);
 
     DrawTowerHistory(target, kind);

@@ -66,7 +66,8 @@ void SyncZOrderWithWindows(DisplayData& d) {
   for (const auto& [window, id] : fixed) {
     if (window->Open) ShowWindowId(z, id);
   }
-  for (std::size_t i = 0; i < d.ApproachPathWindows.size(); ++i) {
+  // Paths past the hundredth have no window: their ids are the inbound windows'.
+  for (std::size_t i = 0; i < std::min<std::size_t>(d.ApproachPathWindows.size(), 100); ++i) {
     SetWindowIdShown(z, ApproachPathWindowIdBase + static_cast<int>(i), d.ApproachPathWindows[i].windowOpen);
   }
   SyncRunwayEndWindows(z, d.InboundWindows, InboundWindowIdBase);

@@ -40,7 +40,15 @@ void MapStore::Load(bool fromFile) {
   std::string_view first;
   MapStore next;
   if (fromFile) {
-    ReadMapsDataFile(MapsDataPath(kMapsFileName), fileText);
+    const DataFileRead read = ReadMapsDataFile(MapsDataPath(kMapsFileName), fileText);
+    fileProblem = DataFileProblem(kMapsFileName, read);
+    if (DataFileRefused(read)) {
+      // What was loaded stays; the problem of its contents was shown when it
+      // was loaded.
+      std::unique_lock<std::shared_mutex> lock(contentGuard_.Mutex());
+      problem.clear();
+      return;
+    }
     text = fileText;
     MapsLineSplitter(text, false).Next(first);
     next.fileVersion = VersionOfLine(first).value_or(std::string_view{});
@@ -68,6 +76,7 @@ void MapStore::Load(bool fromFile) {
   lineStyles.swap(next.lineStyles);
   symbols.swap(next.symbols);
   geometryResolved = false;
+  ++loadCount;
   usesOccupied = next.usesOccupied;
   usesAssigned = next.usesAssigned;
   usesBlocked = next.usesBlocked;
@@ -82,6 +91,15 @@ void MapStore::Load(bool fromFile) {
   lock.unlock();
 
   if (fromFile && !mapsUrl.empty() && gMaps.StartMapsFetch != nullptr) gMaps.StartMapsFetch(*this);
+}
+
+std::vector<std::string> LoadMapsFile() {
+  MapStore& store = gMaps.mapStore;
+  store.Load(true);
+  std::vector<std::string> messages;
+  if (!store.fileProblem.empty()) messages.push_back(store.fileProblem);
+  if (!store.problem.empty()) messages.push_back("File AXpluginMaps.txt contains bad information: " + store.problem);
+  return messages;
 }
 
 std::vector<MapRecord*> MapStore::SelectMaps(std::string_view value) {

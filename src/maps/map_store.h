@@ -52,6 +52,10 @@ class MapStore {
  public:
   // The single kept problem of the last load, empty when there was none.
   std::string problem;
+  // What kept the last file load from reading "AXpluginMaps.txt" (missing or
+  // refused), as the message to show; empty when the file was read. A
+  // refused file leaves the maps as they were.
+  std::string fileProblem;
   std::vector<MapRecord> maps;  // file order
   // Distinct layers in use, ascending; 0 always present after a load.
   std::vector<std::int32_t> layers;
@@ -60,6 +64,9 @@ class MapStore {
   std::unordered_map<std::string, std::vector<SymbolOp>> symbols;
   // False after a load until the refresh has resolved named points and shapes.
   bool geometryResolved = true;
+  // Counts the loads that replaced the maps; what lists the maps by index
+  // builds its list anew when it changes.
+  std::uint64_t loadCount = 0;
   // Some STAND rule tests the state, so the timer keeps that set.
   bool usesOccupied = false;
   bool usesAssigned = false;
@@ -133,3 +140,8 @@ struct MapsState {
 extern MapsState gMaps;
 
 void ResetMapsState();
+
+// Start-up and "Reload Data Files": loads "AXpluginMaps.txt" into
+// `gMaps.mapStore` and returns the problem messages to show, in order: why
+// the file was not read (a missing file too), or its first bad line.
+std::vector<std::string> LoadMapsFile();

@@ -53,8 +53,9 @@ void FetchMapsThread(MapStore& store, const MapsFetchJob& job) {
   std::string text;
   std::string problem;
   if (IsRelativeFileAddress(job.url)) {
-    if (!ReadMapsDataFile(job.pluginDirectory + job.url, text)) {
-      problem = "Unable to open Maps data file " + job.pluginDirectory + job.url;
+    const DataFileRead read = ReadMapsDataFile(job.pluginDirectory + job.url, text);
+    if (read != DataFileRead::Read) {
+      problem = "Unable to open Maps data file " + job.pluginDirectory + job.url + DataFileRefusalDetail(read);
     }
   } else {
     DownloadResult result = HttpDownload(job.url, job.options);

@@ -8,6 +8,7 @@
 
 #include "maps/data_file_read.h"
 #include "maps/map_store.h"
+#include "shared/messages.h"
 #include "shared/state.h"
 #include "shared/text.h"
 
@@ -40,8 +41,12 @@ void UpperAscii(std::string& text) {
 
 // Reads a file into `content` and appends its lines, without their line
 // ends, as views into it.
-void AppendFileLines(const std::string& path, std::string& content, std::vector<std::string_view>& lines) {
-  if (!ReadMapsDataFile(path, content)) return;
+// A file that exists but is refused is named in `problems`.
+void AppendFileLines(const std::string& path, std::string& content, std::vector<std::string_view>& lines,
+                     std::vector<std::string>& problems) {
+  const DataFileRead read = ReadMapsDataFile(path, content);
+  if (DataFileRefused(read)) problems.push_back(DataFileProblem(path, read));
+  if (read != DataFileRead::Read) return;
   std::vector<std::string_view> fileLines;
   SplitTextLines(content, fileLines);
   lines.insert(lines.end(), fileLines.begin(), fileLines.end());
@@ -559,13 +564,17 @@ SectorFile ReadSectorFile(std::string_view path, std::string_view pluginDirector
   std::string sct;
   std::string ese;
   std::vector<std::string_view> lines;
-  AppendFileLines(paths.sct, sct, lines);
-  if (!paths.ese.empty()) AppendFileLines(paths.ese, ese, lines);
-  return SectorFileReader(lines).Read();
+  std::vector<std::string> problems;
+  AppendFileLines(paths.sct, sct, lines, problems);
+  if (!paths.ese.empty()) AppendFileLines(paths.ese, ese, lines, problems);
+  SectorFile file = SectorFileReader(lines).Read();
+  file.fileProblems = std::move(problems);
+  return file;
 }
 
 void ReloadLoadedSectorFile() {
   gMaps.LoadedSectorFile = ReadSectorFile(gMaps.mapStore.sectorFilePath, gShared.PluginDirectory);
+  for (const std::string& problem : gMaps.LoadedSectorFile.fileProblems) ShowProblemMessage(problem);
 }
 
 bool IsNetworkOrDevicePath(std::string_view path) {

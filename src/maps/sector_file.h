@@ -99,18 +99,23 @@ struct SectorFile {
   std::vector<FreeTextGroup> freeTextGroups;
   std::vector<SectorLine> sectorLines;
   std::vector<Sector> sectors;
+  // A sector file that exists but was refused (not a regular file, too
+  // large, unreadable), as the message naming it.
+  std::vector<std::string> fileProblems;
 };
 
 // Reads the sector file named by `path` (the maps file's SCTFILEPATH) and the
 // ".ese" beside it. A path starting with "." is taken relative to
 // `pluginDirectory` (which ends in a separator); a path ending in "*" picks
 // the alphabetically last ".sct" whose name starts with the text before the
-// "*". Never reports anything: what cannot be read is left out.
+// "*". What cannot be read is left out; a file that exists but is refused is
+// named in `fileProblems`, a missing one is not.
 SectorFile ReadSectorFile(std::string_view path, std::string_view pluginDirectory);
 
 // Reads the sector files that the map store's SCTFILEPATH names (relative to
 // the plug-in folder) into `gMaps.LoadedSectorFile`: at start-up, on a reload
-// of the data files and after a fetched maps file was taken.
+// of the data files and after a fetched maps file was taken. Shows its
+// `fileProblems` as problem messages.
 void ReloadLoadedSectorFile();
 
 // True for a path the plug-in must not open when a downloaded maps file names

@@ -233,6 +233,8 @@ struct MapSelectionWindowState : ListWindow {
   std::vector<MapSelectionRow> Rows;
   int WidthChars = 0;
   int MapCountAtBuild = 0;
+  // The maps load the rows were built from (MapStore::loadCount).
+  std::uint64_t MapLoadAtBuild = 0;
 };
 
 // Per-callsign offsets of a dragged main-display label: ground, then tower.

@@ -187,7 +187,7 @@ void AddRestrictionKeys(const std::string& family, std::optional<T> (*read)(cons
     return SettingResult::Stored;
   });
   for (const auto& [suffix, field] : {std::pair{"_Arr", arrivals}, std::pair{"_Dep", departures}}) {
-    AddColonKey(family + suffix, 2, [read, field](R& runway, int end, const Fields& f) {
+    AddColonKey(family + suffix, 2, [read, field = field](R& runway, int end, const Fields& f) {
       std::optional<T> value = read(f[1]);
       if (!value) return SettingResult::Invalid;
       field(runway, end) = std::move(*value);

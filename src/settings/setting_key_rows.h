@@ -25,3 +25,4 @@ void AddSystemSettingKeys();     // System_
 void AddLabelSettingKeys();      // Label, Label_, GroundLabel, AppLabel, ApwLabel, TowerLabel
 void AddTrackSettingKeys();      // Track_, TextNotes_, Maps_ fonts
 void AddAircraftSettingKeys();   // HTTP_UpdateCheckURL, RawVideo, Aircraft_Default
+void AddToolWindowSettingKeys(); // Window_APW, Window_WindRose, tool windows, map selection

@@ -13,4 +13,5 @@ void AddBuiltinSettingKeys() {
   AddAirportSettingKeys();
   AddRunwaySettingKeys();
   AddShortcutSettingKeys();
+  AddToolWindowSettingKeys();
 }

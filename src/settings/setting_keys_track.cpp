@@ -10,7 +10,6 @@ namespace {
 
 using S = SettingsState;
 using D = DisplayData;
-constexpr CopyClass Load = CopyClass::Load;
 constexpr CopyClass Creation = CopyClass::Creation;
 
 // A flag stored as the integer 0 or 1.

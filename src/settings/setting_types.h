@@ -40,3 +40,16 @@ struct WindowRotation {
 
   bool operator==(const WindowRotation&) const = default;
 };
+
+// A tool window's setting (runway configuration, RVR, QNH, METAR, clock):
+// open flag and top-left corner in pixels; the METAR window's global also
+// keeps the size a display gives the window when it has no corner of its own.
+struct ToolWindowSetting {
+  bool Open = false;
+  int Left = 100;
+  int Top = 100;
+  int Width = 200;
+  int Height = 100;
+
+  bool operator==(const ToolWindowSetting&) const = default;
+};

@@ -27,19 +27,6 @@ std::string UpperAscii(std::string_view text) {
   return upper;
 }
 
-// The whole file; none when it cannot be opened, an empty text when it
-// cannot be read.
-std::optional<std::string> ReadSettingsFile(const std::string& folder, std::string_view name) {
-  std::string text;
-  try {
-    if (!ReadWholeFileBytes(folder + std::string(name), text)) return std::nullopt;
-  } catch (const std::exception&) {
-    AddSettingsFileProblem("File " + std::string(name) + " cannot be read");
-    return std::string();
-  }
-  return text;
-}
-
 // Too short, a comment, or nothing but slashes, blanks and tabs.
 bool IsIgnoredLine(std::string_view line) {
   return line.size() < 3 || line.front() == '/' ||
@@ -165,7 +152,16 @@ void SettingsLoader::Load(DisplayData* display, int file, bool finish, bool keep
   const bool mainFile = file == MainFile;
   if (mainFile) BeginSettingsProblemBatch();
   const std::string_view name = mainFile ? MainFileName : LocalFileName;
-  const std::optional<std::string> text = ReadSettingsFile(gShared.PluginDirectory, name);
+  std::string bytes;
+  const DataFileRead read = ReadDataFileBytes(gShared.PluginDirectory + std::string(name), bytes);
+  if (DataFileRefused(read)) {
+    // A file that exists but cannot be read changes no setting.
+    AddSettingsFileProblem(DataFileProblem(name, read));
+    FinishLoad(display, mainFile, finish);
+    return;
+  }
+  const std::optional<std::string> text =
+      read == DataFileRead::Read ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
   std::vector<std::string_view> lines;
   if (text) SplitTextLines(*text, lines);
 
@@ -179,7 +175,7 @@ void SettingsLoader::Load(DisplayData* display, int file, bool finish, bool keep
     const std::string airport = display ? UpperAscii(display->View.AirportIcao) : std::string();
     ScanSettingsLines(lines, airport, mainFile, display != nullptr, scan);
   } else if (mainFile) {
-    AddSettingsFileProblem("File " + std::string(MainFileName) + " not found");
+    AddSettingsFileProblem(DataFileProblem(MainFileName, read));
   }
 
   if (mainFile) {

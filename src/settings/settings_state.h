@@ -335,9 +335,26 @@ struct SettingsState {
   bool Window_APP_Sync_Display = true;
   bool Window_TSW_Sync_Display = true;
   bool Window_APW_Sync_Display = true;
-  // A screen-specific map that a shortcut switches on the display is
-  // switched in every TSW window too.
+  // A map switched for the display or one inset window is switched in every
+  // TSW window (and the display) or every APP window too.
   bool Window_TSW_Sync_Maps = true;
+  bool Window_APP_Sync_Maps = true;
+  // Approach-path windows: where a window opened without a rectangle of its
+  // own goes (pixels) and the distance range they show (NM).
+  POINT Window_APW_DefPos{100, 100};
+  POINT Window_APW_DefSize{370, 200};
+  int Window_APW_MaxDist = 8;
+  // The tool windows and their options (display copies, load).
+  ToolWindowSetting Window_RwyConf, Window_RVR, Window_QNH, Window_METAR, Window_Clock;
+  int Window_QNH_Units = 3;
+  int Window_QNH_DisplayUnits = 0;
+  bool Window_QNH_ShowQFE = false;
+  bool Window_QNH_SwitchUnits = false;
+  int Window_WindRose_Units_Wind = 0;
+  bool Window_WindRose_Units_Clouds = false;
+  int Window_WindRose_Units_QFE = 0;
+  int Window_Maps_Items = 12;
+  int Window_Maps_Sorting = 0;
 
   SettingKeyTable Registry;
 };

@@ -1,8 +1,8 @@
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "shared/builtin.h"
+#include "shared/file_bytes.h"
 #include "shared/state.h"
 #include "stands/reference_tables.h"
 #include "stands/stands_state.h"
@@ -78,12 +78,18 @@ void ReadType(const json& element, std::vector<std::string>& messages) {
 }  // namespace
 
 void AircraftTypeDb::Load() {
-  gShared.AircraftTypeDb.clear();
   auto& messages = gStands.AircraftTypeMessages;
   messages.clear();
-  std::ifstream in(gShared.PluginDirectory + "ICAO_Aircraft.json", std::ios::binary);
-  if (!in) return;
-  const json document = json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  std::string text;
+  const DataFileRead read = ReadDataFileBytes(gShared.PluginDirectory + "ICAO_Aircraft.json", text);
+  if (DataFileRefused(read)) {
+    // The types already read stay.
+    messages.push_back(DataFileProblem("ICAO_Aircraft.json", read));
+    return;
+  }
+  gShared.AircraftTypeDb.clear();
+  if (read != DataFileRead::Read) return;
+  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
   if (document.is_discarded() || !document.is_array()) {
     messages.push_back("Plugin data failure : Unable to parse ICAO_Aircraft.json");
     return;

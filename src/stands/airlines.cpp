@@ -1,4 +1,5 @@
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "shared/state.h"
@@ -9,11 +10,11 @@
 
 namespace {
 
-// Reads the airline lines of `lines` into the table. Returns the name of the
+// Reads the airline lines of `lines` into `table`. Returns the name of the
 // external file that a lone field names while the table is still empty, when
 // `followRedirect` is set; empty otherwise.
-std::string ReadAirlineLines(const std::vector<std::string_view>& lines, bool followRedirect) {
-  auto& table = gStands.AirlineCallsigns;
+std::string ReadAirlineLines(const std::vector<std::string_view>& lines, bool followRedirect,
+                             std::unordered_map<std::string, std::string>& table) {
   std::vector<std::string_view> fields;
   for (const std::string_view line : lines) {
     if (line.size() < 5) continue;
@@ -27,28 +28,46 @@ std::string ReadAirlineLines(const std::vector<std::string_view>& lines, bool fo
   return {};
 }
 
-void ReadAirlineFile(const std::string& fileName) {
+// One load's table and message; `refused` names a file that exists but was
+// not read, and then the table already loaded stays.
+struct AirlineLoad {
+  std::unordered_map<std::string, std::string> table;
+  std::string message;
+  std::string refused;
+};
+
+void ReadAirlineFile(const std::string& fileName, AirlineLoad& load) {
   std::string text;
   std::vector<std::string_view> lines;
-  if (!StandsReadText(gShared.PluginDirectory + fileName, text, lines)) return;
-  std::string external = ReadAirlineLines(lines, true);
+  const DataFileRead read = StandsReadText(gShared.PluginDirectory + fileName, text, lines);
+  if (DataFileRefused(read)) load.refused = DataFileProblem(fileName, read);
+  if (read != DataFileRead::Read) return;
+  std::string external = ReadAirlineLines(lines, true, load.table);
   if (external.empty()) return;
   if (external.front() == '.') external = gShared.PluginDirectory + external;
-  if (!StandsReadText(external, text, lines)) {
-    gStands.AirlineCallsignMessage = "Unable to open external callsign data file (" + external + ")";
+  const DataFileRead externalRead = StandsReadText(external, text, lines);
+  if (externalRead != DataFileRead::Read) {
+    const std::string message =
+        "Unable to open external callsign data file (" + external + ")" + DataFileRefusalDetail(externalRead);
+    (DataFileRefused(externalRead) ? load.refused : load.message) = message;
     return;
   }
-  ReadAirlineLines(lines, false);
-  if (gStands.AirlineCallsigns.empty()) {
-    gStands.AirlineCallsignMessage = "External callsign data file (" + external + ") does not contain callsign data";
+  ReadAirlineLines(lines, false, load.table);
+  if (load.table.empty()) {
+    load.message = "External callsign data file (" + external + ") does not contain callsign data";
   }
 }
 
 }  // namespace
 
 void AirlineCallsigns::Load() {
-  gStands.AirlineCallsigns.clear();
-  gStands.AirlineCallsignMessage.clear();
-  ReadAirlineFile("ICAO_Airlines.txt");
-  ReadAirlineFile("ICAO_Airlines_Virtual.txt");
+  AirlineLoad load;
+  ReadAirlineFile("ICAO_Airlines.txt", load);
+  if (load.refused.empty()) ReadAirlineFile("ICAO_Airlines_Virtual.txt", load);
+  if (!load.refused.empty()) {
+    gStands.AirlineCallsignMessage = std::move(load.refused);
+    return;
+  }
+  gStands.AirlineCallsigns = std::move(load.table);
+  gStands.AirlineCallsignMessage = std::move(load.message);
 }

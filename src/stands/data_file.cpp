@@ -1,33 +1,26 @@
 #include "stands/data_file.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "shared/file_bytes.h"
 #include "shared/numbers.h"
 #include "shared/text.h"
 
-bool StandsReadText(const std::string& path, std::string& text, std::vector<std::string_view>& lines) {
-  text.clear();
+DataFileRead StandsReadText(const std::string& path, std::string& text, std::vector<std::string_view>& lines) {
   lines.clear();
   std::string native = path;
-  for (char& c : native) {
-    if (c == '\\') c = '/';
-  }
-  // A folder opens here but reads nothing; it is no data file.
-  std::error_code error;
-  if (std::filesystem::is_directory(native, error)) return false;
-  if (!ReadWholeFileBytes(native, text)) return false;
-  SplitTextLines(text, lines);
-  return true;
+  std::replace(native.begin(), native.end(), '\\', '/');
+  const DataFileRead read = ReadDataFileBytes(native, text);
+  if (read == DataFileRead::Read) SplitTextLines(text, lines);
+  return read;
 }
 
-bool StandsReadLines(const std::string& path, std::vector<std::string>& lines) {
+DataFileRead StandsReadLines(const std::string& path, std::vector<std::string>& lines) {
   std::string text;
   std::vector<std::string_view> views;
-  const bool opened = StandsReadText(path, text, views);
+  const DataFileRead read = StandsReadText(path, text, views);
   lines.assign(views.begin(), views.end());
-  return opened;
+  return read;
 }
 
 std::optional<double> StandsToDouble(std::string_view text) { return TextToDecimal(text); }

@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
-// Reads the file at `path` into `lines`, one entry per line feed; a trailing
-// carriage return is dropped, a last line without a line feed still counts.
-// "\" separators in the path are read as "/". Returns false (and leaves
-// `lines` empty) when the file does not open.
-bool StandsReadLines(const std::string& path, std::vector<std::string>& lines);
+#include "shared/file_bytes.h"
+
+// Reads the file at `path` into `lines` by the data-file rule
+// (`ReadDataFileBytes`), one entry per line feed; a trailing carriage return
+// is dropped, a last line without a line feed still counts. "\" separators
+// in the path are read as "/". `lines` stays empty unless the file was read.
+DataFileRead StandsReadLines(const std::string& path, std::vector<std::string>& lines);
 // The same lines as views into `text`, which takes the file's bytes.
-bool StandsReadText(const std::string& path, std::string& text, std::vector<std::string_view>& lines);
+DataFileRead StandsReadText(const std::string& path, std::string& text, std::vector<std::string_view>& lines);
 
 // The number at the start of `text` after leading blanks: optional sign,
 // digits and one decimal point, no exponent; the rest of the text is ignored

@@ -11,14 +11,23 @@ std::vector<std::string> LoadReferenceTables() {
   return messages;
 }
 
+namespace {
+
+// Why the file was not read, else its first bad line, else nothing.
+std::string FileMessage(std::string_view fileName, const std::string& fileProblem, const std::string& problem) {
+  if (!fileProblem.empty()) return fileProblem;
+  if (problem.empty()) return {};
+  return "File " + std::string(fileName) + " contains bad information: " + problem;
+}
+
+}  // namespace
+
 std::string LoadStandsFile() {
   gStands.Store.Load();
-  if (gStands.Store.loadProblem.empty()) return {};
-  return "File AXpluginStands.txt contains bad information: " + gStands.Store.loadProblem;
+  return FileMessage("AXpluginStands.txt", gStands.Store.fileProblem, gStands.Store.loadProblem);
 }
 
 std::string LoadSymbolsFile() {
   LoadSymbols();
-  if (gStands.TargetSymbols.problem.empty()) return {};
-  return "File AXpluginSymbols.txt contains bad information: " + gStands.TargetSymbols.problem;
+  return FileMessage("AXpluginSymbols.txt", gStands.TargetSymbols.fileProblem, gStands.TargetSymbols.problem);
 }

@@ -66,16 +66,34 @@ std::int32_t CounterPlus(std::int32_t c, std::int32_t seconds) {
 
 }  // namespace
 
+namespace {
+
+// Reads a local event file into `lines`; false, with the problem noted, for a
+// file that exists but is refused.
+bool ReadEventFile(StandsData* store, const std::string& path, std::string_view shownName,
+                   std::vector<std::string>& lines, DataFileRead& read) {
+  read = StandsReadLines(path, lines);
+  if (!DataFileRefused(read)) return true;
+  store->eventFileProblem = DataFileProblem(shownName, read);
+  return false;
+}
+
+}  // namespace
+
 int EventStandsLoaderThread(StandsData* store, const std::string& dataFolder, std::function<bool()> cancelled) {
   store->eventLocation.clear();
-  std::vector<std::string>& lines = store->eventLines;
-  StandsReadLines(dataFolder + "AXpluginEventStands.txt", lines);
-  if (!lines.empty()) {
+  store->eventFileProblem.clear();
+  // A refused file leaves the event lines already read as they are.
+  std::vector<std::string> lines;
+  DataFileRead read = DataFileRead::Read;
+  bool keep = ReadEventFile(store, dataFolder + "AXpluginEventStands.txt", "AXpluginEventStands.txt", lines, read);
+  if (keep && !lines.empty()) {
     const std::string first = lines.front();
     if (StartsWith(first, "FILE=")) {
       std::string path = first.substr(5);
       std::string name = !path.empty() && path.front() == '.' ? dataFolder + path : path;
-      if (!StandsReadLines(name, lines)) store->eventLocation = name;
+      keep = ReadEventFile(store, name, name, lines, read);
+      if (keep && read != DataFileRead::Read) store->eventLocation = name;
     } else if (StartsWith(first, "URL=")) {
       std::string address = first.substr(4);
       DownloadOptions options;
@@ -89,6 +107,7 @@ int EventStandsLoaderThread(StandsData* store, const std::string& dataFolder, st
       }
     }
   }
+  if (keep) store->eventLines = std::move(lines);
   store->loaderState.store(kDone);
   return 0;
 }
@@ -150,6 +169,7 @@ std::vector<std::string> StandsData::EventStandsTimerTick(std::int32_t c, std::i
   } else if (state == kDone) {
     ApplyEventStands();
     const std::string file = "File AXpluginEventStands.txt ";
+    if (!eventFileProblem.empty()) messages.push_back(eventFileProblem);
     if (!eventLocation.empty()) messages.push_back(file + "contains an invalid event stands data location: " + eventLocation);
     if (eventTimesInvalid) messages.push_back(file + "does not contain valid event start and end times");
     if (!eventProblem.empty()) messages.push_back(file + "contains bad information: " + eventProblem);

@@ -19,11 +19,16 @@ bool ValidCategory(std::string_view category) {
 void OperatorInfo::Load() {
   auto& table = gStands.OperatorInfo;
   auto& messages = gStands.OperatorInfoMessages;
-  table.clear();
   messages.clear();
   std::string text;
   std::vector<std::string_view> lines;
-  if (!StandsReadText(gShared.PluginDirectory + "AXpluginOperatorInfo.txt", text, lines)) return;
+  const DataFileRead read = StandsReadText(gShared.PluginDirectory + "AXpluginOperatorInfo.txt", text, lines);
+  if (DataFileRefused(read)) {
+    // The operators already read stay.
+    messages.push_back(DataFileProblem("AXpluginOperatorInfo.txt", read));
+    return;
+  }
+  table.clear();
   std::vector<std::string_view> fields;
   for (const std::string_view line : lines) {
     if (line.size() < 3 || line[0] == '/' || line[0] == ';') continue;

@@ -25,6 +25,8 @@ std::string DestinationOf(const CFlightPlan& plan) {
 }
 
 void ReceiveStand(const CFlightPlan& plan, const std::string& callsign, std::string_view stand) {
+  // No stand is named so; kept, it would be broadcast again.
+  if (stand.size() > StandNameMaxLength) return;
   if (stand.empty()) {
     gStands.StandAssignments.erase(callsign);
   } else if (const std::string destination = DestinationOf(plan); !destination.empty()) {

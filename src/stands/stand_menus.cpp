@@ -115,6 +115,11 @@ void TypedStand(const CFlightPlan& plan, const std::string& text, bool departure
   if (!gStands.StandEditPending) return;
   gStands.StandEditPending = false;
   if (text.empty()) return;
+  if (text.size() > StandNameMaxLength) {
+    ShowProblemMessage("Stand for " + std::string(plan.GetCallsign()) + " not assigned: a stand name has at most " +
+                       std::to_string(StandNameMaxLength) + " characters");
+    return;
+  }
   const std::string stand = StandUpperCase(text);
   const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
   const std::string airport = departure ? data.GetOrigin() : data.GetDestination();

@@ -117,6 +117,10 @@ struct StandsData {
   std::vector<StandListEntry> standLists;
   // First problem of the last load of the stands file.
   std::string loadProblem;
+  // Why the last load did not read the file (missing or refused), as the
+  // message to show; empty when it was read. A refused file leaves the
+  // stands as they were.
+  std::string fileProblem;
   // Where the stands are and what they are called, for the stand-state pass;
   // built by Load.
   StandIndex standIndex;
@@ -129,6 +133,9 @@ struct StandsData {
   std::vector<EventStandEntry> eventEntries;
   // Written by the loader thread: the FILE= path or URL= address that failed.
   std::string eventLocation;
+  // Written by the loader thread: the message naming a local event file that
+  // exists but was refused (the event lines then stay as they were).
+  std::string eventFileProblem;
   bool eventTimesInvalid = false;
   std::string eventProblem;
   EventLoaderState loaderState;
@@ -136,7 +143,7 @@ struct StandsData {
   std::int32_t nextEventCheck = 0;
 
   // Reads "AXpluginStands.txt" of the data folder into `stands`,
-  // `standLists` and `loadProblem`.
+  // `standLists` and `loadProblem` (and `fileProblem`).
   void Load();
   // The index brought up to date with `stands`, which may have been changed
   // in place since the load.
@@ -158,7 +165,8 @@ struct StandsData {
 };
 
 // Body of the loader thread: reads the event data named in the event-stands
-// file of `dataFolder` (direct, FILE= or URL= form) into the `eventLines` and
-// `eventLocation` of `store`, then sets its state 2. Touches nothing else. A
+// file of `dataFolder` (direct, FILE= or URL= form) into the `eventLines`,
+// `eventLocation` and `eventFileProblem` of `store`, then sets its state 2.
+// Touches nothing else. A
 // download ends early once `cancelled` answers true (module unload).
 int EventStandsLoaderThread(StandsData* store, const std::string& dataFolder, std::function<bool()> cancelled = {});

@@ -219,7 +219,9 @@ void StandsData::Load() {
   loadProblem.clear();
   std::string text;
   std::vector<std::string_view> lines;
-  StandsReadText(gShared.PluginDirectory + "AXpluginStands.txt", text, lines);
+  const DataFileRead read = StandsReadText(gShared.PluginDirectory + "AXpluginStands.txt", text, lines);
+  fileProblem = DataFileProblem("AXpluginStands.txt", read);
+  if (DataFileRefused(read)) return;
   stands.clear();
   standLists.clear();
 

@@ -16,6 +16,11 @@
 #include "stands/stands_data.h"
 #include "stands/target_symbols.h"
 
+// The longest stand name taken from the stand edit or from another
+// controller's scratch pad, far above any real stand name: a longer typed
+// name is refused with a message, a longer received one ignored.
+inline constexpr std::size_t StandNameMaxLength = 16;
+
 // A stand assigned to a flight by a received stand broadcast.
 struct StandAssignment {
   std::string airport;

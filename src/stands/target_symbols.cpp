@@ -137,10 +137,18 @@ void CopyWhenEmpty(TargetSymbolLists& s, SymbolKind target, SymbolKind source) {
 
 void LoadSymbols() {
   TargetSymbolLists& symbols = gStands.TargetSymbols;
-  symbols = TargetSymbolLists{};
   std::string text;
   std::vector<std::string_view> lines;
-  StandsReadText(gShared.PluginDirectory + "AXpluginSymbols.txt", text, lines);
+  const DataFileRead read = StandsReadText(gShared.PluginDirectory + "AXpluginSymbols.txt", text, lines);
+  std::string fileProblem = DataFileProblem("AXpluginSymbols.txt", read);
+  if (DataFileRefused(read)) {
+    // The symbols already read stay.
+    symbols.problem.clear();
+  } else {
+    symbols = TargetSymbolLists{};
+  }
+  symbols.fileProblem = std::move(fileProblem);
+  if (read != DataFileRead::Read) return;
 
   SymbolReader r(symbols);
   Fields fields;

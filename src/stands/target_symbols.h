@@ -38,6 +38,9 @@ inline constexpr std::array<std::string_view, SymbolKindCount> SymbolKindNames =
 struct TargetSymbolLists {
   // First problem of the read, empty when none.
   std::string problem;
+  // Why the read did not take the file (missing or refused), as the message
+  // to show; empty when it was read.
+  std::string fileProblem;
   std::array<std::vector<SymbolOp>, SymbolKindCount> lists;
 
   const std::vector<SymbolOp>& Of(SymbolKind kind) const { return lists[static_cast<std::size_t>(kind)]; }

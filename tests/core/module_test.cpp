@@ -1,13 +1,16 @@
 // The plug-in module loaded the way the host loads it: from a file beside
 // its data files, whatever the file is called.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/sim/simulator.h"
+#include "shared/file_bytes.h"
 #include "support/http_test_server.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +101,70 @@ TEST_F(ModuleTest, StartUpShowsTheProblemsOfEveryFileInLoadingOrder) {
   EXPECT_EQ(all[9],
             "File AXpluginSettings.txt or AXpluginSettingsLocal.txt contains an unrecognized item: \"Unknown_Item\"");
   EXPECT_EQ(all[10], "File AXpluginSettings.txt or AXpluginSettingsLocal.txt contains invalid data for item System_RIM (7)");
+}
+
+// Data files that are pipes, devices, folders or too large, or that name
+// such a file, are refused by name: start-up and the timer never block on
+// them. Missing maps, stands and symbols files are named too.
+TEST_F(ModuleTest, BadDataFilesAreNamedAndNeverBlock) {
+  struct Case {
+    const char* module;  // a module file of its own per load
+    std::function<void()> make;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"Refused.so",
+       [&] {
+         ASSERT_EQ(mkfifo((Data() / "AXpluginSettings.txt").c_str(), 0600), 0);
+         Write("ICAO_Airlines.txt", "/dev/zero\n");
+         Write("AXpluginOperatorInfo.txt", "KLM\tCiv\n");
+         fs::resize_file(Data() / "AXpluginOperatorInfo.txt", DataFileSizeLimit + 1);
+         Write("AXpluginMaps.txt", "SCTFILEPATH:/dev/zero\n");
+         fs::create_directory(Data() / "AXpluginStands.txt");
+         ASSERT_EQ(mkfifo((Data() / "AXpluginSymbols.txt").c_str(), 0600), 0);
+         Write("AXpluginEventStands.txt", "FILE=/dev/zero\n");
+       },
+       {"Unable to open external callsign data file (/dev/zero): it is not a regular file",
+        "File AXpluginOperatorInfo.txt cannot be read: it is larger than 64 MB",
+        "File /dev/zero cannot be read: it is not a regular file",
+        "File AXpluginStands.txt cannot be read: it is not a regular file",
+        "File AXpluginSymbols.txt cannot be read: it is not a regular file",
+        "File AXpluginSettings.txt cannot be read: it is not a regular file",
+        "File /dev/zero cannot be read: it is not a regular file"}},
+      {"Missing.so", [] {},
+       {"File AXpluginMaps.txt not found", "File AXpluginStands.txt not found", "File AXpluginSymbols.txt not found",
+        "File AXpluginSettings.txt not found"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.module);
+    fs::remove_all(Data());
+    fs::create_directories(Data());
+    // No update check: the local file switches it off.
+    Write("AXpluginSettingsLocal.txt", "HTTP_UpdateCheckURL=\n");
+    c.make();
+    hostsim::Simulator& sim = LoadAs(c.module);
+    sim.Start();
+    sim.Step();
+    sim.Step();
+    EXPECT_EQ(Messages(), c.messages);
+    sim.Unload();
+    sim_.reset();
+  }
+}
+
+// A flood of stray lines shows the first 50 and how many more there were.
+TEST_F(ModuleTest, ProblemMessagesOfOneLoadAreBounded) {
+  std::string settings = "HTTP_UpdateCheckURL=\n";
+  for (int i = 0; i < 100000; ++i) settings += "stray line " + std::to_string(i) + "\n";
+  Write("AXpluginSettings.txt", settings);
+  hostsim::Simulator& sim = LoadAs("Apronis.so");
+  sim.Start();
+  sim.Step();
+  const std::vector<std::string> messages = Messages();
+  ASSERT_EQ(messages.size(), 3u + 51u);
+  EXPECT_EQ(messages[3],
+            "File AXpluginSettings.txt or AXpluginSettingsLocal.txt contains an unrecognized item: \"stray line 0\"");
+  EXPECT_EQ(messages.back(), "99950 more problems not shown");
 }
 
 // The data folder is the module's folder, whatever the module file is called.

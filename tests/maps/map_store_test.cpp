@@ -1,6 +1,9 @@
 // MapStore::Load from the file and from a fetched copy, what a load resets,
 // and the selection of maps by folder and name.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "maps/map_store.h"
 #include "maps_test_support.h"
@@ -43,6 +46,27 @@ TEST_F(MapStoreTest, MissingFileGivesAnEmptyStoreWithoutProblem) {
   EXPECT_TRUE(store.maps.empty());
   EXPECT_EQ(store.layers, std::vector<std::int32_t>{0});
   EXPECT_EQ(store.fileVersion, "");
+}
+
+TEST_F(MapStoreTest, AFileThatCannotBeReadIsNamedAndLeavesTheMaps) {
+  UseFolder("airport");
+  const std::vector<std::string> first = LoadMapsFile();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_TRUE(first[0].starts_with("File AXpluginMaps.txt contains bad information: Line ")) << first[0];
+  const std::size_t maps = gMaps.mapStore.maps.size();
+  ASSERT_GT(maps, 0u);
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("apronis_maps_refused_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder / "AXpluginMaps.txt");
+  gShared.PluginDirectory = folder.string() + "/";
+  EXPECT_EQ(LoadMapsFile(), std::vector<std::string>{"File AXpluginMaps.txt cannot be read: it is not a regular file"});
+  EXPECT_EQ(gMaps.mapStore.maps.size(), maps);
+
+  std::filesystem::remove_all(folder / "AXpluginMaps.txt");
+  EXPECT_EQ(LoadMapsFile(), std::vector<std::string>{"File AXpluginMaps.txt not found"});
+  EXPECT_TRUE(gMaps.mapStore.maps.empty());
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(MapStoreTest, LoadResetsContentsAndKeepsFetchFields) {

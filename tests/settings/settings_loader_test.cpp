@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "settings/display_data.h"
 #include "settings/setting_registry.h"
@@ -7,6 +12,7 @@
 #include "settings/settings_problems.h"
 #include "settings/settings_state.h"
 #include "settings_folder.h"
+#include "shared/file_bytes.h"
 #include "shared/state.h"
 
 namespace {
@@ -281,12 +287,44 @@ TEST_F(SettingsLoaderTest, SectionsMatchTheAirportInUpperCase) {
   EXPECT_THAT(Unrecognized(), ElementsAre("stray", "x"));
 }
 
-TEST_F(SettingsLoaderTest, AFolderInPlaceOfTheMainFileReadsAsAnEmptyFile) {
-  std::filesystem::create_directory(Folder() / "AXpluginSettings.txt");
-  gSettings.Color_Arrival = RGB(1, 1, 1);
+TEST_F(SettingsLoaderTest, AFloodOfStrayLinesLosesNeitherGoodLinesNorProblems) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) {
+    text += "stray " + std::to_string(i) + "\n";
+    if (i == 500) text += "Color_Arrival=1,2,3\n";
+    if (i == 99998) text += "System_RIM=0\n";
+  }
+  WriteMain(text);
   LoadGlobalPair();
-  EXPECT_EQ(gSettings.Color_Arrival, RGB(255, 255, 64));
-  EXPECT_TRUE(gShared.RefreshRequested);
+  EXPECT_EQ(gSettings.Color_Arrival, RGB(1, 2, 3));
+  EXPECT_EQ(gSettings.System_RIM, 0);
+  EXPECT_EQ(TakeSettingsProblemMessages().size(), 100000u);
+}
+
+TEST_F(SettingsLoaderTest, AMainFileThatCannotBeReadChangesNoSetting) {
+  // A folder, a pipe that nobody writes (which must not block) and a file
+  // over the size limit are each refused by name; the load still finishes.
+  const std::filesystem::path main = Folder() / "AXpluginSettings.txt";
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { std::filesystem::create_directory(main); }, "it is not a regular file"},
+      {[&] { ASSERT_EQ(mkfifo(main.c_str(), 0600), 0); }, "it is not a regular file"},
+      {[&] {
+         std::ofstream(main) << "Color_Arrival=1,2,3\n";
+         std::filesystem::resize_file(main, DataFileSizeLimit + 1);
+       },
+       "it is larger than 64 MB"},
+  };
+  for (const auto& [make, reason] : cases) {
+    SCOPED_TRACE(reason);
+    std::filesystem::remove(main);
+    make();
+    gSettings.Color_Arrival = RGB(1, 1, 1);
+    gShared.RefreshRequested = false;
+    LoadGlobalPair();
+    EXPECT_EQ(gSettings.Color_Arrival, RGB(1, 1, 1));
+    EXPECT_TRUE(gShared.RefreshRequested);
+    EXPECT_THAT(TakeSettingsProblemMessages(), ElementsAre("File AXpluginSettings.txt cannot be read: " + reason));
+  }
 }
 TEST_F(SettingsLoaderTest, TheFiveCallingSequences) {
   // A window key of the sections: passed over while the layout is kept.

@@ -166,11 +166,17 @@ TEST_F(EventStandsTest, FileFormReadsTheNamedFile) {
   EXPECT_THAT(Store().eventEntries, IsEmpty());
   EXPECT_FALSE(Store().eventTimesInvalid);
 
-  // A folder is no file either.
-  Write("AXpluginEventStands.txt", "FILE=.\\ev\n");
+  // A folder or a device named there is refused by name, and the event data
+  // already read stays.
+  Write("AXpluginEventStands.txt", "FILE=" + absolute + "\n");
   Store().nextEventCheck = 0;
-  EXPECT_THAT(Cycle(7), ElementsAre(kFile + "contains an invalid event stands data location: " + gShared.PluginDirectory +
-                                    ".\\ev"));
+  EXPECT_THAT(Cycle(7), IsEmpty());
+  for (const std::string target : {gShared.PluginDirectory + ".\\ev", std::string("/dev/zero")}) {
+    Write("AXpluginEventStands.txt", "FILE=" + target + "\n");
+    Store().nextEventCheck = 0;
+    EXPECT_THAT(Cycle(9), ElementsAre("File " + target + " cannot be read: it is not a regular file"));
+    EXPECT_EQ(Store().eventEntries.size(), 2u);
+  }
 }
 
 TEST_F(EventStandsTest, MissingFileGivesNothing) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "data_folder.h"
 #include "stands/reference_tables.h"
 #include "stands/stands_state.h"
@@ -155,6 +157,48 @@ TEST_F(ReferenceTablesTest, StartUpMessagesComeInLoaderOrderWithTheirFileNames) 
 
   Write("AXpluginStands.txt", "");
   EXPECT_EQ(LoadStandsFile(), "");
+}
+
+// A file that exists but is refused is named, and every table keeps what an
+// earlier load gave it; a missing stands or symbols file is named too.
+TEST_F(ReferenceTablesTest, ARefusedFileLeavesEveryTableAsItWas) {
+  Write("ICAO_Aircraft.json", "[{\"ICAO\": \"A320\", \"Wingspan\": 35.8}]");
+  Write("ICAO_Airlines.txt", "BAW\tBritish Airways\tSPEEDBIRD\n");
+  Write("AXpluginOperatorInfo.txt", "NAF\tMil\n");
+  Write("AXpluginStands.txt", "STAND:EGLL:A1:+51.47:-0.45:30\n");
+  Write("AXpluginSymbols.txt", "SYMBOL:GND_SSR\nMOVETO:0:0\n");
+  EXPECT_THAT(LoadReferenceTables(), IsEmpty());
+  EXPECT_EQ(LoadStandsFile(), "");
+  EXPECT_EQ(LoadSymbolsFile(), "");
+
+  for (const char* name : {"ICAO_Aircraft.json", "ICAO_Airlines.txt", "AXpluginOperatorInfo.txt",
+                           "AXpluginStands.txt", "AXpluginSymbols.txt"}) {
+    std::filesystem::remove(Folder() / name);
+    std::filesystem::create_directory(Folder() / name);
+  }
+  const std::string folder = ": it is not a regular file";
+  EXPECT_THAT(LoadReferenceTables(), ElementsAre("File ICAO_Aircraft.json cannot be read" + folder,
+                                                 "File ICAO_Airlines.txt cannot be read" + folder,
+                                                 "File AXpluginOperatorInfo.txt cannot be read" + folder));
+  EXPECT_EQ(LoadStandsFile(), "File AXpluginStands.txt cannot be read" + folder);
+  EXPECT_EQ(LoadSymbolsFile(), "File AXpluginSymbols.txt cannot be read" + folder);
+  EXPECT_TRUE(gShared.AircraftTypeDb.contains("A320"));
+  EXPECT_TRUE(gStands.AirlineCallsigns.contains("BAW"));
+  EXPECT_TRUE(gStands.OperatorInfo.contains("NAF"));
+  EXPECT_EQ(gStands.Store.stands.size(), 1u);
+  EXPECT_FALSE(gStands.TargetSymbols.Of(SymbolKind::GND_SSR).empty());
+
+  for (const char* name : {"AXpluginStands.txt", "AXpluginSymbols.txt"}) std::filesystem::remove(Folder() / name);
+  EXPECT_EQ(LoadStandsFile(), "File AXpluginStands.txt not found");
+  EXPECT_EQ(LoadSymbolsFile(), "File AXpluginSymbols.txt not found");
+  EXPECT_TRUE(gStands.Store.stands.empty());
+}
+
+// An external callsign file that is a device is refused, not read forever.
+TEST_F(ReferenceTablesTest, AnExternalCallsignDeviceIsRefused) {
+  Write("ICAO_Airlines.txt", "/dev/zero\n");
+  EXPECT_THAT(LoadReferenceTables(),
+              ElementsAre("Unable to open external callsign data file (/dev/zero): it is not a regular file"));
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ TEST_F(ScratchPadTest, StandMessagesRecordTheArrivalStand) {
   EXPECT_TRUE(Assignment()->changed);
   EXPECT_TRUE(gShared.StandStatesDirty);
 
+  // A name longer than any stand is not taken (it would be broadcast again).
+  Receive("AXP/S/" + std::string(StandNameMaxLength + 1, 'D'));
+  EXPECT_EQ(Assignment()->stand, "C4");
+
   // After a destination change the entry starts over at the new airport.
   sim().world().FindPlan("KLM123")->destination = "EHRD";
   Receive("AXP/S/C4");

@@ -123,6 +123,18 @@ TEST_F(StandMenusTest, ManualListEditsClearAndPublish) {
   EXPECT_EQ(Texts("scratchPad").back(), "NOTE");
   EXPECT_EQ(Texts("scratchPad").end()[-2], "AXP/S/D7");
   EXPECT_EQ(Texts("message").back(), "KLM123 assigned stand D7 at EHAM");
+
+  // A typed text longer than any stand name is refused, never broadcast.
+  const std::size_t sent = Texts("scratchPad").size();
+  for (const int id : {26, 12}) {
+    Run(id == 26 ? 4 : 11, "[---]");
+    Run(id, std::string(StandNameMaxLength + 1, 'x'));
+    EXPECT_EQ(Texts("message").back(), "Stand for KLM123 not assigned: a stand name has at most 16 characters");
+  }
+  EXPECT_EQ(Texts("scratchPad").size(), sent);
+  Run(4);
+  Run(26, std::string(StandNameMaxLength, 'x'));
+  EXPECT_EQ(Texts("scratchPad").end()[-2], "AXP/S/" + std::string(StandNameMaxLength, 'X'));
 }
 
 TEST_F(StandMenusTest, DepartureStands) {

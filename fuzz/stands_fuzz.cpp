@@ -1,0 +1,12 @@
+// The stands reader: the input as "AXpluginStands.txt".
+#include "fuzz_support.h"
+#include "stands/reference_tables.h"
+#include "stands/stands_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ResetStandsState();
+  apronis_fuzz::UseDataFile("AXpluginStands.txt", data, size);
+  LoadStandsFile();
+  gStands.Store.CurrentIndex();
+  return 0;
+}

@@ -1,0 +1,20 @@
+// Clicks on the tool windows (runway configuration, RVR, QNH, METAR, clock)
+// and on the frames of the approach-path windows and the wind roses.
+#pragma once
+
+#include "host/api/EuroScopePlugIn.h"
+#include "interaction/click_handlers.h"
+
+struct DisplayData;
+
+// Types 23 to 27: stacking, closing, and the QFE and unit switches of the
+// QNH window.
+void HandleToolWindowClick(DisplayData& display, const ScreenClick& click);
+
+// Types 99000 + i (approach-path window) and 99500 + i (wind rose): stacking,
+// closing and the wind rose's layout switch. False for other types.
+bool HandleApproachPathOrWindRoseClick(DisplayData& display, const ScreenClick& click);
+
+// The QNH window's unit mode after a click on its unit (D before, the
+// Window_QNH_Units value U, and whether clicks step through single units).
+int NextQnhDisplayUnits(int displayUnits, int units, bool switchUnits);
