@@ -612,6 +612,8 @@ bool Simulator::Drag(int display, int type, const std::string& id, POINT to, int
                       .Point("to", to)
                       .Int("steps", steps));
   CallDisplay(display, [&] {
+    // The drag begins where the object was grabbed, then moves in steps.
+    d->screen->OnMoveScreenObject(type, o.id.c_str(), from, o.area, false);
     for (int i = 1; i <= steps && d->screen; ++i) {
       const POINT p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
       platform::SetCursorPosition(p);
