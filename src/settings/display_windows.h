@@ -140,6 +140,10 @@ struct DisplayWindow {
   bool Panning = false;
   int PanDx = 0;
   int PanDy = 0;
+  // Cursor and centre when the pan began.
+  int PanStartX = 0;
+  int PanStartY = 0;
+  EuroScopePlugIn::CPosition PanStartCentre;
   // Label offsets dragged in this window, per callsign.
   std::unordered_map<std::string, POINT> LabelOffsetMap;
   // Screen-specific maps shown in this window (folder\name).
@@ -306,6 +310,8 @@ void SetWindowIdShown(std::vector<int>& zOrder, int id, bool shown);
 // Integer part (toward zero) of a scaled pixel size, saturated to the int
 // range; 0 for a value that is not a number.
 int ScaledPixels(double value);
+// The value held within the int range.
+int SaturateToInt(std::int64_t value);
 
 bool PointsEqual(POINT a, POINT b);
 bool PointsDiffer(POINT a, POINT b);
