@@ -24,6 +24,15 @@ elseif(APRONIS_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Data races between the host's thread and the workers (downloads, update check).
+if(APRONIS_TSAN)
+  if(APRONIS_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer cannot be combined with AddressSanitizer")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 # apronis_library(<name> DIR <folder> [DEPS <targets>...])
 # A static library of every .cpp under <folder> (recursively).
 function(apronis_library name)

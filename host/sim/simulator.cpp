@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -34,6 +35,9 @@ Simulator* gActiveSimulator = nullptr;
 // How long the simulator waits for the plug-in's worker threads to finish
 // before it goes on with the next callback.
 constexpr auto kWorkerWait = std::chrono::seconds(60);
+
+// How much one wheel notch that reaches the host zooms its display.
+constexpr double kHostWheelZoom = 1.25;
 
 POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
@@ -611,6 +615,8 @@ bool Simulator::Drag(int display, int type, const std::string& id, POINT to, int
                       .Point("to", to)
                       .Int("steps", steps));
   CallDisplay(display, [&] {
+    // The drag begins where the object was grabbed, then moves in steps.
+    d->screen->OnMoveScreenObject(type, o.id.c_str(), from, o.area, false);
     for (int i = 1; i <= steps && d->screen; ++i) {
       const POINT p{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
       platform::SetCursorPosition(p);
@@ -668,7 +674,16 @@ void Simulator::Wheel(int display, int notches, POINT point) {
                       .Point("point", point));
   platform::SetCursorPosition(point);
   const bool reached = platform::DeliverMouseWheel(notches * WHEEL_DELTA, point, hostWindow_);
-  transcript_.Add(Event("wheel").Flag("reachedHost", reached));
+  EventBuilder event = Event("wheel").Flag("reachedHost", reached);
+  // A wheel turn the plug-in lets through zooms the host's own display
+  // about its centre, and its background is drawn anew.
+  DisplayRecord* d = reached ? OpenDisplay(display, nullptr) : nullptr;
+  if (d) {
+    d->scale *= std::pow(kHostWheelZoom, notches);
+    d->backgroundDirty = true;
+    event.Num("scale", d->scale);
+  }
+  transcript_.Add(event);
   AfterAction();
 }
 

@@ -170,7 +170,8 @@ class Simulator {
   bool DoubleClick(int display, int type, const std::string& id, int button = 1,
                    std::optional<POINT> point = {});
   bool Hover(int display, int type, const std::string& id, std::optional<POINT> point = {});
-  // Drags a moveable object from its centre to `to` in `steps` moves, the last released.
+  // Drags a moveable object from its centre to `to`: a move at the centre, then
+  // `steps` moves, the last released.
   bool Drag(int display, int type, const std::string& id, POINT to, int steps = 1);
   // Chooses the entry of the open popup list with this first text, or its index.
   bool Choose(const std::string& text);

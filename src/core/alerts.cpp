@@ -199,11 +199,13 @@ void BuildAlertList() {
     const std::string& text = texts[AlertWindowText(source.kind)];
     if (text.empty()) continue;
     if (source.map != nullptr) {
-      for (const auto& [callsign, shown] : gShared.*source.map) list.push_back({source.level, shown, text});
+      for (const auto& [callsign, shown] : gShared.*source.map) {
+        list.push_back({source.level, shown, text, source.kind});
+      }
       continue;
     }
     for (const auto& [callsign, entry] : gStands.EmergencySquawks) {
-      if (entry.second == source.code) list.push_back({source.level, entry.first, text});
+      if (entry.second == source.code) list.push_back({source.level, entry.first, text, source.kind});
     }
   }
   std::sort(list.begin(), list.end(), CompareNamedRows);

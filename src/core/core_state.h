@@ -12,7 +12,7 @@ struct CoreState {
   ULONG_PTR GdiplusToken = 0;
   // The mouse hook on the host's user-interface thread.
   HHOOK MouseHook = nullptr;
-  // Wheel movement over a wheel target not yet handed to a worker, in
+  // Wheel movement over a wheel target not yet made a request, in
   // wheel-delta units (120 a notch).
   std::int32_t WheelDeltaSum = 0;
 };

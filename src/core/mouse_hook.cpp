@@ -1,14 +1,15 @@
 // The mouse hook on the host's user-interface thread: wheel turns over a
-// plug-in window or list become whole notches for the wheel worker.
+// plug-in window or list become whole notches of a wheel request, which the
+// display serves at its next refresh (interaction/mouse_wheel.h).
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "core/core_state.h"
 #include "core/plugin.h"
-#include "interaction/wheel_worker.h"
+#include "display/display_state.h"
+#include "display/screen.h"
 #include "platform/user.h"
-#include "platform/worker.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"
 
@@ -40,13 +41,13 @@ LRESULT MouseHookProc(int code, WPARAM wParam, LPARAM lParam) {
   const int delta = GET_WHEEL_DELTA_WPARAM(mouse->mouseData);
   gCore.WheelDeltaSum = AddDelta(gCore.WheelDeltaSum, delta);
   const int notches = gCore.WheelDeltaSum / kWheelDelta;
-  // The busy flag is taken before the worker starts, so a quick second
-  // wheel event cannot start a second worker.
+  // While a request waits, further notches stay in the sum and go with the
+  // next request. The display is asked for the redraw that serves it.
   if (notches != 0 && !gShared.WheelBusy.exchange(true)) {
-    const bool started = platform::StartDetachedWorker(reinterpret_cast<const void*>(&MouseHookProc),
-                                                       [notches](const platform::StopToken&) { WheelWorker(notches); });
-    if (!started) gShared.WheelBusy = false;
+    gShared.WheelRequestTarget = target;
+    gShared.WheelRequestNotches = notches;
     gCore.WheelDeltaSum -= notches * kWheelDelta;
+    if (CAXscreen* screen = gDisplay.CurrentScreen) screen->RequestRefresh();
   }
   return 1;
 }

@@ -12,41 +12,15 @@
 
 namespace {
 
-// The first `keep` characters and the mark when `text` is longer than `limit`.
-std::string Shortened(std::string_view text, std::size_t limit, std::size_t keep) {
-  if (text.size() <= limit) return std::string(text);
-  std::string out(text.substr(0, keep));
-  out += ListTextMark;
-  return out;
-}
-
 std::int64_t FloorDivide(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
 
-std::string ListCallsign(std::string_view callsign) { return Shortened(callsign, 10, 9); }
-
-std::string ListCodeText(std::string_view text) { return text.size() <= 4 ? std::string(text) : "ZZZZ"; }
-
-std::string ListFlightRules(const EuroScopePlugIn::CFlightPlanData& data) {
-  std::string route(HostText(data.GetRoute()));
-  route += ' ';
-  if (route.size() >= 5 && route.find(" IFR ") != std::string::npos) return "Z";
-  if (route.size() >= 5 && route.find(" VFR ") != std::string::npos) return "Y";
-  return std::string(HostText(data.GetPlanType()));
-}
-
 std::string ListRunwayText(std::string_view filed, const std::vector<std::string>& activeEnds) {
-  return Shortened(RunwayInUse(filed, activeEnds), 3, 3);
+  return ShortenedText(RunwayInUse(filed, activeEnds), 3, 3);
 }
 
-std::string ListStandText(std::string_view stand) { return Shortened(stand, 5, 4); }
-
-std::string FixedWidthText(std::string_view text, int width) {
-  std::string out(text.substr(0, static_cast<std::size_t>(std::max(width, 0))));
-  out.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
-  return out;
-}
+std::string ListStandText(std::string_view stand) { return ShortenedText(stand, 5, 4); }
 
 std::string ListEtaText(const std::tm& now, std::int64_t minutesAhead) {
   const std::int64_t minutes = std::int64_t{now.tm_min} + minutesAhead;

@@ -1,7 +1,8 @@
 // The text rules of the traffic-list rows (arrivals, departures, approach
 // sequence, departed): how a callsign, type, runway, stand, ETA and ground
 // state are written, and when a squawk counts as wrong. Rows hold the
-// finished texts; the list windows print them as they are.
+// finished texts; the list windows print them as they are. The rules that
+// the list windows share are in shared/list_texts.h.
 #pragma once
 
 #include <cstdint>
@@ -12,26 +13,12 @@
 
 #include "host/api/EuroScopePlugIn.h"
 #include "shared/flightplan_lookups.h"
+#include "shared/list_texts.h"
 
-// The byte that marks a shortened text (Windows-1252 horizontal ellipsis).
-inline constexpr char ListTextMark = '\x85';
-
-// A host text; empty for none.
-inline std::string_view HostText(const char* text) { return text ? std::string_view(text) : std::string_view(); }
-
-// At most 10 characters; a longer callsign shows its first 9 and the mark.
-std::string ListCallsign(std::string_view callsign);
-// Aircraft types and aerodromes: at most 4 characters, else "ZZZZ".
-std::string ListCodeText(std::string_view text);
-// "Z" for a route with " IFR " in it, "Y" for one with " VFR ", else the
-// host's plan type. The route gets a trailing blank but none in front.
-std::string ListFlightRules(const EuroScopePlugIn::CFlightPlanData& data);
 // RunwayInUse (settings/runway_records.h) shortened to 3 characters and the mark.
 std::string ListRunwayText(std::string_view filed, const std::vector<std::string>& activeEnds);
 // At most 5 characters; a longer stand shows its first 4 and the mark.
 std::string ListStandText(std::string_view stand);
-// Exactly `width` characters: cut, or padded with blanks on the right.
-std::string FixedWidthText(std::string_view text, int width);
 // "hh:mm" (UTC) of `minutesAhead` minutes from the current minute of
 // `now`; a negative count gives the minutes before it, so the minute is
 // never negative.

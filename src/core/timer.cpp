@@ -13,6 +13,7 @@
 #include "core/traffic_lists.h"
 #include "display/display_state.h"
 #include "display/screen.h"
+#include "interaction/mouse_wheel.h"
 #include "maps/map_activation.h"
 #include "maps/map_store.h"
 #include "maps/maps_download.h"
@@ -37,6 +38,8 @@ std::int32_t CounterPlus(std::int32_t counter, std::int64_t seconds) {
 }
 
 void DisplayBookkeeping(CAXtags& plugin, CAXscreen& screen, std::int32_t counter) {
+  // A wheel request that no refresh has served yet.
+  if (ServeWheelRequest(screen, screen)) screen.RequestRefresh();
   // A new display (TimerCounterSeen 0) counts as stale whatever the counter's
   // start value, so its first tick redraws it too.
   if (screen.TimerCounterSeen == 0 || std::int64_t{screen.TimerCounterSeen} < std::int64_t{counter} - 5) {

@@ -9,7 +9,8 @@
 #include "display/refresh_parts.h"
 #include "display/screen.h"
 #include "display/z_order.h"
-#include "interaction/display_window_proc.h"
+#include "interaction/hover.h"
+#include "interaction/mouse_wheel.h"
 #include "interaction/interaction_state.h"
 #include "maps/map_geometry_resolution.h"
 #include "maps/map_location.h"
@@ -29,13 +30,6 @@ RECT TakeRadarArea(CAXscreen& display) {
   const RECT chat = display.GetChatArea();
   if (chat.bottom > area.bottom) area.bottom = chat.bottom;
   return area;
-}
-
-POINT TakeCursorPoint() {
-  POINT point{};
-  GetCursorPos(&point);
-  if (HWND window = WindowFromPoint(point)) ScreenToClient(window, &point);
-  return point;
 }
 
 void DispatchWindow(HDC dc, int id, CAXscreen& d, WindowDrawingSet& set, AlertMap& apmAlerts) {
@@ -103,6 +97,8 @@ void CAXscreen::RefreshBeforeTags(HDC dc) {
   InteractionState& ui = gInteraction;
   gDisplay.CurrentScreen = this;
   TimerCounterAtRefresh = TimerCounterSeen;
+  // This refresh draws what a waiting wheel request changes.
+  ServeWheelRequest(*this, *this);
   if (View.Airport_TransAlt >= 0) {
     TransitionAltitude = View.Airport_TransAlt;
   } else if (EuroScopePlugIn::CPlugIn* host = GetPlugIn()) {
@@ -113,7 +109,7 @@ void CAXscreen::RefreshBeforeTags(HDC dc) {
       (!ui.DragActive && (ui.WindowUnderCursor > 0 || gShared.WheelTarget.load() != 0))) {
     AddScreenObject(99, "rwbg", ui.RadarArea, false, "");
   }
-  ui.CursorPoint = TakeCursorPoint();
+  ui.CursorPoint = CursorClientPoint();
   ui.HoverKind = 0;
 
   if (SettingsGenerationSeen != gSettings.SettingsGeneration && !View.AirportIcao.empty()) ReloadSettings();

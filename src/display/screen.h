@@ -21,6 +21,11 @@ class CAXscreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
   // (src/interaction: click_dispatch.h, display_functions.h).
   void OnClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, int Button) override;
   void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area) override;
+  // Hover, double click and drag (src/interaction: hover.h, double_click.h,
+  // screen_object_drag.h).
+  void OnOverScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area) override;
+  void OnDoubleClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, int Button) override;
+  void OnMoveScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, bool Released) override;
 
   // The pixels of the maps' points in this display's background, kept while
   // the view stays the same.
@@ -36,3 +41,9 @@ class CAXscreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
   void SubclassHostWindow();
   void StartPendingTagFunction();
 };
+
+// The window procedure a display puts on the host's window: shortcut keys
+// go to the current display's shortcuts (interaction/hotkeys.h); what they
+// do not take goes on to the procedure the window had before
+// (gShared.HostWindowProc).
+LRESULT DisplayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

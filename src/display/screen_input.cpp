@@ -1,8 +1,14 @@
-// The display's click and function-id callbacks; the interaction folder does
+// The display's mouse and keyboard callbacks; the interaction folder does
 // the work on the display's data.
+#include "display/display_state.h"
 #include "display/screen.h"
 #include "interaction/click_dispatch.h"
 #include "interaction/display_functions.h"
+#include "interaction/double_click.h"
+#include "interaction/hotkeys.h"
+#include "interaction/hover.h"
+#include "interaction/screen_object_drag.h"
+#include "shared/state.h"
 
 void CAXscreen::OnClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, int Button) {
   DispatchScreenObjectClick(*this, *this, ObjectType, sObjectId, Pt, Area, Button);
@@ -10,4 +16,24 @@ void CAXscreen::OnClickScreenObject(int ObjectType, const char* sObjectId, POINT
 
 void CAXscreen::OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area) {
   RunDisplayFunction(*this, *this, FunctionId, sItemString, Pt, Area);
+}
+
+void CAXscreen::OnOverScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area) {
+  HandleScreenObjectHover(*this, *this, ObjectType, sObjectId, Pt, Area);
+}
+
+void CAXscreen::OnDoubleClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, int Button) {
+  HandleScreenObjectDoubleClick(*this, *this, ObjectType, sObjectId, Pt, Area, Button);
+}
+
+void CAXscreen::OnMoveScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, bool Released) {
+  HandleScreenObjectMove(*this, *this, ObjectType, sObjectId, Pt, Area, Released);
+}
+
+LRESULT DisplayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsShortcutKeyMessage(message, lParam)) {
+    CAXscreen* screen = gDisplay.CurrentScreen;
+    if (HandleHotkey(screen, screen, static_cast<int>(wParam)) == 0) return 0;
+  }
+  return CallWindowProcA(gShared.HostWindowProc, window, message, wParam, lParam);
 }

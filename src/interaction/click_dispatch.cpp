@@ -97,49 +97,6 @@ void TargetClick(CRadarScreen& screen, DisplayData& display, const ScreenClick& 
     display.Track_Heading_Line = !display.Track_Heading_Line;
 }
 
-// Where the flight plan of a clicked label comes from.
-enum class LabelPlan { None, Correlated, ByCallsign };
-
-struct LabelSource {
-  LabelPlan Plan = LabelPlan::None;
-  // The object addresses its flight plan by callsign.
-  bool FlightPlanOnly = false;
-  // A label in an inset window: the window's index and its family's size.
-  bool InWindow = false;
-  int WindowIndex = 0;
-  std::size_t WindowCount = 0;
-};
-
-// The label types of the main display (1101, 1102, 1201 to 1203) and of
-// APP (99310 + i), TSW (99410 + i, 99420 + i, 99430 + i) and approach-path
-// windows (99600 + i, 99700 + i, 99800 + i); nothing for other types.
-std::optional<LabelSource> LabelSourceOf(int type, const DisplayData& display) {
-  switch (type) {
-    case 1101:
-    case 1201: return LabelSource{};
-    case 1102:
-    case 1202: return LabelSource{LabelPlan::Correlated};
-    case 1203: return LabelSource{LabelPlan::ByCallsign, true};
-    default: break;
-  }
-  // Per family the three kinds of label object: no flight plan, the
-  // correlated one, the one of the callsign.
-  constexpr LabelPlan kinds[] = {LabelPlan::None, LabelPlan::Correlated, LabelPlan::ByCallsign};
-  if (InRange(type, 99310, 99319)) {
-    const LabelPlan plan = gShared.Equip_ProMode ? LabelPlan::Correlated : LabelPlan::ByCallsign;
-    return LabelSource{plan, false, true, type % 10, display.ApproachWindows.size()};
-  }
-  if (InRange(type, 99410, 99439)) {
-    const int kind = (type - 99410) / 10;
-    return LabelSource{kinds[kind], kind == 2, true, type % 10, display.TowerWindows.size()};
-  }
-  if (InRange(type, 99600, 99899)) {
-    const int kind = (type - 99600) / 100;
-    return LabelSource{kinds[kind], kind == 2, true, type % 100, display.ApproachPathWindows.size()};
-  }
-  return std::nullopt;
-}
-
 // A label item: its aircraft becomes the selected one and the field's
 // action runs; a label without a flight plan only selects its target, and
 // a left click on its callsign offers to correlate it.
@@ -151,12 +108,7 @@ void LabelClick(CRadarScreen& screen, const ScreenClick& click, const LabelSourc
   CPlugIn* plugin = screen.GetPlugIn();
   if (!plugin) return;
   const LabelObjectId id = SplitLabelObjectId(click.Id);
-  CFlightPlan plan;
-  if (source.Plan == LabelPlan::Correlated) {
-    plan = plugin->RadarTargetSelect(id.Callsign.c_str()).GetCorrelatedFlightPlan();
-  } else if (source.Plan == LabelPlan::ByCallsign) {
-    plan = plugin->FlightPlanSelect(id.Callsign.c_str());
-  }
+  const CFlightPlan plan = LabelFlightPlan(*plugin, source, id.Callsign);
   if (plan.IsValid()) {
     plugin->SetASELAircraft(plan);
     LabelItemClick(screen, id.Callsign, id.Code, plan, click.Button, source.FlightPlanOnly, click.Point, click.Area);
@@ -205,6 +157,42 @@ void DispatchByType(CRadarScreen& screen, DisplayData& display, const ScreenClic
 }
 
 }  // namespace
+
+std::optional<LabelSource> LabelSourceOf(int type, const DisplayData& display) {
+  switch (type) {
+    case 1101:
+    case 1201: return LabelSource{};
+    case 1102:
+    case 1202: return LabelSource{LabelPlan::Correlated};
+    case 1203: return LabelSource{LabelPlan::ByCallsign, true};
+    default: break;
+  }
+  // Per family the three kinds of label object: no flight plan, the
+  // correlated one, the one of the callsign.
+  constexpr LabelPlan kinds[] = {LabelPlan::None, LabelPlan::Correlated, LabelPlan::ByCallsign};
+  if (InRange(type, 99310, 99319)) {
+    const LabelPlan plan = gShared.Equip_ProMode ? LabelPlan::Correlated : LabelPlan::ByCallsign;
+    return LabelSource{plan, false, true, type % 10, display.ApproachWindows.size()};
+  }
+  if (InRange(type, 99410, 99439)) {
+    const int kind = (type - 99410) / 10;
+    return LabelSource{kinds[kind], kind == 2, true, type % 10, display.TowerWindows.size()};
+  }
+  if (InRange(type, 99600, 99899)) {
+    const int kind = (type - 99600) / 100;
+    return LabelSource{kinds[kind], kind == 2, true, type % 100, display.ApproachPathWindows.size()};
+  }
+  return std::nullopt;
+}
+
+CFlightPlan LabelFlightPlan(CPlugIn& plugin, const LabelSource& source, const std::string& callsign) {
+  switch (source.Plan) {
+    case LabelPlan::Correlated: return plugin.RadarTargetSelect(callsign.c_str()).GetCorrelatedFlightPlan();
+    case LabelPlan::ByCallsign: return plugin.FlightPlanSelect(callsign.c_str());
+    case LabelPlan::None: break;
+  }
+  return CFlightPlan();
+}
 
 void DispatchScreenObjectClick(CRadarScreen& screen, DisplayData& display, int objectType, const char* objectId,
                                POINT point, RECT area, int button) {

@@ -26,6 +26,8 @@ struct ScreenClick {
 void HandleTopBarClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
 // The fixed list and tool windows: stands, arrivals, departures, alerts,
 // runway configuration, RVR, QNH, METAR and clock (types 17 to 20, 23 to 27).
+// The lists are handled there; the tool windows go on to
+// HandleToolWindowClick (tool_window_clicks.h).
 void HandleListWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
 // The map-selection window: its frame and scroll objects (21), folder rows
 // (2101) and map rows (2102).

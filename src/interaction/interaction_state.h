@@ -46,6 +46,8 @@ struct InteractionState {
   // A drag is under way; while a label is dragged, its side (-1 or 1).
   bool DragActive = false;
   int DragSide = 0;
+  // Cursor minus label offset minus aircraft when a label drag began.
+  POINT LabelDragGrab{};
   bool TopBarHoverCleared = false;
   // A tag function to start at the next phase-1 refresh: above 0 a
   // function of the plug-in, below 0 minus a host function, 0 none.

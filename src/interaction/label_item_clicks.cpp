@@ -41,12 +41,11 @@ struct ClickTarget {
 };
 
 void StartDisplayFunction(const ClickTarget& t, int function, const char* itemText) {
-  const std::string pluginName(PluginName);
-  t.Screen.StartTagFunction(t.Plan.GetCallsign(), nullptr, 0, itemText, pluginName.c_str(), function, t.Point, t.Area);
+  StartDisplayTagFunction(t.Screen, t.Plan, function, itemText, t.Point, t.Area);
 }
 
 void StartHostFunction(const ClickTarget& t, int function) {
-  t.Screen.StartTagFunction(t.Plan.GetCallsign(), nullptr, 0, "", nullptr, function, t.Point, t.Area);
+  StartHostTagFunction(t.Screen, t.Plan, function, t.Point, t.Area);
 }
 
 // A stand that arrived since it was last looked at is acknowledged by the
@@ -69,22 +68,6 @@ void RemarkClick(const ClickTarget& t) {
   plugin->OpenPopupEdit(t.Area, RemarkEditFunction, remark.c_str());
 }
 
-// The departure or arrival ground-state menu of a flight of this airport
-// that this controller may change.
-void GroundStateClick(const ClickTarget& t) {
-  if (!t.Plan.GetTrackingControllerIsMe() && std::string_view(t.Plan.GetTrackingControllerCallsign()).size() > 0)
-    return;
-  const EuroScopePlugIn::CFlightPlanData data = t.Plan.GetFlightPlanData();
-  if (!data.IsReceived()) return;
-  const int phase = t.Plan.GetFPState();
-  if (IsDisplayAirportCode(data.GetOrigin()) && phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_DEPARTURE) {
-    StartDisplayFunction(t, DepartureStateFunction, "");
-  } else if (IsDisplayAirportCode(data.GetDestination()) && (phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVAL ||
-                                                             phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVED)) {
-    StartDisplayFunction(t, ArrivalStateFunction, "");
-  }
-}
-
 void LeftClick(const ClickTarget& t, int code, bool flightPlanOnly) {
   switch (code) {
     case CallsignField: return StartDisplayFunction(t, AircraftMenuFunction, flightPlanOnly ? "S" : "-");
@@ -96,12 +79,35 @@ void LeftClick(const ClickTarget& t, int code, bool flightPlanOnly) {
     case RemarkField: return RemarkClick(t);
     case ClearedLevelField: return StartHostFunction(t, HostClearedLevelMenu);
     case HeadingField: return StartHostFunction(t, HostHeadingMenu);
-    case GroundStateField: return GroundStateClick(t);
+    case GroundStateField: return StartGroundStateMenu(t.Screen, t.Plan, t.Point, t.Area);
     default: return;
   }
 }
 
 }  // namespace
+
+void StartDisplayTagFunction(CRadarScreen& screen, const CFlightPlan& plan, int function, const char* itemText,
+                             POINT point, RECT area) {
+  const std::string pluginName(PluginName);
+  screen.StartTagFunction(plan.GetCallsign(), nullptr, 0, itemText, pluginName.c_str(), function, point, area);
+}
+
+void StartHostTagFunction(CRadarScreen& screen, const CFlightPlan& plan, int function, POINT point, RECT area) {
+  screen.StartTagFunction(plan.GetCallsign(), nullptr, 0, "", nullptr, function, point, area);
+}
+
+void StartGroundStateMenu(CRadarScreen& screen, const CFlightPlan& plan, POINT point, RECT area) {
+  if (!plan.GetTrackingControllerIsMe() && std::string_view(plan.GetTrackingControllerCallsign()).size() > 0) return;
+  const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
+  if (!data.IsReceived()) return;
+  const int phase = plan.GetFPState();
+  if (IsDisplayAirportCode(data.GetOrigin()) && phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_DEPARTURE) {
+    StartDisplayTagFunction(screen, plan, DepartureStateFunction, "", point, area);
+  } else if (IsDisplayAirportCode(data.GetDestination()) && (phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVAL ||
+                                                             phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVED)) {
+    StartDisplayTagFunction(screen, plan, ArrivalStateFunction, "", point, area);
+  }
+}
 
 void LabelItemClick(CRadarScreen& screen, const std::string&, int code, CFlightPlan plan, int button,
                     bool flightPlanOnly, POINT point, RECT area) {

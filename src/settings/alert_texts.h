@@ -47,6 +47,15 @@ inline constexpr std::array<AlertKindTexts, AlertKindCount> AlertKinds{{
     {"ICM_Info", "Duplicate SSR code", "DUPE"},
 }};
 
+// The position of a kind (the middle of its keys, such as "APW") in
+// AlertKinds; -1 for a name that is no kind.
+constexpr int AlertKindIndex(std::string_view kind) {
+  for (int i = 0; i < AlertKindCount; ++i) {
+    if (AlertKinds[i].Kind == kind) return i;
+  }
+  return -1;
+}
+
 // Block positions of a kind's texts (kind 0 to 24 in AlertKinds order) and
 // of the stand-check text.
 constexpr int AlertWindowText(int kind) { return kind; }

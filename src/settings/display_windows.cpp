@@ -101,6 +101,11 @@ int ScaledPixels(double value) {
   return static_cast<int>(value);
 }
 
+int SaturateToInt(std::int64_t value) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 bool PointsEqual(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 bool PointsDiffer(POINT a, POINT b) { return !PointsEqual(a, b); }
 

@@ -21,6 +21,7 @@
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/gdi.h"
 #include "platform/types.h"
+#include "settings/list_settings.h"
 
 // Window ids of the fixed windows, and the bases of the numbered families
 // (base + position in the family's list).
@@ -139,6 +140,10 @@ struct DisplayWindow {
   bool Panning = false;
   int PanDx = 0;
   int PanDy = 0;
+  // Cursor and centre when the pan began.
+  int PanStartX = 0;
+  int PanStartY = 0;
+  EuroScopePlugIn::CPosition PanStartCentre;
   // Label offsets dragged in this window, per callsign.
   std::unordered_map<std::string, POINT> LabelOffsetMap;
   // Screen-specific maps shown in this window (folder\name).
@@ -236,7 +241,9 @@ struct MapSelectionWindowState : ListWindow {
 // Per-callsign offsets of a dragged main-display label: ground, then tower.
 using LabelPlacementPair = std::array<POINT, 2>;
 
-struct DisplayWindowState {
+// The list windows' rows shown, column switches and sort choices come from
+// their block (list_settings.h).
+struct DisplayWindowState : ListLoadSettings {
   // Takes the settings generation of the moment.
   DisplayWindowState();
 
@@ -253,35 +260,16 @@ struct DisplayWindowState {
   std::vector<DisplayWindow> ApproachWindows;  // 99300 + position
   std::vector<WindRoseWindow> WindRoseWindows;  // 99500 + position
 
-  ListWindow ArrivalsWindow;  // 18
-  bool List_Arrival_RWY = false, List_Arrival_TYPE = false, List_Arrival_WTC = false, List_Arrival_SSR = false,
-       List_Arrival_RULE = false, List_Arrival_ADEP = false, List_Arrival_ETA = true, List_Arrival_STAND = true,
-       List_Arrival_CLEARANCE = false;
-  int List_Arrival_Items = 10;
-  int List_Arrival_Sort = 1;
-
+  ListWindow ArrivalsWindow;    // 18
   ListWindow DeparturesWindow;  // 19
-  bool List_Departure_RWY = false, List_Departure_SID = false, List_Departure_TYPE = false,
-       List_Departure_WTC = false, List_Departure_SSR = false, List_Departure_RULE = false,
-       List_Departure_ADES = false, List_Departure_EOBT = true, List_Departure_STAND = true,
-       List_Departure_CLEARANCE = false;
-  int List_Departure_Items = 10;
-  int List_Departure_Sort = 1;
-
   // Per runway-end designator; ids 99100 + Index and 99200 + Index.
   std::map<std::string, RunwayEndWindow> InboundWindows;
-  bool List_Inbound_DTT = false, List_Inbound_TYPE = false, List_Inbound_WTC = false, List_Inbound_SSR = false,
-       List_Inbound_RULE = false, List_Inbound_ETA = false, List_Inbound_STAND = true;
   std::map<std::string, RunwayEndWindow> OutboundWindows;
-  bool List_Outbound_TYPE = false, List_Outbound_WTC = false, List_Outbound_SSR = false,
-       List_Outbound_RULE = false, List_Outbound_SID = false, List_Outbound_ADES = false;
 
   FixedWindow RunwayConfigWindow;  // 23
   FixedWindow RvrWindow;           // 24
   StandsListWindow StandsWindow;   // 17
-  int List_Stand_Items = 10;
   ListWindow AlertsWindow;  // 20
-  int List_Alerts_Items = 10;
   MapSelectionWindowState MapSelectionWindow;  // 21
   int Window_Maps_Items = 12;
   int Window_Maps_Sorting = 0;
@@ -322,6 +310,8 @@ void SetWindowIdShown(std::vector<int>& zOrder, int id, bool shown);
 // Integer part (toward zero) of a scaled pixel size, saturated to the int
 // range; 0 for a value that is not a number.
 int ScaledPixels(double value);
+// The value held within the int range.
+int SaturateToInt(std::int64_t value);
 
 bool PointsEqual(POINT a, POINT b);
 bool PointsDiffer(POINT a, POINT b);

@@ -27,3 +27,4 @@ void AddTrackSettingKeys();      // Track_, TextNotes_, Maps_ fonts
 void AddAircraftSettingKeys();   // HTTP_UpdateCheckURL, RawVideo, Aircraft_Default
 void AddToolWindowSettingKeys(); // Window_APW, Window_WindRose, tool windows, map selection
 void AddInsetWindowSettingKeys();  // Window_APP, Window_TSW and their Window_APP_, Window_TSW_ keys
+void AddListSettingKeys();       // List_

@@ -9,6 +9,7 @@ void AddBuiltinSettingKeys() {
   AddSystemSettingKeys();
   AddLabelSettingKeys();
   AddTrackSettingKeys();
+  AddListSettingKeys();
   AddAircraftSettingKeys();
   AddInsetWindowSettingKeys();
   AddAirportSettingKeys();

@@ -40,11 +40,12 @@ template <class Owner, class T>
 Owner OwnerOf(T Owner::*);
 }  // namespace setting_slot_detail
 
-// A field of SettingsState or of SharedState as a global slot.
+// A field of SettingsState (or of a block it derives from) or of SharedState
+// as a global slot.
 template <auto Member>
 auto& SettingGlobal(SettingsState& settings, SharedState& shared) {
   using Owner = decltype(setting_slot_detail::OwnerOf(Member));
-  if constexpr (std::is_same_v<Owner, SettingsState>) {
+  if constexpr (std::is_base_of_v<Owner, SettingsState>) {
     return settings.*Member;
   } else {
     return shared.*Member;

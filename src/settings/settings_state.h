@@ -18,13 +18,15 @@
 #include "settings/alert_texts.h"
 #include "settings/approach_path.h"
 #include "settings/label_layout.h"
+#include "settings/list_settings.h"
 #include "settings/setting_key.h"
 #include "settings/setting_types.h"
 #include "settings/view_settings.h"
 #include "shared/builtin.h"
 #include "shared/label_fields.h"
 
-struct SettingsState {
+// The List_ globals come from their block (list_settings.h).
+struct SettingsState : ListSettings {
   // Problems of the settings loads, in the order found, waiting for the
   // periodic driver (TakeSettingsProblemMessages).
   std::vector<std::string> SettingsUnrecognizedItems;
@@ -324,16 +326,13 @@ struct SettingsState {
   // Set when a Shortcut_ target line filled a slot.
   bool ShortcutTargetsDefined = false;
 
-  // Where new inset windows and runway-end windows of a display start
-  // (global only, pixels).
+  // Where new inset windows of a display start (global only, pixels).
   POINT Window_APP_DefPos{100, 100};
   POINT Window_TSW_DefPos{100, 100};
   // The size of an APP or TSW window that a layout entry or a menu opens
   // without one (global only, pixels).
   SIZE Window_APP_DefSize{200, 200};
   SIZE Window_TSW_DefSize{200, 200};
-  POINT List_Inbound_DefPos{100, 100};
-  POINT List_Outbound_DefPos{100, 100};
   // A value typed into an inset-window menu goes to the display and to every
   // window of the kind (APP, TSW, approach path) instead of one window.
   bool Window_APP_Sync_Display = true;

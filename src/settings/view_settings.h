@@ -14,10 +14,12 @@
 
 #include "host/api/EuroScopePlugIn.h"
 #include "settings/alert_texts.h"
+#include "settings/list_settings.h"
 #include "settings/runway_records.h"
 #include "settings/setting_types.h"
 
-struct ViewSettings {
+// The List_ values taken at creation come from their block (list_settings.h).
+struct ViewSettings : ListCreationSettings {
   // Number of the airport set-up that filled this block (0: none yet).
   int SetupId = 0;
   // The display's airport (ICAO code); empty until its airport is set up.
@@ -86,20 +88,6 @@ struct ViewSettings {
   // reference point (NM) or this height above the airport (feet).
   double Airport_Dep_Transfer_Dist = 999.9;
   int Airport_Dep_Transfer_Height = 99999;
-
-  // Seconds after which a departed row is erased.
-  int List_Outbound_ExpiryTime = 600;
-  // Wake-category schemes of the list rows (0 host, 1 RECAT-EU, 2 WTG),
-  // SID text widths, the arrival list's prediction limit (0: none) and the
-  // coupling time of departed rows; taken only when the display is created.
-  int List_Inbound_WTC_Type = 0;
-  int List_Outbound_WTC_Type = 0;
-  int List_Outbound_SID_MaxChars = 7;
-  int List_Outbound_CouplingTime = 120;
-  int List_Arrival_MaxTime = 60;
-  int List_Arrival_WTC_Type = 0;
-  int List_Departure_WTC_Type = 0;
-  int List_Departure_SID_MaxChars = 7;
 
   // What the display's APP and TSW windows are built with (creation copies):
   // how many, runway extensions (NM) and tick half width (NM), altitude

@@ -11,12 +11,7 @@
 namespace {
 
 // Positions come from settings and drags; the sums are taken in 64 bits and
-// saturated, so no value can overflow.
-int SaturateToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
+// saturated (SaturateToInt), so no value can overflow.
 // A window with a stored rectangle: its size is kept, its corner moves.
 void PlaceRectangle(int& left, int& top, int& right, int& bottom, int& width, int& height, const RECT& area) {
   width = SaturateToInt(std::int64_t{right} - left);

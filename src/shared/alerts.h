@@ -14,4 +14,8 @@ struct AlertEntry {
   std::int32_t level = 0;  // 0 alert, 1 information
   std::string displayCallsign;
   std::string text;  // the window text of the alert kind
+  // The alert kind: its position in AlertKinds (settings/alert_texts.h),
+  // -1 for none. The window's acknowledgement goes by the kind, since the
+  // text is configurable.
+  std::int32_t kind = -1;
 };

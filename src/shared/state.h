@@ -144,9 +144,14 @@ struct SharedState {
   // 10005 a list, 99300 + i an APP window, 99400 + i a TSW window), 0
   // nothing, below 0 a plug-in area where the wheel does nothing.
   SharedAtomic<std::int32_t> WheelTarget{0};
-  // A wheel worker runs: set by the mouse hook before it starts one,
-  // cleared by the worker when it ends.
+  // A wheel request waits: set by the mouse hook when it leaves one,
+  // cleared when the host's thread has served it (next refresh or tick).
   SharedAtomic<bool> WheelBusy{false};
+  // The waiting request: the target it was made over, and its whole
+  // notches (positive away from the user; 0 none). Written by the hook,
+  // notches last; taken by ServeWheelRequest.
+  SharedAtomic<std::int32_t> WheelRequestTarget{0};
+  SharedAtomic<std::int32_t> WheelRequestNotches{0};
 
   // The host window whose procedure a display replaced, and that procedure;
   // put back at unload.

@@ -85,10 +85,15 @@ TEST_F(AlertsTest, AlertListOrderAndSources) {
   view().AlertTexts[AlertWindowText(12)] = "";  // APW: no rows, the map stays
   BuildAlertList();
   std::vector<std::string> rows;
-  for (const AlertEntry& e : gShared.AlertList) rows.push_back(std::to_string(e.level) + " " + e.displayCallsign + " " + e.text);
-  EXPECT_EQ(rows, (std::vector<std::string>{"0 ---- Runway incursion", "0 ---- Runway incursion",
-                                            "0 EEE1 Squawking 7700", "0 ZZZ9 Runway incursion",
-                                            "1 AAA1 High speed", "1 AAA1 No taxi clearance"}));
+  // Each row carries its alert kind, which the window's acknowledgement goes by.
+  for (const AlertEntry& e : gShared.AlertList) {
+    rows.push_back(std::to_string(e.level) + " " + e.displayCallsign + " " + e.text + " " +
+                   std::string(AlertKinds.at(e.kind).Kind));
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"0 ---- Runway incursion RIM", "0 ---- Runway incursion RIM",
+                                            "0 EEE1 Squawking 7700 ECM_7700", "0 ZZZ9 Runway incursion RIM",
+                                            "1 AAA1 High speed High_Speed_Info",
+                                            "1 AAA1 No taxi clearance No_Taxi_Clr_Info"}));
   EXPECT_EQ(gShared.AlertMap_APW.size(), 1u);
 }
 

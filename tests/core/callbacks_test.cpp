@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "core_test_support.h"
 #include "platform/user.h"
 #include "platform/worker.h"
@@ -133,48 +130,53 @@ class MouseHookTest : public PluginTest {
   }
   // One wheel event of `delta` units; true when it reached the host.
   bool Wheel(int delta) { return platform::DeliverMouseWheel(delta, POINT{5, 5}, nullptr); }
-  void WaitForWorkers() {
-    const void* module = reinterpret_cast<const void*>(&MouseHookProc);
-    while (platform::RunningModuleWorkers(module) > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // The notches of the waiting request (0 none); the request is then served.
+  int TakeRequest() {
+    const int notches = gShared.WheelRequestNotches.exchange(0);
+    gShared.WheelBusy = false;
+    return notches;
   }
 };
 
-TEST_F(MouseHookTest, WholeNotchesGoToAWorkerAndRemaindersKeepTheirSign) {
+TEST_F(MouseHookTest, WholeNotchesBecomeARequestAndRemaindersKeepTheirSign) {
   struct Case {
     std::vector<int> deltas;
+    int notches;
     int remainder;
   };
   const Case cases[] = {
-      {{40, 40, 40}, 0},  // one notch on the third event
-      {{-150}, -30},      // one notch down, -30 left
-      {{240}, 0},         // two notches at once
-      {{100, -20}, 80},   // never a whole notch
-      {{-100, -100}, -80},
+      {{40, 40, 40}, 1, 0},  // one notch on the third event
+      {{-150}, -1, -30},     // one notch down, -30 left
+      {{240}, 2, 0},         // two notches at once
+      {{100, -20}, 0, 80},   // never a whole notch
+      {{-100, -100}, -1, -80},
   };
   gShared.WheelTarget = 99301;
   for (const Case& c : cases) {
     gCore.WheelDeltaSum = 0;
-    for (int delta : c.deltas) {
-      EXPECT_FALSE(Wheel(delta)) << "a wheel event over a target is swallowed";
-      WaitForWorkers();
-    }
+    for (int delta : c.deltas) EXPECT_FALSE(Wheel(delta)) << "a wheel event over a target is swallowed";
     EXPECT_EQ(gCore.WheelDeltaSum, c.remainder) << c.deltas.front();
-    EXPECT_FALSE(gShared.WheelBusy.load()) << "the worker clears the busy flag";
+    EXPECT_EQ(gShared.WheelBusy.load(), c.notches != 0);
+    if (c.notches != 0) {
+      EXPECT_EQ(gShared.WheelRequestTarget.load(), 99301);
+    }
+    EXPECT_EQ(TakeRequest(), c.notches) << c.deltas.front();
   }
 }
 
-TEST_F(MouseHookTest, NoSecondWorkerWhileOneIsBusy) {
+TEST_F(MouseHookTest, NotchesWaitWhileARequestIsUnserved) {
   gShared.WheelTarget = 10002;
-  gShared.WheelBusy = true;
   EXPECT_FALSE(Wheel(120));
   EXPECT_FALSE(Wheel(150));
+  EXPECT_FALSE(Wheel(120));
   EXPECT_EQ(gCore.WheelDeltaSum, 270);
-  EXPECT_EQ(platform::RunningModuleWorkers(reinterpret_cast<const void*>(&MouseHookProc)), 0u);
-  // The first event after the worker ended hands over every whole notch.
-  gShared.WheelBusy = false;
+  EXPECT_EQ(TakeRequest(), 1) << "the waiting request keeps its own notches";
+  // The first event after it was served hands over every whole notch.
   EXPECT_FALSE(Wheel(10));
   EXPECT_EQ(gCore.WheelDeltaSum, 40);
-  WaitForWorkers();
+  EXPECT_EQ(TakeRequest(), 2);
+  EXPECT_EQ(platform::RunningModuleWorkers(reinterpret_cast<const void*>(&MouseHookProc)), 0u)
+      << "the wheel starts no thread";
 }
 
 TEST_F(MouseHookTest, EventsOutsideATargetClearTheSum) {

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "display_test_support.h"
-#include "interaction/display_window_proc.h"
+#include "display/screen.h"
 #include "maps/map_geometry.h"
 #include "platform/surface.h"
 #include "platform/user.h"

@@ -66,11 +66,18 @@ class TrafficTest : public DisplayTest {
     return DrawPhases({EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS, EuroScopePlugIn::REFRESH_PHASE_AFTER_TAGS});
   }
   const std::vector<platform::DrawRecord>& DrawPhases(std::initializer_list<int> phases) {
+    FreshSurface();
+    for (int phase : phases) Screen().OnRefresh(dc_, phase);
+    return platform::Records(dc_);
+  }
+
+  // A fresh 1280 x 800 recording surface; the host forgets the screen
+  // objects of earlier drawings.
+  HDC FreshSurface() {
     if (dc_) DeleteDC(dc_);
     dc_ = platform::CreateSurfaceDC(1280, 800, platform::Backend::Recording);
     Sim().world().displays[0].objects.clear();
-    for (int phase : phases) Screen().OnRefresh(dc_, phase);
-    return platform::Records(dc_);
+    return dc_;
   }
 
   // The records of one kind, leaving out those of the top bar, which is

@@ -9,6 +9,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "settings/display_data.h"
@@ -537,6 +539,107 @@ void AddTrackAndOtherCases(std::vector<KeyCase>& cases) {
                              'I', "I ", 'A'));
 }
 
+// The List_ keys but the runway-end window keys of an airport section
+// (list_keys_test.cpp): their built-in values are those of ListSettings.
+void AddListCases(std::vector<KeyCase>& cases) {
+  const ListSettings builtin;
+  // A fixed window's key: open flag and corner, in the globals or in the
+  // display's window.
+  using Placement = std::tuple<bool, int, int>;
+  const auto window = [&](const char* key, ListWindowPlacement ListSettings::*global, ListWindow DisplayData::*copy,
+                          std::string valid, Placement stored, std::string invalid) {
+    const ListWindowPlacement& b = builtin.*global;
+    cases.push_back(ReadCase<Placement>(
+        key,
+        [global, copy](DisplayData* d) {
+          if (!d) return Placement{(gSettings.*global).Open, (gSettings.*global).Position.x,
+                                   (gSettings.*global).Position.y};
+          const ListWindow& w = d->*copy;
+          return Placement{w.Open, w.Frame.Left, w.Frame.Top};
+        },
+        Load, std::move(valid), stored, std::move(invalid), Placement{b.Open, b.Position.x, b.Position.y}));
+  };
+  window("List_Alerts", &ListSettings::List_Alerts, &DisplayData::AlertsWindow, "1, 10, 20", {true, 10, 20}, "1,,20");
+  window("List_Arrival", &ListSettings::List_Arrival, &DisplayData::ArrivalsWindow, "1", {true, 100, 100}, "1,10");
+  window("List_Departure", &ListSettings::List_Departure, &DisplayData::DeparturesWindow, "on,-5,-6",
+         {false, -5, -6}, "1,10,abc");
+  cases.push_back(ReadCase<Placement>(
+      "List_Stand",
+      [](DisplayData* d) {
+        if (!d) return Placement{gSettings.List_Stand.Open, gSettings.List_Stand.Position.x,
+                                 gSettings.List_Stand.Position.y};
+        return Placement{d->StandsWindow.Open, d->StandsWindow.Frame.Left, d->StandsWindow.Frame.Top};
+      },
+      Load, "01x,200,300", {true, 200, 300}, "", Placement{false, 100, 100}));
+
+#define LIST(name) #name, GLOBAL(name), COPY(name), Load
+#define LIST_VIEW(name) #name, GLOBAL(name), VIEW(name), Creation
+#define DEFAULT(name) builtin.name
+  cases.push_back(Case<int>(LIST(List_Alerts_Items), "5", 5, "4", DEFAULT(List_Alerts_Items)));
+  cases.push_back(Case<int>(LIST(List_Arrival_Items), "12,5", 12, "1000", DEFAULT(List_Arrival_Items)));
+  cases.push_back(Case<int>(LIST(List_Departure_Items), "20", 20, "abc", DEFAULT(List_Departure_Items)));
+  cases.push_back(Case<int>(LIST(List_Stand_Items), "999", 999, "4", DEFAULT(List_Stand_Items)));
+  cases.push_back(Case<int>(LIST(List_Arrival_Sort), "-2", -2, "3", DEFAULT(List_Arrival_Sort)));
+  cases.push_back(Case<int>(LIST(List_Departure_Sort), "-3", -3, "0", DEFAULT(List_Departure_Sort)));
+  cases.push_back(Case<int>(LIST_VIEW(List_Arrival_MaxTime), "0", 0, "1000", DEFAULT(List_Arrival_MaxTime)));
+  cases.push_back(
+      Case<int>(LIST_VIEW(List_Departure_SID_MaxChars), "3", 3, "2", DEFAULT(List_Departure_SID_MaxChars)));
+  cases.push_back(Case<int>(LIST_VIEW(List_Outbound_SID_MaxChars), "99", 99, "100", DEFAULT(List_Outbound_SID_MaxChars)));
+  cases.push_back(Case<int>(LIST_VIEW(List_Outbound_ExpiryTime), "5940", 5940, "0", DEFAULT(List_Outbound_ExpiryTime)));
+  cases.push_back(
+      Case<int>(LIST_VIEW(List_Outbound_CouplingTime), "1", 1, "5941", DEFAULT(List_Outbound_CouplingTime)));
+  cases.push_back(Case<int>(LIST_VIEW(List_Arrival_WTC_Type), "1", 1, "01", DEFAULT(List_Arrival_WTC_Type)));
+  cases.push_back(Case<int>(LIST_VIEW(List_Departure_WTC_Type), "2", 2, "3", DEFAULT(List_Departure_WTC_Type)));
+  cases.push_back(Case<int>(LIST_VIEW(List_Inbound_WTC_Type), "1", 1, "00", DEFAULT(List_Inbound_WTC_Type)));
+  cases.push_back(Case<int>(LIST_VIEW(List_Outbound_WTC_Type), "2", 2, "-1", DEFAULT(List_Outbound_WTC_Type)));
+  // Column switches take exactly "0" or "1".
+#define SWITCH(name) cases.push_back(Case<bool>(LIST(name), builtin.name ? "0" : "1", !builtin.name, "true", builtin.name))
+  SWITCH(List_Arrival_RWY);
+  SWITCH(List_Arrival_TYPE);
+  SWITCH(List_Arrival_WTC);
+  SWITCH(List_Arrival_SSR);
+  SWITCH(List_Arrival_RULE);
+  SWITCH(List_Arrival_ADEP);
+  SWITCH(List_Arrival_ETA);
+  SWITCH(List_Arrival_STAND);
+  SWITCH(List_Arrival_CLEARANCE);
+  SWITCH(List_Departure_RWY);
+  SWITCH(List_Departure_SID);
+  SWITCH(List_Departure_TYPE);
+  SWITCH(List_Departure_WTC);
+  SWITCH(List_Departure_SSR);
+  SWITCH(List_Departure_RULE);
+  SWITCH(List_Departure_ADES);
+  SWITCH(List_Departure_EOBT);
+  SWITCH(List_Departure_STAND);
+  SWITCH(List_Departure_CLEARANCE);
+  SWITCH(List_Inbound_DTT);
+  SWITCH(List_Inbound_TYPE);
+  SWITCH(List_Inbound_WTC);
+  SWITCH(List_Inbound_SSR);
+  SWITCH(List_Inbound_RULE);
+  SWITCH(List_Inbound_ETA);
+  SWITCH(List_Inbound_STAND);
+  SWITCH(List_Outbound_TYPE);
+  SWITCH(List_Outbound_WTC);
+  SWITCH(List_Outbound_SSR);
+  SWITCH(List_Outbound_RULE);
+  SWITCH(List_Outbound_SID);
+  SWITCH(List_Outbound_ADES);
+#undef SWITCH
+#undef DEFAULT
+#undef LIST_VIEW
+#undef LIST
+
+  using Corner = std::pair<int, int>;
+  for (auto [key, global] : {std::pair{"List_Inbound_DefPos", &ListSettings::List_Inbound_DefPos},
+                             std::pair{"List_Outbound_DefPos", &ListSettings::List_Outbound_DefPos}}) {
+    cases.push_back(ReadCase<Corner>(
+        key, [global](DisplayData*) { return Corner{(gSettings.*global).x, (gSettings.*global).y}; }, GlobalOnly,
+        "-5,-5", {-5, -5}, "10,20,30", Corner{(builtin.*global).x, (builtin.*global).y}));
+  }
+}
+
 std::vector<KeyCase> AllKeyCases() {
   std::vector<KeyCase> cases;
   AddColourCases(cases);
@@ -546,6 +649,7 @@ std::vector<KeyCase> AllKeyCases() {
   AddAlertTextCases(cases);
   AddLabelCases(cases);
   AddTrackAndOtherCases(cases);
+  AddListCases(cases);
   return cases;
 }
 
@@ -693,12 +797,15 @@ TEST_F(SettingKeysTest, TheTableCoversEveryKeyOfTheseFamilies) {
   for (const SettingKey& row : AllSettingKeys()) {
     const std::string& key = row.Key;
     for (const char* family : {"Color_", "Equip_", "System_", "Label", "GroundLabel", "AppLabel_", "ApwLabel_",
-                               "TowerLabel_", "Track_", "TextNotes_", "Maps_", "RawVideo", "Aircraft_", "HTTP_"}) {
-      if (key.starts_with(family) && key != "Color_BlackAndWhite") registered.insert(key);
+                               "TowerLabel_", "Track_", "TextNotes_", "Maps_", "RawVideo", "Aircraft_", "HTTP_",
+                               "List_"}) {
+      // The runway-end window keys need a display's runway ends.
+      const bool ownTest = key == "Color_BlackAndWhite" || key == "List_Inbound" || key == "List_Outbound";
+      if (key.starts_with(family) && !ownTest) registered.insert(key);
     }
   }
   EXPECT_EQ(inTable, registered);
-  EXPECT_EQ(inTable.size(), 57u + 3 + 35 + 35 + 64 + 29 + 34 + 16 + 12);
+  EXPECT_EQ(inTable.size(), 57u + 3 + 35 + 35 + 64 + 29 + 34 + 16 + 12 + 53);
 }
 
 TEST_F(SettingKeysTest, BlackAndWhiteWritesTheGlobalsOnlyWhateverItsValue) {

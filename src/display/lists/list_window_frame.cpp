@@ -19,11 +19,18 @@ int ListScale::W(double pixels) const { return ScaledPixels(pixels * Windows); }
 int ListScale::L(double pixels) const { return ScaledPixels(pixels * Lists); }
 int ListScale::C(double chars) const { return ScaledPixels(chars * Char); }
 
+int DrawnCorner(int coordinate) {
+  constexpr int kFar = 1 << 24;
+  return std::clamp(coordinate, -kFar, kFar);
+}
+
 int ClampFirstRow(int firstRow, int rows, int shown) { return std::max(0, std::min(firstRow, rows - shown)); }
 
 void DrawListFrame(HDC dc, EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, WindowDrawingSet& set,
                    int windowId, const char* title, const char* bodyId, const RECT& window, int stripTop,
                    int stripBottom) {
+  // Texts of the lists lie on the window's own fills.
+  SetBkMode(dc, TRANSPARENT);
   set.Objects.Select(set.WindowFont);
   DrawWindowFrame(screen, display, dc, windowId, title, windowId, bodyId, window.left, window.top, window.right,
                   window.bottom, false, false, false);
@@ -99,4 +106,32 @@ void OfferWheelTarget(int windowId, int wheelCode, bool scrollable) {
   const int target = scrollable ? wheelCode : -wheelCode;
   gInteraction.HoverKind = target;
   gShared.WheelTarget = target;
+}
+
+ListPass LayOutList(ListWindow& window, int rows, int shown, int contentWidth, bool atLeastOneRow) {
+  ListPass pass;
+  pass.Scale = ListScale::Current();
+  window.FirstRow = ClampFirstRow(window.FirstRow, rows, shown);
+  pass.Rows = ScrollRows{window.FirstRow, rows, shown};
+  WindowFrame& f = window.Frame;
+  const ListScale& s = pass.Scale;
+  const int left = DrawnCorner(f.Left);
+  const int top = DrawnCorner(f.Top);
+  int rowsDrawn = std::min(shown, rows);
+  if (atLeastOneRow) rowsDrawn = std::max(rowsDrawn, 1);
+  f.Right = left + s.W(pass.Scrollable() ? 26 : 10) + contentWidth;
+  f.Bottom = top + s.TitleHeight() + (rowsDrawn + 1) * s.RowHeight();
+  pass.Window = RECT{left, top, f.Right, f.Bottom};
+  pass.StripTop = top + s.TitleHeight();
+  pass.StripBottom = pass.StripTop + s.RowHeight();
+  return pass;
+}
+
+void FinishList(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingSet& set, int windowId,
+                const ListPass& pass, int wheelCode, int thumbShrink) {
+  if (pass.Scrollable()) {
+    DrawScrollBar(dc, screen, set, windowId, pass.Window, pass.Window.top + pass.Scale.TitleHeight() +
+                  pass.Scale.RowHeight(), pass.Rows, thumbShrink);
+  }
+  OfferWheelTarget(windowId, wheelCode, pass.Scrollable());
 }

@@ -10,6 +10,7 @@
 #include "platform/types.h"
 
 struct DisplayData;
+struct ListWindow;
 struct WindowDrawingSet;
 
 // The sizes of the lists at the current GUI scales: every product is cut
@@ -30,6 +31,11 @@ struct ListScale {
   int RowHeight() const { return L(16); }
 };
 
+// A window corner from the settings may lie anywhere; one far off the
+// screen is drawn nearer (within 2^24 pixels), so that no edge of the
+// drawing leaves the int range.
+int DrawnCorner(int coordinate);
+
 // The first row shown, pulled back so that the last `shown` rows (or all of
 // them) fill the window: max(0, min(firstRow, rows - shown)).
 int ClampFirstRow(int firstRow, int rows, int shown);
@@ -37,7 +43,8 @@ int ClampFirstRow(int firstRow, int rows, int shown);
 // The frame of list window `windowId` at `window` with its title and body
 // object (type windowId), then the header strip from `stripTop` to
 // `stripBottom` in the list font. Leaves the list font selected, the text
-// colour Color_WForeground and the alignment left and baseline.
+// colour Color_WForeground, the alignment left and baseline and texts drawn
+// on a transparent background.
 void DrawListFrame(HDC dc, EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, WindowDrawingSet& set,
                    int windowId, const char* title, const char* bodyId, const RECT& window, int stripTop,
                    int stripBottom);
@@ -54,6 +61,17 @@ struct ScrollRows {
   int Shown = 0;
 };
 
+// The rows a list window shows: from the first row while the index is below
+// the number of rows and below the first row plus the rows shown. `draw` is
+// called with the row's index and its place in the window (0 the top row).
+template <class Draw>
+void ForEachShownRow(const ScrollRows& rows, Draw draw) {
+  for (int index = rows.FirstRow, place = 0; index < rows.Rows && index - rows.FirstRow < rows.Shown;
+       ++index, ++place) {
+    draw(index, place);
+  }
+}
+
 // The vertical scroll bar along the right edge of `window`, its track from
 // `trackTop` to the bottom, with the objects "up", "down", "sliderup",
 // "vslider" and "sliderdown" of type `windowId`. `thumbShrink` pixels come
@@ -65,3 +83,36 @@ void DrawScrollBar(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingS
 // scroll and swallows the wheel (minus the code) when it cannot.
 void OfferWheelTarget(int windowId, int wheelCode, bool scrollable);
 
+
+// One list window of the stands, arrivals, departures or alerts list as it
+// is drawn: its rows, rectangle and header strip.
+struct ListPass {
+  ListScale Scale;
+  ScrollRows Rows;
+  RECT Window{};
+  int StripTop = 0;
+  int StripBottom = 0;
+
+  bool Scrollable() const { return Rows.Shown < Rows.Rows; }
+  // Where the texts of the rows start.
+  int X0() const { return Window.left + Scale.W(5); }
+  // The x of a column `chars` list characters from the left of the text.
+  int Column(double chars) const { return X0() + Scale.C(chars); }
+  int CaptionBaseline() const { return StripTop + Scale.L(12); }
+  // The baseline of the row at `place` (0 the top row shown).
+  int Baseline(int place) const { return StripBottom + Scale.L(12) + place * Scale.RowHeight(); }
+  // The right end of the separators: short of the scroll bar by `inset`
+  // pixels while it is shown, else 1.
+  int SeparatorRight(int inset) const { return Window.right - (Scrollable() ? inset : 1); }
+};
+
+// Clamps the window's first row to `rows`, sizes the window to its content
+// (`contentWidth` pixels beside the room for the scroll bar, one header row
+// and the rows shown, at least one when `atLeastOneRow`) and stores its right
+// and bottom edges. The header strip lies under the title.
+ListPass LayOutList(ListWindow& window, int rows, int shown, int contentWidth, bool atLeastOneRow);
+
+// The scroll bar while there are more rows than the window shows, and the
+// window's wheel target.
+void FinishList(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingSet& set, int windowId,
+                const ListPass& pass, int wheelCode, int thumbShrink = 0);

@@ -17,6 +17,13 @@ struct SliderTravel {
 
 // The travel of the stands, arrivals, departures and alerts lists.
 SliderTravel ListSliderTravel(const WindowFrame& frame);
+// The travel of the map-selection window (no header strip).
+SliderTravel MapSelectionSliderTravel(const WindowFrame& frame);
+
+// The first row that puts the row at height `pointY` of the travel in the
+// middle of the window (right click on the track, slider drag), within
+// 0 ... rows - shown.
+int FirstRowAtTrackPoint(int pointY, int rows, int shown, const SliderTravel& travel);
 
 // The first row shown after a click on "up", "down", "sliderup" or
 // "sliderdown" with `button` at height `pointY`, for `rows` rows of which
