@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -509,6 +510,17 @@ void ReadDisplay(const Node& n, Simulator& sim) {
 
 std::string Resolve(const fs::path& base, const std::string& path);
 
+// An action whose key "redraw" is false leaves the redraw it asks for to
+// the next action or the second's redraw.
+std::function<void()> WithRedraw(Simulator* s, bool redraw, std::function<void()> action) {
+  if (redraw) return action;
+  return [s, action = std::move(action)] {
+    s->HoldRedraws(true);
+    action();
+    s->HoldRedraws(false);
+  };
+}
+
 // Reads one action and schedules what it does; paths are relative to `base`.
 std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world, const fs::path& base) {
   n.RequireObject();
@@ -522,18 +534,19 @@ std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world, const
   Simulator* s = &sim;
 
   if (kind == "click" || kind == "doubleClick" || kind == "hover") {
-    n.Only({"t", "do", "display", "type", "id", "button", "point"});
+    n.Only({"t", "do", "display", "type", "id", "button", "point", "redraw"});
     if (!n.Has("type")) n.Fail("missing", "type");
     const int type = static_cast<int>(n.Int("type", 0));
     const std::string id = n.RequiredText("id");
     const int button = n.Has("button") ? Button(n.Child("button")) : 1;
     const auto point = optPoint("point");
+    const bool redraw = n.Flag("redraw", true);
     if (kind == "click")
-      sim.Schedule(t, [=] { s->Click(display, type, id, button, point); });
+      sim.Schedule(t, WithRedraw(s, redraw, [=] { s->Click(display, type, id, button, point); }));
     else if (kind == "doubleClick")
-      sim.Schedule(t, [=] { s->DoubleClick(display, type, id, button, point); });
+      sim.Schedule(t, WithRedraw(s, redraw, [=] { s->DoubleClick(display, type, id, button, point); }));
     else
-      sim.Schedule(t, [=] { s->Hover(display, type, id, point); });
+      sim.Schedule(t, WithRedraw(s, redraw, [=] { s->Hover(display, type, id, point); }));
   } else if (kind == "drag") {
     n.Only({"t", "do", "display", "type", "id", "to", "steps"});
     if (!n.Has("type") || !n.Has("to")) n.Fail("a drag needs type, id and to");
@@ -637,10 +650,11 @@ std::int64_t ReadAction(const Node& n, Simulator& sim, const World& world, const
     if (n.Has("scale")) scale = n.Number("scale", 1, 0.001, 1e7);
     sim.Schedule(t, [=] { s->SetView(display, centre, scale); });
   } else if (kind == "reload") {
-    n.Only({"t", "do", "display", "what"});
+    n.Only({"t", "do", "display", "what", "redraw"});
     const std::string what = n.RequiredText("what");
     if (what != "settings" && what != "data") n.Fail("expected \"settings\" or \"data\"", "what");
-    sim.Schedule(t, [=] { s->Reload(display, what); });
+    const bool redraw = n.Flag("redraw", true);
+    sim.Schedule(t, WithRedraw(s, redraw, [=] { s->Reload(display, what); }));
   } else if (kind == "dataFile") {
     n.Only({"t", "do", "name", "from"});
     const std::string name = n.RequiredText("name");

@@ -549,7 +549,7 @@ bool Simulator::ObjectAction(const char* name, int display, int type, const std:
 
 void Simulator::AfterAction() {
   SettleWorkers();
-  RefreshRequested();
+  if (!redrawsHeld_) RefreshRequested();
 }
 
 EventBuilder Simulator::ObjectEvent(const char* name, int display, int type,

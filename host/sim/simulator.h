@@ -219,6 +219,10 @@ class Simulator {
   void CloseDisplay(int display);
   // Redraws a display now; with `render` the frame is also written and its texts recorded.
   void Refresh(int display, bool render = false);
+  // While held, the redraws that actions ask for wait for the next action
+  // after the hold or for the second's redraw: the user acts again before
+  // the host has drawn.
+  void HoldRedraws(bool held) { redrawsHeld_ = held; }
 
   // ---- Used by the host interface ----
   void HostRegister(EuroScopePlugIn::CPlugIn* object, int compatibility, const char* name,
@@ -316,6 +320,7 @@ class Simulator {
   int lastRefreshed_ = -1;    // display of the last refresh
   int scratchPadDepth_ = 0;
   bool drawingBackground_ = false;
+  bool redrawsHeld_ = false;
 };
 
 }  // namespace hostsim

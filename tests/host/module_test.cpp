@@ -160,6 +160,21 @@ TEST_F(HostModule, BackgroundIsDrawnOnlyWhenItMustBe) {
             (std::vector<bool>{true, false, false, false, false, true, false, true, false}));
 }
 
+TEST_F(HostModule, AHeldRedrawWaitsForTheNextAction) {
+  sim.RunUntil(1);
+  const std::size_t mark = Mark();
+  sim.HoldRedraws(true);
+  ASSERT_TRUE(sim.Click(0, 1, "button"));
+  sim.HoldRedraws(false);
+  // The click asked for a redraw; the host has not drawn yet.
+  EXPECT_EQ(Trail(sim, mark, {"action", "requestRefresh", "refresh"}),
+            (std::vector<std::string>{"action ", "requestRefresh "}));
+  // The next action lets it through.
+  ASSERT_TRUE(sim.Click(0, 1, "button"));
+  EXPECT_EQ(Trail(sim, mark, {"action", "requestRefresh", "refresh"}),
+            (std::vector<std::string>{"action ", "requestRefresh ", "action ", "requestRefresh ", "refresh "}));
+}
+
 TEST_F(HostModule, TagItemsAreAskedWithTheirSixteenByteBuffer) {
   sim.RecordTagItems();
   const auto items = sim.transcript().Events("tagItem");
