@@ -894,7 +894,7 @@ bool Simulator::ReplaceDataFile(const std::string& name, const std::string& sour
   if (!fs::is_regular_file(source, ec)) return Fail("dataFile", given + " is no file");
   const fs::path entry = fs::path(runFolder_) / name;
   fs::remove(entry, ec);
-  fs::create_symlink(fs::absolute(source, ec), entry, ec);
+  LinkOrCopy(fs::absolute(source, ec), entry, ec);
   if (ec) return Fail("dataFile", "cannot replace " + name + ": " + ec.message());
   transcript_.Add(Event("action").Str("do", "dataFile").Str("name", name).Str("from", given));
   return true;

@@ -39,24 +39,21 @@ class Frame : public ::testing::Test {
   }
 
   // The rows (or columns) of a rectangle whose every pixel is the colour.
-  std::vector<int> FullRows(RECT r, COLORREF colour) {
-    std::vector<int> rows;
-    for (int y = r.top; y < r.bottom; ++y) {
+  std::vector<int> FullLines(RECT r, COLORREF colour, bool rows) {
+    const int outerEnd = rows ? r.bottom : r.right;
+    const int innerStart = rows ? r.left : r.top;
+    const int innerEnd = rows ? r.right : r.bottom;
+    std::vector<int> lines;
+    for (int a = rows ? r.top : r.left; a < outerEnd; ++a) {
       bool full = true;
-      for (int x = r.left; x < r.right && full; ++x) full = GetPixel(dc, x, y) == colour;
-      if (full) rows.push_back(y);
+      for (int b = innerStart; b < innerEnd && full; ++b)
+        full = (rows ? GetPixel(dc, b, a) : GetPixel(dc, a, b)) == colour;
+      if (full) lines.push_back(a);
     }
-    return rows;
+    return lines;
   }
-  std::vector<int> FullColumns(RECT r, COLORREF colour) {
-    std::vector<int> columns;
-    for (int x = r.left; x < r.right; ++x) {
-      bool full = true;
-      for (int y = r.top; y < r.bottom && full; ++y) full = GetPixel(dc, x, y) == colour;
-      if (full) columns.push_back(x);
-    }
-    return columns;
-  }
+  std::vector<int> FullRows(RECT r, COLORREF colour) { return FullLines(r, colour, true); }
+  std::vector<int> FullColumns(RECT r, COLORREF colour) { return FullLines(r, colour, false); }
 
   // The pixels of a box as a string of 0 and 1 (text colour or not).
   std::string Ink(RECT r, COLORREF ink) {
