@@ -167,7 +167,7 @@ def maps_file():
            "; Maps of the demo airport, written by make_airport.py: an invented",
            "; airport with two runways, taxiways A to K, a terminal with a pier and",
            "; 32 stands (A1-A12, B1-B12, C1-C8).",
-           "COLORDEF:Apron:96:96:96",
+           "COLORDEF:Apron:78:78:82",
            "",
            "MAP:Stand closures",
            "  FOLDER:Apron|Works",
@@ -187,7 +187,6 @@ def maps_file():
            "COLORDEF:Runway:72:72:72",
            "COLORDEF:RunwayMark:235:235:235",
            "COLORDEF:Taxiway:84:84:84",
-           "COLORDEF:ApronSurface:78:78:82",
            "COLORDEF:Building:70:86:110",
            "COLORDEF:BuildingEdge:150:170:200",
            "COLORDEF:TaxiLine:230:190:0",
@@ -215,7 +214,7 @@ def maps_file():
     out.append("")
 
     out += ["MAP:Aprons and buildings:GT2", "  FOLDER:Airport", "  LAYER:2", "  ACTIVE:1",
-            "  COLOR:ApronSurface:ApronSurface"]
+            "  COLOR:Apron:Apron"]
     region(out, APRON)
     out.append("  COLOR:BuildingEdge:Building")
     for building in (TERMINAL, PIER, TOWER):
@@ -403,7 +402,8 @@ def traffic():
         (62, (-1100, 350), {"gs": 80}),
         (76, (-1100, -100), {"gs": 35}),
         (84, (-1000, -225), {"gs": 25}),
-        (90, (-900, -370), {"gs": 20})]
+        (89, (-900, -350), {"gs": 20}),
+        (94, (-900, -270), {"gs": 18})]
     yield "TRA6012", None, at_stand("C7", squawk="2000", flags=1)
     # The arrival from Paris is still en route, far from the airport.
     yield "AFR1640", 1, [
@@ -417,7 +417,7 @@ def traffic():
         (-2, (1000, 200), {"gs": 45, "squawk": "1053"}),
         (43, (1000, -850), {"gs": 45}),
         (68, (1600, -850), {"gs": 25}),
-        (80, (1700, -900), {"gs": 10}),
+        (76, (1700, -850), {"gs": 12}),
         (86, (1700, -945), {"gs": 0}),
         (90, (1700, -945), {"gs": 0})]
     yield "TRA5611", 1, [
