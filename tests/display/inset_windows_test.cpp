@@ -98,12 +98,18 @@ TEST_F(InsetWindowsTest, RecordsFollowTheSectionAtSetUpAndAgainAtEveryReload) {
   Write("AXpluginSettings.txt",
         "[EHAM]\nWindow_APP_Number = 2\nWindow_APP = 2,0\nWindow_TSW = 1,1,0,0,300,300\n");
   ++gSettings.SettingsGeneration;
+  const std::size_t backgrounds = Sim().transcript().Events("refreshMapContent").size();
   Sim().Refresh(0);
   ASSERT_EQ(d.ApproachWindows.size(), 2u);
   EXPECT_FALSE(d.ApproachWindows[1].Open);
   Rect(d.ApproachWindows[1], 100, 100, 300, 300);
   EXPECT_EQ(d.ApproachWindows[1].Scale, 20.0);  // the display's own value stays
   EXPECT_TRUE(d.TowerWindows[0].Open);
+  // The rebuilt open window has its picture in the refresh that rebuilt it,
+  // and the background is asked for anew.
+  EXPECT_EQ(d.TowerWindows[0].Buffer.Width, 300);
+  EXPECT_EQ(d.TowerWindows[0].Buffer.Height, 300 - 14);
+  EXPECT_EQ(Sim().transcript().Events("refreshMapContent").size(), backgrounds + 1);
   EXPECT_THAT(d.ZOrder, Not(Contains(99301)));
   EXPECT_EQ(d.ZOrder.back(), 99400);
 }
