@@ -43,8 +43,8 @@ void DrawTextNotes(CAXscreen& d, HDC dc) {
   SetBkMode(dc, previousMode);
 }
 
-// The pictures of the open inset windows that are not being panned or
-// resized, after those that follow the display's orientation turned with it.
+}  // namespace
+
 void RenderInsetPictures(CAXscreen& d) {
   const RECT& area = gInteraction.RadarArea;
   const int middle = (area.left + area.right) / 2;
@@ -65,8 +65,6 @@ void RenderInsetPictures(CAXscreen& d) {
     RenderTowerWindow(d, d, w);
   }
 }
-
-}  // namespace
 
 void DrawBackgroundProducts(CAXscreen& display, HDC dc) {
   const bool ground = ReadDisplayAirportItem(display).Ground;
