@@ -23,17 +23,18 @@
 //
 // The split by profile (plug-in and drawing layer against cairo and pixman),
 // on the release build, pinned to one core:
-//   perf record -e cpu-clock -F 2000 --call-graph dwarf,16384 -o perf.data \
-//     taskset -c 3 build/release/bench/bench_full_refresh \
+//   perf record -e cpu-clock -F 2000 --call-graph dwarf,16384 -o perf.data
+//     taskset -c 3 build/release/bench/bench_full_refresh
 //     --benchmark_filter=BM_FullRefreshCairo --benchmark_min_time=2
+//   (one command)
 //   perf report -i perf.data --no-children --sort dso --stdio   # by library
 //   perf script -i perf.data -F ip,sym,dso | bench/perf_split.py
 // perf_split.py counts the samples inside timed frames whose call chain does
 // not pass through the drawing layer's painting, and lists by function where
 // they are. The same split in instructions, steadier on a busy machine:
-//   valgrind --tool=callgrind --toggle-collect='*TimedFrame*' \
-//     build/release/bench/bench_full_refresh --benchmark_filter=BM_FullRefreshCairo \
-//     --benchmark_min_time=0.01
+//   valgrind --tool=callgrind --toggle-collect='*TimedFrame*'
+//     build/release/bench/bench_full_refresh --benchmark_filter=BM_FullRefreshCairo
+//     --benchmark_min_time=0.01   (one command)
 //   callgrind_annotate --inclusive=yes callgrind.out.* | grep -E 'TimedFrame|PaintRecord\('
 // (TimedFrame minus PaintRecord is the refresh's own work).
 //
