@@ -10,6 +10,7 @@
 #include "interaction/inset_pictures.h"
 #include "interaction/interaction_state.h"
 #include "maps/map_renderer.h"
+#include "maps/projection.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
 
@@ -56,13 +57,13 @@ void RenderInsetPictures(CAXscreen& d) {
     if (!w.Open || w.Panning || w.Resizing) continue;
     if (w.AutoRotation) w.Rotation = rotation;
     SizeInsetWindow(w, true);
-    RenderApproachWindow(d, d, w);
+    RenderApproachWindow(d, d, w, &d.InsetMapPixels[DrawingKindApproachBase + w.Number]);
   }
   for (DisplayWindow& w : d.TowerWindows) {
     if (!w.Open || w.Panning || w.Resizing) continue;
     if (w.AutoRotation) w.Rotation = rotation;
     SizeInsetWindow(w, false);
-    RenderTowerWindow(d, d, w);
+    RenderTowerWindow(d, d, w, &d.InsetMapPixels[DrawingKindTowerBase + w.Number]);
   }
 }
 

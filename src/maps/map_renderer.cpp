@@ -676,8 +676,14 @@ void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
   if (call.plugin) call.plugin->SelectActiveSectorfile();
   const std::string showList = AsrList(screen, "ShowMapData");
   const std::string hideList = AsrList(screen, "HideMapData");
-  MapPixelCache* kept = IsMainDisplayKind(kind) ? pixelCache : nullptr;
-  if (kept) kept->BeginDrawing(screen, clip);
+  MapPixelCache* kept = pixelCache;
+  if (IsMainDisplayKind(kind)) {
+    if (kept) kept->BeginDrawing(screen, clip);
+  } else if (const DisplayWindow* window = call.project.Window()) {
+    if (kept) kept->BeginDrawing(InsetViewOf(*window), cx, cy, clip);
+  } else {
+    kept = nullptr;  // a window that is gone: every point lands on (0, 0)
+  }
 
   // The maps' layers read once: a map record is large, and the layers are
   // walked one after the other.
