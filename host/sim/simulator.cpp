@@ -399,6 +399,7 @@ void Simulator::OpenDisplays() {
       continue;
     }
     CPlugInHost::SetDisplay(*screen, &d);
+    CPlugInHost::SetPlugIn(*screen, object_);
     d.screen = screen;
     d.backgroundDirty = true;
     callbackDisplay_ = d.index;
