@@ -130,7 +130,7 @@ void AddTraffic(hostsim::Simulator& sim, int targets) {
       r.groundSpeed = 12;
       r.heading = 0;
       r.squawk = i % 11 == 0 ? "7000" : plan.squawk;
-      r.radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY | EuroScopePlugIn::RADAR_FLAG_SECONDARY_C;
+      r.radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY | EuroScopePlugIn::RADAR_POSITION_SECONDARY_C;
     }
   }
 }

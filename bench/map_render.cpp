@@ -30,7 +30,7 @@ constexpr int kPoints = 50000;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
 
-class BenchScreen : public CRadarScreen, public DisplayData {
+class BenchScreen final : public CRadarScreen, public DisplayData {
  public:
   void OnAsrContentToBeClosed() override { delete this; }
 };

@@ -63,7 +63,7 @@ void BM_SelectStand(benchmark::State& state) {
   gShared.AircraftTypeDb["B738"] = {35.8, 39.5, 12.5, 79016, 'M', 'D', 'D', "AC", "738", ""};
   gSettings.SchengenPrefixes = {"ED", "EH", "LF"};
   FillStands();
-  const CFlightPlan handle = EuroScopePlugIn::HostAccess::ForPlan<CFlightPlan>(&plan);
+  const CFlightPlan handle = EuroScopePlugIn::CPlugInHost::ForPlan<CFlightPlan>(&plan);
   for (auto _ : state) benchmark::DoNotOptimize(SelectStand(handle));
   state.SetItemsProcessed(state.iterations());
   ResetStandsState();

@@ -27,6 +27,7 @@
 #include "maps/map_store.h"
 #include "platform/module.h"
 #include "settings/settings_state.h"
+#include "shared/host_values.h"
 #include "shared/state.h"
 #include "stands/reference_tables.h"
 #include "stands/stands_state.h"
@@ -110,7 +111,7 @@ void AddFlights(hostsim::Simulator& sim, int stands) {
         r.groundSpeed = 12;
       } else {  // approaching from the south, on the long final of 36C
         plan.arrivalRunway = "36C";
-        plan.phase = EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVAL;
+        plan.phase = FP_STATE_SIMULATED;
         hostsim::RadarReport& r = sim.AddReport(target, t, 51.9 + i * 0.001 + t * 0.001, 4.737);
         r.heading = 0;
         r.groundSpeed = 220;

@@ -9,6 +9,11 @@
 // - Host objects (`CFlightPlan`, `CRadarTarget`, `CController` …) are small
 //   handles returned by value; a handle that refers to nothing reports false
 //   from `IsValid`, and every other call on it returns an empty text or 0.
+//   The data handles a flight plan gives (`CFlightPlanData` …) have no
+//   `IsValid`: they answer empty texts and 0 for an invalid flight plan.
+// - Handles are passed by value across the module boundary, so their sizes
+//   and members are part of the interface and match the host's exactly, as
+//   do the order of the virtual callbacks and the constants' values.
 // - Lists are walked with ...SelectFirst and ...SelectNext(previous); the walk
 //   ends at the first invalid handle.
 // - Every callback runs on the host's user-interface thread, one at a time.
@@ -22,8 +27,9 @@ class CPlugIn;
 class CRadarScreen;
 class CFlightPlan;
 class CRadarTarget;
-// The host's own access to the handles' insides (defined by the host).
-struct HostAccess;
+// The host's own class that makes the handles and reads them; defined by the
+// host, never by a plug-in.
+class CPlugInHost;
 
 // ---------------------------------------------------------------------------
 // Constants
@@ -38,35 +44,21 @@ constexpr int REFRESH_PHASE_AFTER_TAGS = 2;     // after the tags
 constexpr int REFRESH_PHASE_AFTER_LISTS = 3;    // after the host's lists, topmost
 
 // Flight-plan state towards the own position (CFlightPlan::GetState).
-constexpr int FLIGHT_PLAN_STATE_NOT_CONCERNED = 0;
+constexpr int FLIGHT_PLAN_STATE_NON_CONCERNED = 0;
 constexpr int FLIGHT_PLAN_STATE_NOTIFIED = 1;
 constexpr int FLIGHT_PLAN_STATE_COORDINATED = 2;
-constexpr int FLIGHT_PLAN_STATE_TRANSFER_TO_ME = 3;     // hand-off to me offered
-constexpr int FLIGHT_PLAN_STATE_TRANSFER_FROM_ME = 4;   // my hand-off offered to another
-constexpr int FLIGHT_PLAN_STATE_ASSUMED = 5;            // tracked by me
-constexpr int FLIGHT_PLAN_STATE_HANDED_OFF = 6;
+constexpr int FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED = 3;     // hand-off to me offered
+constexpr int FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED = 4;   // my hand-off offered to another
+constexpr int FLIGHT_PLAN_STATE_ASSUMED = 5;                      // tracked by me
 constexpr int FLIGHT_PLAN_STATE_REDUNDANT = 7;
-
-// Flight phase relative to the airports (CFlightPlan::GetFPState).
-constexpr int FLIGHT_PLAN_PHASE_DEPARTURE = 0;   // not yet departed from its origin
-constexpr int FLIGHT_PLAN_PHASE_ARRIVAL = 1;     // airborne towards its destination
-constexpr int FLIGHT_PLAN_PHASE_ARRIVED = 2;     // landed at its destination
-
-// Controller facilities (CController::GetFacility).
-constexpr int FACILITY_OBSERVER = 0;
-constexpr int FACILITY_FLIGHT_SERVICE = 1;
-constexpr int FACILITY_DELIVERY = 2;
-constexpr int FACILITY_GROUND = 3;
-constexpr int FACILITY_TOWER = 4;
-constexpr int FACILITY_APPROACH = 5;
-constexpr int FACILITY_CENTRE = 6;
 
 // Radar flags of a position report (CRadarTargetPositionData::GetRadarFlags),
 // a bit set: 0 means no usable position.
-constexpr int RADAR_FLAG_NONE = 0;
-constexpr int RADAR_FLAG_PRIMARY = 1;
-constexpr int RADAR_FLAG_SECONDARY_C = 2;   // Mode A/C reply, carries a pressure altitude
-constexpr int RADAR_FLAG_SECONDARY_S = 4;   // Mode S reply
+constexpr int RADAR_POSITION_NONE = 0;
+constexpr int RADAR_POSITION_PRIMARY = 1;
+constexpr int RADAR_POSITION_SECONDARY_C = 2;   // Mode A/C reply, carries a pressure altitude
+constexpr int RADAR_POSITION_SECONDARY_S = 4;   // Mode S reply
+constexpr int RADAR_POSITION_ALL = 7;
 
 // Sector-file element types (SectorFileElementSelectFirst/Next).
 constexpr int SECTOR_ELEMENT_INFO = 0;
@@ -79,11 +71,16 @@ constexpr int SECTOR_ELEMENT_STAR = 6;
 constexpr int SECTOR_ELEMENT_SID = 7;
 constexpr int SECTOR_ELEMENT_LOW_AIRWAY = 8;
 constexpr int SECTOR_ELEMENT_HIGH_AIRWAY = 9;
-constexpr int SECTOR_ELEMENT_HIGH_ARTCC = 10;
-constexpr int SECTOR_ELEMENT_ARTCC = 11;
-constexpr int SECTOR_ELEMENT_LOW_ARTCC = 12;
+constexpr int SECTOR_ELEMENT_HIGH_ARTC = 10;
+constexpr int SECTOR_ELEMENT_ARTC = 11;
+constexpr int SECTOR_ELEMENT_LOW_ARTC = 12;
 constexpr int SECTOR_ELEMENT_GEO = 13;
 constexpr int SECTOR_ELEMENT_FREE_TEXT = 14;
+constexpr int SECTOR_ELEMENT_AIRSPACE = 15;
+constexpr int SECTOR_ELEMENT_POSITION = 16;
+constexpr int SECTOR_ELEMENT_SIDS_STARS = 17;
+constexpr int SECTOR_ELEMENT_RADARS = 18;
+constexpr int SECTOR_ELEMENT_REGIONS = 19;
 
 // Check state of a popup-list entry (CPlugIn::AddPopupListElement).
 constexpr int POPUP_ELEMENT_UNCHECKED = 0;
@@ -102,23 +99,30 @@ constexpr int CTR_DATA_TYPE_TEMPORARY_ALTITUDE = 3;
 constexpr int CTR_DATA_TYPE_COMMUNICATION_TYPE = 4;
 constexpr int CTR_DATA_TYPE_SCRATCH_PAD_STRING = 5;
 constexpr int CTR_DATA_TYPE_GROUND_STATE = 6;
-constexpr int CTR_DATA_TYPE_HEADING = 7;
-constexpr int CTR_DATA_TYPE_DIRECT_TO = 8;
+// 7 is the clearance flag and 8 the departure sequence (not compared here).
+constexpr int CTR_DATA_TYPE_HEADING = 12;
+constexpr int CTR_DATA_TYPE_DIRECT_TO = 13;
 
 // Colour codes an OnGetTagItem answer may set (the host maps them to its own
 // colours); TAG_COLOR_RGB_DEFINED takes the colour from the rgb out-parameter.
 constexpr int TAG_COLOR_DEFAULT = 0;
 constexpr int TAG_COLOR_RGB_DEFINED = 1;
-constexpr int TAG_COLOR_NOT_CONCERNED = 2;
+constexpr int TAG_COLOR_NON_CONCERNED = 2;
 constexpr int TAG_COLOR_NOTIFIED = 3;
 constexpr int TAG_COLOR_ASSUMED = 4;
-constexpr int TAG_COLOR_TRANSFER_TO_ME = 5;
+constexpr int TAG_COLOR_TRANSFER_TO_ME_INITIATED = 5;
 constexpr int TAG_COLOR_REDUNDANT = 6;
 constexpr int TAG_COLOR_INFORMATION = 7;
 constexpr int TAG_COLOR_EMERGENCY = 12;
 
-// Size of the text buffer of OnGetTagItem, terminating zero included.
-constexpr int TAG_ITEM_TEXT_SIZE = 16;
+// Kinds of the host's connection (CPlugIn::GetConnectionType).
+constexpr int CONNECTION_TYPE_NO = 0;
+constexpr int CONNECTION_TYPE_DIRECT = 1;
+constexpr int CONNECTION_TYPE_VIA_PROXY = 2;
+constexpr int CONNECTION_TYPE_SIMULATOR_SERVER = 3;
+constexpr int CONNECTION_TYPE_PLAYBACK = 4;
+constexpr int CONNECTION_TYPE_SIMULATOR_CLIENT = 5;
+constexpr int CONNECTION_TYPE_SWEATBOX = 6;
 
 // ---------------------------------------------------------------------------
 // Positions
@@ -133,9 +137,9 @@ class CPosition {
   CPosition() = default;
 
   // Great-circle distance to another position, in nautical miles.
-  double DistanceTo(const CPosition& other) const;
+  double DistanceTo(const CPosition OtherPosition) const;
   // Initial bearing to another position, in degrees 0..360.
-  double DirectionTo(const CPosition& other) const;
+  double DirectionTo(const CPosition OtherPosition) const;
   // Reads a position written in sector-file notation (for example
   // "E004.45.51.000" and "N052.18.30.000"), longitude first. Returns false
   // and leaves the position unchanged when the texts are not a position.
@@ -154,7 +158,7 @@ class CRadarTargetPositionData {
   CPosition GetPosition() const;
   // Age of the report in whole seconds: 0 for a report received this second.
   int GetReceivedTime() const;
-  // Bit set of RADAR_FLAG_...; 0 means no usable position.
+  // Bit set of RADAR_POSITION_...; 0 means no usable position.
   int GetRadarFlags() const;
   // Altitude in feet corrected for the local pressure.
   int GetPressureAltitude() const;
@@ -172,10 +176,11 @@ class CRadarTargetPositionData {
   bool GetTransponderI() const;
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
+  // The report, and the radar target whose history holds it; a flight
+  // plan's own track position has no radar target.
   const void* m_Report = nullptr;
-  const void* m_Owner = nullptr;
-  int m_Index = -1;
+  const void* m_Target = nullptr;
 };
 
 class CRadarTarget {
@@ -188,7 +193,7 @@ class CRadarTarget {
   // The latest report.
   CRadarTargetPositionData GetPosition() const;
   // The report received before the given one; invalid at the end of the history.
-  CRadarTargetPositionData GetPreviousPosition(CRadarTargetPositionData CurrentPosition) const;
+  CRadarTargetPositionData GetPreviousPosition(const CRadarTargetPositionData CurrentPosition) const;
   // Vertical speed in feet per minute, climbing positive.
   int GetVerticalSpeed() const;
   CFlightPlan GetCorrelatedFlightPlan() const;
@@ -196,7 +201,7 @@ class CRadarTarget {
   bool CorrelateWithFlightPlan(CFlightPlan FlightPlan);
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
   void* m_Target = nullptr;
 };
 
@@ -207,7 +212,6 @@ class CRadarTarget {
 class CFlightPlanData {
  public:
   CFlightPlanData() = default;
-  bool IsValid() const;
   // The filed data has been received from the network.
   bool IsReceived() const;
   // Flight rules: "I", "V", …
@@ -243,7 +247,7 @@ class CFlightPlanData {
   char GetCommunicationType() const;
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
   void* m_Plan = nullptr;
 };
 
@@ -251,7 +255,6 @@ class CFlightPlanData {
 class CFlightPlanControllerAssignedData {
  public:
   CFlightPlanControllerAssignedData() = default;
-  bool IsValid() const;
   const char* GetSquawk() const;
   const char* GetScratchPadString() const;
   // Sends a new scratch-pad text to every controller that sees the flight;
@@ -269,7 +272,7 @@ class CFlightPlanControllerAssignedData {
   const char* GetDirectToPointName() const;
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
   void* m_Plan = nullptr;
 };
 
@@ -277,7 +280,6 @@ class CFlightPlanControllerAssignedData {
 class CFlightPlanExtractedRoute {
  public:
   CFlightPlanExtractedRoute() = default;
-  bool IsValid() const;
   int GetPointsNumber() const;
   const char* GetPointName(int Index) const;
   CPosition GetPointPosition(int Index) const;
@@ -285,7 +287,7 @@ class CFlightPlanExtractedRoute {
   int GetPointsCalculatedIndex() const;
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
   void* m_Plan = nullptr;
 };
 
@@ -293,14 +295,13 @@ class CFlightPlanExtractedRoute {
 class CFlightPlanPositionPredictions {
  public:
   CFlightPlanPositionPredictions() = default;
-  bool IsValid() const;
   int GetPointsNumber() const;
   CPosition GetPosition(int Index) const;
   // Predicted altitude in feet.
   int GetAltitude(int Index) const;
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
   void* m_Plan = nullptr;
 };
 
@@ -312,7 +313,8 @@ class CFlightPlan {
   const char* GetPilotName() const;
   // FLIGHT_PLAN_STATE_... towards the own position.
   int GetState() const;
-  // FLIGHT_PLAN_PHASE_...
+  // The state of a simulated flight: 0 not started, 1 simulated, 2
+  // terminated (the host names the values in its documentation only).
   int GetFPState() const;
   // The host's ground-state word ("ST-UP", "PUSH", "TAXI", "DEPA" …); empty when none.
   const char* GetGroundState() const;
@@ -338,14 +340,14 @@ class CFlightPlan {
   // Tracking operations of the own position; false when the host refuses.
   bool StartTracking();
   bool EndTracking();
-  bool AcceptHandoff();
+  void AcceptHandoff();
   // Offers the flight to the controller with the given callsign.
   bool InitiateHandoff(const char* sTargetController);
   // Separates the flight plan from its radar target.
   void Uncorrelate();
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
   void* m_Plan = nullptr;
 };
 
@@ -356,7 +358,7 @@ class CFlightPlanList {
   bool IsValid() const;
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
   void* m_List = nullptr;
 };
 
@@ -372,7 +374,7 @@ class CController {
   const char* GetPositionId() const;
   // The host has matched the controller to a position of its sector file.
   bool GetPositionIdentified() const;
-  // FACILITY_...
+  // 0 observer, 1 flight service, 2 delivery, 3 ground, 4 tower, 5 approach, 6 centre.
   int GetFacility() const;
   // Primary frequency in MHz, for example 118.100.
   double GetPrimaryFrequency() const;
@@ -380,8 +382,11 @@ class CController {
   bool IsController() const;
 
  private:
-  friend struct HostAccess;
-  void* m_Controller = nullptr;
+  friend class CPlugInHost;
+  // The controller's place in the host's list; the own connection is marked
+  // by m_Myself instead.
+  int m_Index = -1;
+  bool m_Myself = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -390,9 +395,9 @@ class CController {
 class CSectorElement {
  public:
   CSectorElement() = default;
-  bool IsValid() const;
+  bool IsValid() const { return m_Position >= 0; }
   // SECTOR_ELEMENT_...
-  int GetElementType() const;
+  int GetElementType() const { return m_ElementType; }
   const char* GetName() const;
   // Airport of a runway element.
   const char* GetAirportName() const;
@@ -401,13 +406,28 @@ class CSectorElement {
   // Writes the element's position number Index into *pPosition; false when
   // the element has no such position. A runway gives its first threshold as
   // position 0 and its second threshold as positions 1 and 2.
-  bool GetPosition(CPosition* pPosition, int Index) const;
+  bool GetPosition(CPosition* pPosition, int Index);
   // Runway end Index (0 or 1) is active for departures (IsDeparture) or arrivals.
-  bool IsElementActive(bool IsDeparture, int Index = 0) const;
+  bool IsElementActive(bool IsDeparture, int Index = 0);
 
  private:
-  friend struct HostAccess;
-  const void* m_Element = nullptr;
+  friend class CPlugInHost;
+  // The element's place in the host's list of sector-file elements.
+  int m_Position = -1;
+  int m_ElementType = -1;
+};
+
+// ---------------------------------------------------------------------------
+// Voice
+
+// A ground-to-air voice channel of the host (named in the voice callbacks).
+class CGroundToAirChannel {
+ public:
+  CGroundToAirChannel() = default;
+
+ private:
+  friend class CPlugInHost;
+  int m_Index = -1;
 };
 
 // ---------------------------------------------------------------------------
@@ -415,19 +435,20 @@ class CSectorElement {
 
 // Base class of a display of a type the plug-in registered. The plug-in
 // creates the object in CPlugIn::OnRadarScreenCreated; the host calls its
-// callbacks until OnAsrContentToBeClosed, after which the object may delete
-// itself.
+// callbacks until OnAsrContentToBeClosed, the last call it makes, in which
+// the display deletes itself. The class has no virtual destructor: the host
+// never deletes a display, and its first virtual slot is OnAsrContentLoaded.
 class CRadarScreen {
  public:
   CRadarScreen();
-  virtual ~CRadarScreen();
 
-  // Callbacks, with the host's defaults doing nothing.
+  // Callbacks, in the host's order; the host's defaults do nothing.
   virtual void OnAsrContentLoaded(bool Loaded);
   virtual void OnAsrContentToBeSaved();
   // Draws phase REFRESH_PHASE_... on the device context.
   virtual void OnRefresh(HDC hDC, int Phase);
-  virtual void OnAsrContentToBeClosed();
+  // The display is closed: the object deletes itself here.
+  virtual void OnAsrContentToBeClosed() = 0;
   virtual void OnControllerPositionUpdate(CController Controller);
   virtual void OnControllerDisconnect(CController Controller);
   virtual void OnRadarTargetPositionUpdate(CRadarTarget RadarTarget);
@@ -456,7 +477,8 @@ class CRadarScreen {
   virtual void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area);
 
   // Services of the host.
-  CPlugIn* GetPlugIn();
+  // The plug-in object that made the display.
+  CPlugIn* GetPlugIn() { return m_pPlugIn; }
   // Registers a clickable area for the current refresh; clicks, hovers and
   // drags on it come back with its type and id.
   void AddScreenObject(int ObjectType, const char* sObjectId, RECT Area, bool Moveable,
@@ -482,8 +504,10 @@ class CRadarScreen {
   CRadarScreen& operator=(const CRadarScreen&) = delete;
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
+  // The host's view the display draws, and the plug-in object that made it.
   void* m_pHostData = nullptr;
+  CPlugIn* m_pPlugIn = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -534,8 +558,8 @@ class CPlugIn {
   virtual void OnTimer(int Counter);
   virtual void OnVoiceTransmitStarted(bool OnPrimary);
   virtual void OnVoiceTransmitEnded(bool OnPrimary);
-  virtual void OnVoiceReceiveStarted(const char* sCallsign);
-  virtual void OnVoiceReceiveEnded(const char* sCallsign);
+  virtual void OnVoiceReceiveStarted(CGroundToAirChannel Channel);
+  virtual void OnVoiceReceiveEnded(CGroundToAirChannel Channel);
 
   // Registration.
   void RegisterTagItemType(const char* sTypeName, int Code);
@@ -557,51 +581,54 @@ class CPlugIn {
   void OpenPopupEdit(RECT Area, int FunctionId, const char* sInitialValue);
 
   // Flight plans and radar targets.
-  CFlightPlan FlightPlanSelectFirst();
-  CFlightPlan FlightPlanSelectNext(CFlightPlan CurrentFlightPlan);
-  CFlightPlan FlightPlanSelect(const char* sCallsign);
+  CFlightPlan FlightPlanSelectFirst() const;
+  CFlightPlan FlightPlanSelectNext(CFlightPlan CurrentFlightPlan) const;
+  CFlightPlan FlightPlanSelect(const char* sCallsign) const;
   // The selected aircraft's flight plan (ASEL).
-  CFlightPlan FlightPlanSelectASEL();
-  CRadarTarget RadarTargetSelectFirst();
-  CRadarTarget RadarTargetSelectNext(CRadarTarget CurrentTarget);
-  CRadarTarget RadarTargetSelect(const char* sCallsign);
-  CRadarTarget RadarTargetSelectASEL();
+  CFlightPlan FlightPlanSelectASEL() const;
+  CRadarTarget RadarTargetSelectFirst() const;
+  CRadarTarget RadarTargetSelectNext(CRadarTarget CurrentTarget) const;
+  CRadarTarget RadarTargetSelect(const char* sCallsign) const;
+  CRadarTarget RadarTargetSelectASEL() const;
   // Makes the aircraft the selected one (ASEL).
-  void SetASELAircraft(CFlightPlan FlightPlan);
-  void SetASELAircraft(CRadarTarget RadarTarget);
+  void SetASELAircraft(const CFlightPlan FlightPlan);
+  void SetASELAircraft(const CRadarTarget RadarTarget);
 
   // Controllers: the own connection and the other controllers online.
   CController ControllerMyself();
-  CController ControllerSelectFirst();
-  CController ControllerSelectNext(CController CurrentController);
-  CController ControllerSelect(const char* sCallsign);
-  CController ControllerSelectByPositionId(const char* sPositionId);
+  CController ControllerSelectFirst() const;
+  CController ControllerSelectNext(CController CurrentController) const;
+  CController ControllerSelect(const char* sCallsign) const;
+  CController ControllerSelectByPositionId(const char* sPositionId) const;
 
   // Sector file: makes the active sector file the one the element walks read.
   void SelectActiveSectorfile();
-  CSectorElement SectorFileElementSelectFirst(int ElementType);
-  CSectorElement SectorFileElementSelectNext(CSectorElement CurrentElement, int ElementType);
+  CSectorElement SectorFileElementSelectFirst(int ElementType) const;
+  CSectorElement SectorFileElementSelectNext(CSectorElement CurrentElement, int ElementType) const;
 
   // Transition altitude of the own sector, feet.
   int GetTransitionAltitude();
-  // The kind of the host's connection, by the host's own numbering; 0 when
-  // not connected.
-  int GetConnectionType();
+  // CONNECTION_TYPE_...; CONNECTION_TYPE_NO when not connected.
+  int GetConnectionType() const;
 
   CPlugIn(const CPlugIn&) = delete;
   CPlugIn& operator=(const CPlugIn&) = delete;
 
  private:
-  friend struct HostAccess;
+  friend class CPlugInHost;
   void* m_pHostData = nullptr;
 };
 
 }  // namespace EuroScopePlugIn
 
 // Exported by the plug-in module and called by the host: at load, the module
-// stores its new plug-in object in *ppPlugInInstance; before unload it deletes it.
-extern "C" {
+// stores its new plug-in object in *ppPlugInInstance; before unload it deletes
+// it. C++ functions: the host finds them by their decorated names.
+#if defined(_WIN32)
+void __declspec(dllexport) EuroScopePlugInInit(EuroScopePlugIn::CPlugIn** ppPlugInInstance);
+void __declspec(dllexport) EuroScopePlugInExit();
+#else
 __attribute__((visibility("default"))) void EuroScopePlugInInit(
     EuroScopePlugIn::CPlugIn** ppPlugInInstance);
 __attribute__((visibility("default"))) void EuroScopePlugInExit();
-}
+#endif

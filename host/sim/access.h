@@ -1,5 +1,6 @@
-// The host's access to the insides of the interface handles: making a handle
-// for a record of the World and finding the record behind a handle.
+// The host's own class behind the interface handles: it makes a handle for a
+// record of the World and finds the record behind a handle. The handles
+// befriend it, so the header's public surface stays the host's.
 #pragma once
 
 #include "host/api/EuroScopePlugIn.h"
@@ -7,7 +8,8 @@
 
 namespace EuroScopePlugIn {
 
-struct HostAccess {
+class CPlugInHost {
+ public:
   template <class Handle>
   static Handle ForPlan(hostsim::FlightPlanRecord* plan) {
     Handle h;
@@ -29,40 +31,40 @@ struct HostAccess {
   }
 
   // A report of a target's history (owner = the target) or a plan's own track
-  // (owner = null, index -1).
+  // (owner = null).
   static CRadarTargetPositionData ForReport(const hostsim::RadarReport* report,
-                                            const hostsim::RadarTargetRecord* owner, int index) {
+                                            const hostsim::RadarTargetRecord* owner) {
     CRadarTargetPositionData h;
     h.m_Report = report;
-    h.m_Owner = owner;
-    h.m_Index = index;
+    h.m_Target = owner;
     return h;
   }
   static const hostsim::RadarReport* Report(const CRadarTargetPositionData& h) {
     return static_cast<const hostsim::RadarReport*>(h.m_Report);
   }
   static const hostsim::RadarTargetRecord* ReportOwner(const CRadarTargetPositionData& h) {
-    return static_cast<const hostsim::RadarTargetRecord*>(h.m_Owner);
-  }
-  static int ReportIndex(const CRadarTargetPositionData& h) { return h.m_Index; }
-
-  static CController ForController(hostsim::ControllerRecord* c) {
-    CController h;
-    h.m_Controller = c;
-    return h;
-  }
-  static hostsim::ControllerRecord* Controller(const CController& h) {
-    return static_cast<hostsim::ControllerRecord*>(h.m_Controller);
+    return static_cast<const hostsim::RadarTargetRecord*>(h.m_Target);
   }
 
-  static CSectorElement ForElement(const hostsim::SectorElementRecord* e) {
+  // Controllers are named by their place in the world's list; the own
+  // connection by the myself mark.
+  static CController ForController(const hostsim::World& world, const hostsim::ControllerRecord* c);
+  static hostsim::ControllerRecord* Controller(hostsim::World& world, const CController& h);
+
+  // Sector-file elements are named by their place in the world's list.
+  static CSectorElement ForElement(const hostsim::World& world, std::size_t index) {
     CSectorElement h;
-    h.m_Element = e;
+    h.m_Position = static_cast<int>(index);
+    h.m_ElementType = world.elements[index].type;
     return h;
   }
-  static const hostsim::SectorElementRecord* Element(const CSectorElement& h) {
-    return static_cast<const hostsim::SectorElementRecord*>(h.m_Element);
+  static const hostsim::SectorElementRecord* Element(const hostsim::World& world,
+                                                     const CSectorElement& h) {
+    if (h.m_Position < 0 || static_cast<std::size_t>(h.m_Position) >= world.elements.size())
+      return nullptr;
+    return &world.elements[static_cast<std::size_t>(h.m_Position)];
   }
+  static int ElementIndex(const CSectorElement& h) { return h.m_Position; }
 
   static void SetDisplay(CRadarScreen& screen, hostsim::DisplayRecord* display) {
     screen.m_pHostData = display;
@@ -70,6 +72,7 @@ struct HostAccess {
   static hostsim::DisplayRecord* Display(const CRadarScreen& screen) {
     return static_cast<hostsim::DisplayRecord*>(screen.m_pHostData);
   }
+  static void SetPlugIn(CRadarScreen& screen, CPlugIn* plugin) { screen.m_pPlugIn = plugin; }
 };
 
 }  // namespace EuroScopePlugIn

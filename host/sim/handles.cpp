@@ -1,5 +1,6 @@
 // The host's answers to the handle classes of the plug-in interface, read
 // from the records of the active simulator's World.
+#include <algorithm>
 #include <cmath>
 
 #include "host/sim/access.h"
@@ -22,15 +23,33 @@ const char* Text(const FlightPlanRecord* p, std::string FlightPlanRecord::*field
 // A field of the plan behind a handle, or the fallback for an invalid handle.
 template <class T, class Handle>
 T PlanValue(const Handle& h, T FlightPlanRecord::*field, T fallback) {
-  const FlightPlanRecord* p = HostAccess::Plan(h);
+  const FlightPlanRecord* p = CPlugInHost::Plan(h);
   return p ? p->*field : fallback;
 }
 
 // A field of the report behind a handle, or the fallback for an invalid handle.
 template <class T>
 T ReportValue(const CRadarTargetPositionData& h, T RadarReport::*field, T fallback) {
-  const RadarReport* r = HostAccess::Report(h);
+  const RadarReport* r = CPlugInHost::Report(h);
   return r ? r->*field : fallback;
+}
+
+hostsim::World* ActiveWorld() {
+  Simulator* sim = Simulator::Active();
+  return sim ? &sim->world() : nullptr;
+}
+
+// The place of a report in its target's received history: found by its time
+// (the history is in time order), else by a walk back from the latest.
+int ReportIndex(const RadarTargetRecord& t, const RadarReport* report) {
+  const auto received = t.reports.begin() + static_cast<std::ptrdiff_t>(t.received);
+  auto it = std::lower_bound(t.reports.begin(), received, report->time,
+                             [](const RadarReport& r, std::int64_t time) { return r.time < time; });
+  for (; it != received && it->time == report->time; ++it)
+    if (&*it == report) return static_cast<int>(it - t.reports.begin());
+  for (std::size_t i = t.received; i-- > 0;)
+    if (&t.reports[i] == report) return static_cast<int>(i);
+  return -1;
 }
 
 std::int64_t Now() {
@@ -57,14 +76,35 @@ int PredictionCount(const FlightPlanRecord& p) {
 
 }  // namespace
 
-// ---- CPosition ----
+// ---- CPlugInHost ----
 
-double CPosition::DistanceTo(const CPosition& other) const {
-  return hostsim::GreatCircleDistance(*this, other);
+CController CPlugInHost::ForController(const hostsim::World& world,
+                                       const hostsim::ControllerRecord* c) {
+  CController h;
+  if (c == &world.myself) {
+    h.m_Myself = true;
+    return h;
+  }
+  for (std::size_t i = 0; c && i < world.controllers.size(); ++i)
+    if (&world.controllers[i] == c) h.m_Index = static_cast<int>(i);
+  return h;
 }
 
-double CPosition::DirectionTo(const CPosition& other) const {
-  return hostsim::InitialBearingDegrees(*this, other);
+hostsim::ControllerRecord* CPlugInHost::Controller(hostsim::World& world, const CController& h) {
+  if (h.m_Myself) return &world.myself;
+  if (h.m_Index < 0 || static_cast<std::size_t>(h.m_Index) >= world.controllers.size())
+    return nullptr;
+  return &world.controllers[static_cast<std::size_t>(h.m_Index)];
+}
+
+// ---- CPosition ----
+
+double CPosition::DistanceTo(const CPosition OtherPosition) const {
+  return hostsim::GreatCircleDistance(*this, OtherPosition);
+}
+
+double CPosition::DirectionTo(const CPosition OtherPosition) const {
+  return hostsim::InitialBearingDegrees(*this, OtherPosition);
 }
 
 bool CPosition::LoadFromStrings(const char* sLongitude, const char* sLatitude) {
@@ -80,14 +120,14 @@ bool CPosition::LoadFromStrings(const char* sLongitude, const char* sLatitude) {
 
 // ---- CRadarTargetPositionData ----
 
-bool CRadarTargetPositionData::IsValid() const { return HostAccess::Report(*this) != nullptr; }
+bool CRadarTargetPositionData::IsValid() const { return CPlugInHost::Report(*this) != nullptr; }
 
 CPosition CRadarTargetPositionData::GetPosition() const {
   return ReportValue(*this, &RadarReport::position, CPosition{});
 }
 
 int CRadarTargetPositionData::GetReceivedTime() const {
-  const auto* r = HostAccess::Report(*this);
+  const auto* r = CPlugInHost::Report(*this);
   if (!r) return 0;
   const std::int64_t age = Now() - r->time;
   return static_cast<int>(std::clamp<std::int64_t>(age, 0, INT32_MAX));
@@ -114,7 +154,7 @@ int CRadarTargetPositionData::GetReportedHeadingTrueNorth() const {
 }
 
 const char* CRadarTargetPositionData::GetSquawk() const {
-  const auto* r = HostAccess::Report(*this);
+  const auto* r = CPlugInHost::Report(*this);
   return r ? r->squawk.c_str() : kEmpty;
 }
 
@@ -129,38 +169,38 @@ bool CRadarTargetPositionData::GetTransponderI() const {
 // ---- CRadarTarget ----
 
 bool CRadarTarget::IsValid() const {
-  const auto* t = HostAccess::Target(*this);
+  const auto* t = CPlugInHost::Target(*this);
   return t && t->Visible();
 }
 
 const char* CRadarTarget::GetCallsign() const {
-  const auto* t = HostAccess::Target(*this);
+  const auto* t = CPlugInHost::Target(*this);
   return t ? t->callsign.c_str() : kEmpty;
 }
 
 const char* CRadarTarget::GetSystemID() const {
-  const auto* t = HostAccess::Target(*this);
+  const auto* t = CPlugInHost::Target(*this);
   return t ? t->systemId.c_str() : kEmpty;
 }
 
 CRadarTargetPositionData CRadarTarget::GetPosition() const {
-  const auto* t = HostAccess::Target(*this);
+  const auto* t = CPlugInHost::Target(*this);
   if (!t || t->received == 0) return {};
-  const int index = static_cast<int>(t->received) - 1;
-  return HostAccess::ForReport(&t->reports[index], t, index);
+  return CPlugInHost::ForReport(&t->reports[t->received - 1], t);
 }
 
 CRadarTargetPositionData CRadarTarget::GetPreviousPosition(
-    CRadarTargetPositionData CurrentPosition) const {
-  const auto* t = HostAccess::Target(*this);
-  if (!t || HostAccess::ReportOwner(CurrentPosition) != t) return {};
-  const int index = HostAccess::ReportIndex(CurrentPosition) - 1;
-  if (index < 0 || index >= static_cast<int>(t->received)) return {};
-  return HostAccess::ForReport(&t->reports[index], t, index);
+    const CRadarTargetPositionData CurrentPosition) const {
+  const auto* t = CPlugInHost::Target(*this);
+  const RadarReport* current = CPlugInHost::Report(CurrentPosition);
+  if (!t || !current || CPlugInHost::ReportOwner(CurrentPosition) != t) return {};
+  const int index = ReportIndex(*t, current) - 1;
+  if (index < 0) return {};
+  return CPlugInHost::ForReport(&t->reports[static_cast<std::size_t>(index)], t);
 }
 
 int CRadarTarget::GetVerticalSpeed() const {
-  const auto* t = HostAccess::Target(*this);
+  const auto* t = CPlugInHost::Target(*this);
   if (!t || t->received < 2) return 0;
   const RadarReport& a = t->reports[t->received - 2];
   const RadarReport& b = t->reports[t->received - 1];
@@ -169,30 +209,29 @@ int CRadarTarget::GetVerticalSpeed() const {
 }
 
 CFlightPlan CRadarTarget::GetCorrelatedFlightPlan() const {
-  auto* t = HostAccess::Target(*this);
+  auto* t = CPlugInHost::Target(*this);
   if (!t || !t->plan || !t->plan->connected) return {};
-  return HostAccess::ForPlan<CFlightPlan>(t->plan);
+  return CPlugInHost::ForPlan<CFlightPlan>(t->plan);
 }
 
 bool CRadarTarget::CorrelateWithFlightPlan(CFlightPlan FlightPlan) {
-  auto* t = HostAccess::Target(*this);
+  auto* t = CPlugInHost::Target(*this);
   Simulator* sim = Simulator::Active();
   if (!t || !t->Visible() || !sim) return false;
-  auto* p = HostAccess::Plan(FlightPlan);
+  auto* p = CPlugInHost::Plan(FlightPlan);
   return sim->HostCorrelate(*t, p && p->connected ? p : nullptr);
 }
 
 // ---- CFlightPlanData ----
 
-bool CFlightPlanData::IsValid() const { return HostAccess::Plan(*this) != nullptr; }
 bool CFlightPlanData::IsReceived() const {
   return PlanValue(*this, &FlightPlanRecord::received, bool{false});
 }
 const char* CFlightPlanData::GetPlanType() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::planType);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::planType);
 }
 const char* CFlightPlanData::GetAircraftInfo() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::aircraftInfo);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::aircraftInfo);
 }
 char CFlightPlanData::GetAircraftWtc() const {
   return PlanValue(*this, &FlightPlanRecord::wtc, char{'?'});
@@ -208,37 +247,37 @@ char CFlightPlanData::GetCapibilities() const {
   return PlanValue(*this, &FlightPlanRecord::capabilities, char{'?'});
 }
 const char* CFlightPlanData::GetAircraftFPType() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::aircraftType);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::aircraftType);
 }
 const char* CFlightPlanData::GetOrigin() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::origin);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::origin);
 }
 const char* CFlightPlanData::GetDestination() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::destination);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::destination);
 }
 const char* CFlightPlanData::GetAlternate() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::alternate);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::alternate);
 }
 const char* CFlightPlanData::GetRoute() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::route);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::route);
 }
 const char* CFlightPlanData::GetRemarks() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::remarks);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::remarks);
 }
 const char* CFlightPlanData::GetSidName() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::sid);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::sid);
 }
 const char* CFlightPlanData::GetStarName() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::star);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::star);
 }
 const char* CFlightPlanData::GetDepartureRwy() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::departureRunway);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::departureRunway);
 }
 const char* CFlightPlanData::GetArrivalRwy() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::arrivalRunway);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::arrivalRunway);
 }
 const char* CFlightPlanData::GetEstimatedDepartureTime() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::eobt);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::eobt);
 }
 int CFlightPlanData::GetFinalAltitude() const {
   return PlanValue(*this, &FlightPlanRecord::finalAltitude, int{0});
@@ -249,18 +288,15 @@ char CFlightPlanData::GetCommunicationType() const {
 
 // ---- CFlightPlanControllerAssignedData ----
 
-bool CFlightPlanControllerAssignedData::IsValid() const {
-  return HostAccess::Plan(*this) != nullptr;
-}
 const char* CFlightPlanControllerAssignedData::GetSquawk() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::squawk);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::squawk);
 }
 const char* CFlightPlanControllerAssignedData::GetScratchPadString() const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   return p ? p->ScratchPad().c_str() : kEmpty;
 }
 bool CFlightPlanControllerAssignedData::SetScratchPadString(const char* sString) {
-  auto* p = HostAccess::Plan(*this);
+  auto* p = CPlugInHost::Plan(*this);
   Simulator* sim = Simulator::Active();
   if (!p || !p->connected || !sim) return false;
   return sim->HostSetScratchPad(*p, sString ? sString : "");
@@ -275,23 +311,22 @@ char CFlightPlanControllerAssignedData::GetCommunicationType() const {
   return PlanValue(*this, &FlightPlanRecord::assignedCommunicationType, char{0});
 }
 const char* CFlightPlanControllerAssignedData::GetDirectToPointName() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::directTo);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::directTo);
 }
 
 // ---- CFlightPlanExtractedRoute ----
 
-bool CFlightPlanExtractedRoute::IsValid() const { return HostAccess::Plan(*this) != nullptr; }
 int CFlightPlanExtractedRoute::GetPointsNumber() const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   return p ? static_cast<int>(p->points.size()) : 0;
 }
 const char* CFlightPlanExtractedRoute::GetPointName(int Index) const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   if (!p || Index < 0 || Index >= static_cast<int>(p->points.size())) return kEmpty;
   return p->points[Index].name.c_str();
 }
 CPosition CFlightPlanExtractedRoute::GetPointPosition(int Index) const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   if (!p || Index < 0 || Index >= static_cast<int>(p->points.size())) return {};
   return p->points[Index].position;
 }
@@ -301,13 +336,12 @@ int CFlightPlanExtractedRoute::GetPointsCalculatedIndex() const {
 
 // ---- CFlightPlanPositionPredictions ----
 
-bool CFlightPlanPositionPredictions::IsValid() const { return HostAccess::Plan(*this) != nullptr; }
 int CFlightPlanPositionPredictions::GetPointsNumber() const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   return p ? PredictionCount(*p) : 0;
 }
 CPosition CFlightPlanPositionPredictions::GetPosition(int Index) const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   if (!p || Index < 0 || Index >= PredictionCount(*p)) return {};
   const RadarReport* r = PlanPosition(*p);
   if (!r) return {};
@@ -319,7 +353,7 @@ CPosition CFlightPlanPositionPredictions::GetPosition(int Index) const {
                                          hostsim::InitialBearingDegrees(r->position, end), along);
 }
 int CFlightPlanPositionPredictions::GetAltitude(int Index) const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   if (!p || Index < 0 || Index >= PredictionCount(*p)) return 0;
   const RadarReport* r = PlanPosition(*p);
   return r ? r->pressureAltitude : 0;
@@ -328,60 +362,60 @@ int CFlightPlanPositionPredictions::GetAltitude(int Index) const {
 // ---- CFlightPlan ----
 
 bool CFlightPlan::IsValid() const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   return p && p->connected;
 }
 const char* CFlightPlan::GetCallsign() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::callsign);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::callsign);
 }
 const char* CFlightPlan::GetPilotName() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::pilotName);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::pilotName);
 }
 int CFlightPlan::GetState() const { return PlanValue(*this, &FlightPlanRecord::state, int{0}); }
 int CFlightPlan::GetFPState() const { return PlanValue(*this, &FlightPlanRecord::phase, int{0}); }
 const char* CFlightPlan::GetGroundState() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::groundState);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::groundState);
 }
 CFlightPlanData CFlightPlan::GetFlightPlanData() const {
-  return HostAccess::ForPlan<CFlightPlanData>(HostAccess::Plan(*this));
+  return CPlugInHost::ForPlan<CFlightPlanData>(CPlugInHost::Plan(*this));
 }
 CFlightPlanControllerAssignedData CFlightPlan::GetControllerAssignedData() const {
-  return HostAccess::ForPlan<CFlightPlanControllerAssignedData>(HostAccess::Plan(*this));
+  return CPlugInHost::ForPlan<CFlightPlanControllerAssignedData>(CPlugInHost::Plan(*this));
 }
 CFlightPlanExtractedRoute CFlightPlan::GetExtractedRoute() const {
-  return HostAccess::ForPlan<CFlightPlanExtractedRoute>(HostAccess::Plan(*this));
+  return CPlugInHost::ForPlan<CFlightPlanExtractedRoute>(CPlugInHost::Plan(*this));
 }
 CFlightPlanPositionPredictions CFlightPlan::GetPositionPredictions() const {
-  return HostAccess::ForPlan<CFlightPlanPositionPredictions>(HostAccess::Plan(*this));
+  return CPlugInHost::ForPlan<CFlightPlanPositionPredictions>(CPlugInHost::Plan(*this));
 }
 CRadarTargetPositionData CFlightPlan::GetFPTrackPosition() const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   if (!p) return {};
-  if (p->target && p->target->Visible()) return HostAccess::ForTarget(p->target).GetPosition();
-  return p->track ? HostAccess::ForReport(&*p->track, nullptr, -1) : CRadarTargetPositionData{};
+  if (p->target && p->target->Visible()) return CPlugInHost::ForTarget(p->target).GetPosition();
+  return p->track ? CPlugInHost::ForReport(&*p->track, nullptr) : CRadarTargetPositionData{};
 }
 CRadarTarget CFlightPlan::GetCorrelatedRadarTarget() const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   if (!p || !p->target || !p->target->Visible()) return {};
-  return HostAccess::ForTarget(p->target);
+  return CPlugInHost::ForTarget(p->target);
 }
 bool CFlightPlan::GetTrackingControllerIsMe() const {
-  const auto* p = HostAccess::Plan(*this);
+  const auto* p = CPlugInHost::Plan(*this);
   const Simulator* sim = Simulator::Active();
   return p && sim && !p->trackingCallsign.empty() &&
          p->trackingCallsign == const_cast<Simulator*>(sim)->world().myself.callsign;
 }
 const char* CFlightPlan::GetTrackingControllerCallsign() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::trackingCallsign);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::trackingCallsign);
 }
 const char* CFlightPlan::GetTrackingControllerId() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::trackingId);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::trackingId);
 }
 const char* CFlightPlan::GetHandoffTargetControllerId() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::handoffTargetId);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::handoffTargetId);
 }
 const char* CFlightPlan::GetCoordinatedNextController() const {
-  return Text(HostAccess::Plan(*this), &FlightPlanRecord::nextController);
+  return Text(CPlugInHost::Plan(*this), &FlightPlanRecord::nextController);
 }
 int CFlightPlan::GetClearedAltitude() const {
   return PlanValue(*this, &FlightPlanRecord::clearedAltitude, int{0});
@@ -389,7 +423,7 @@ int CFlightPlan::GetClearedAltitude() const {
 
 namespace {
 bool Tracking(const CFlightPlan& h, const char* operation, const char* target = nullptr) {
-  auto* p = HostAccess::Plan(h);
+  auto* p = CPlugInHost::Plan(h);
   Simulator* sim = Simulator::Active();
   if (!p || !p->connected || !sim) return false;
   return sim->HostTracking(*p, operation, target);
@@ -398,12 +432,12 @@ bool Tracking(const CFlightPlan& h, const char* operation, const char* target = 
 
 bool CFlightPlan::StartTracking() { return Tracking(*this, "startTracking"); }
 bool CFlightPlan::EndTracking() { return Tracking(*this, "endTracking"); }
-bool CFlightPlan::AcceptHandoff() { return Tracking(*this, "acceptHandoff"); }
+void CFlightPlan::AcceptHandoff() { Tracking(*this, "acceptHandoff"); }
 bool CFlightPlan::InitiateHandoff(const char* sTargetController) {
   return Tracking(*this, "initiateHandoff", sTargetController ? sTargetController : "");
 }
 void CFlightPlan::Uncorrelate() {
-  auto* p = HostAccess::Plan(*this);
+  auto* p = CPlugInHost::Plan(*this);
   Simulator* sim = Simulator::Active();
   if (p && p->connected && sim) sim->HostUncorrelate(*p);
 }
@@ -412,54 +446,63 @@ bool CFlightPlanList::IsValid() const { return m_List != nullptr; }
 
 // ---- CController ----
 
-bool CController::IsValid() const { return HostAccess::Controller(*this) != nullptr; }
+namespace {
+const hostsim::ControllerRecord* ControllerOf(const CController& h) {
+  hostsim::World* w = ActiveWorld();
+  return w ? CPlugInHost::Controller(*w, h) : nullptr;
+}
+}  // namespace
+
+bool CController::IsValid() const { return ControllerOf(*this) != nullptr; }
 const char* CController::GetCallsign() const {
-  const auto* c = HostAccess::Controller(*this);
+  const auto* c = ControllerOf(*this);
   return c ? c->callsign.c_str() : kEmpty;
 }
 const char* CController::GetPositionId() const {
-  const auto* c = HostAccess::Controller(*this);
+  const auto* c = ControllerOf(*this);
   return c ? c->positionId.c_str() : kEmpty;
 }
 bool CController::GetPositionIdentified() const {
-  const auto* c = HostAccess::Controller(*this);
+  const auto* c = ControllerOf(*this);
   return c && c->identified;
 }
 int CController::GetFacility() const {
-  const auto* c = HostAccess::Controller(*this);
+  const auto* c = ControllerOf(*this);
   return c ? c->facility : 0;
 }
 double CController::GetPrimaryFrequency() const {
-  const auto* c = HostAccess::Controller(*this);
+  const auto* c = ControllerOf(*this);
   return c ? c->frequency : 0.0;
 }
 bool CController::IsController() const {
-  const auto* c = HostAccess::Controller(*this);
+  const auto* c = ControllerOf(*this);
   return c && c->controller;
 }
 
 // ---- CSectorElement ----
 
-bool CSectorElement::IsValid() const { return HostAccess::Element(*this) != nullptr; }
-int CSectorElement::GetElementType() const {
-  const auto* e = HostAccess::Element(*this);
-  return e ? e->type : -1;
+namespace {
+const hostsim::SectorElementRecord* ElementOf(const CSectorElement& h) {
+  hostsim::World* w = ActiveWorld();
+  return w ? CPlugInHost::Element(*w, h) : nullptr;
 }
+}  // namespace
+
 const char* CSectorElement::GetName() const {
-  const auto* e = HostAccess::Element(*this);
+  const auto* e = ElementOf(*this);
   return e ? e->name.c_str() : kEmpty;
 }
 const char* CSectorElement::GetAirportName() const {
-  const auto* e = HostAccess::Element(*this);
+  const auto* e = ElementOf(*this);
   return e ? e->airport.c_str() : kEmpty;
 }
 const char* CSectorElement::GetRunwayName(int Index) const {
-  const auto* e = HostAccess::Element(*this);
+  const auto* e = ElementOf(*this);
   if (!e || Index < 0 || Index > 1) return kEmpty;
   return e->runway[Index].c_str();
 }
-bool CSectorElement::GetPosition(CPosition* pPosition, int Index) const {
-  const auto* e = HostAccess::Element(*this);
+bool CSectorElement::GetPosition(CPosition* pPosition, int Index) {
+  const auto* e = ElementOf(*this);
   if (!e || !pPosition || Index < 0) return false;
   std::size_t i = static_cast<std::size_t>(Index);
   // A runway's second threshold answers under index 1 and index 2.
@@ -468,8 +511,8 @@ bool CSectorElement::GetPosition(CPosition* pPosition, int Index) const {
   *pPosition = e->positions[i];
   return true;
 }
-bool CSectorElement::IsElementActive(bool IsDeparture, int Index) const {
-  const auto* e = HostAccess::Element(*this);
+bool CSectorElement::IsElementActive(bool IsDeparture, int Index) {
+  const auto* e = ElementOf(*this);
   if (!e || Index < 0 || Index > 1) return false;
   return IsDeparture ? e->activeDeparture[Index] : e->activeArrival[Index];
 }

@@ -17,7 +17,7 @@ const char* Safe(const char* text) { return text ? text : ""; }
 // The display behind a display object, when it is open in the active simulator.
 DisplayRecord* Open(CRadarScreen& screen, Simulator*& sim) {
   sim = Simulator::Active();
-  DisplayRecord* d = HostAccess::Display(screen);
+  DisplayRecord* d = CPlugInHost::Display(screen);
   return sim && d && !d->closed ? d : nullptr;
 }
 
@@ -39,17 +39,15 @@ std::int32_t ClampPixel(double v) {
 
 // ---- CRadarScreen ----
 
-CRadarScreen::CRadarScreen() = default;
-
-CRadarScreen::~CRadarScreen() {
+// A display is made by the plug-in object the host is calling.
+CRadarScreen::CRadarScreen() {
   Simulator* sim = Simulator::Active();
-  if (DisplayRecord* d = HostAccess::Display(*this); d && sim) sim->HostDisplayDestroyed(d);
+  if (sim && sim->plugin()) CPlugInHost::SetPlugIn(*this, sim->plugin()->object);
 }
 
 void CRadarScreen::OnAsrContentLoaded(bool) {}
 void CRadarScreen::OnAsrContentToBeSaved() {}
 void CRadarScreen::OnRefresh(HDC, int) {}
-void CRadarScreen::OnAsrContentToBeClosed() {}
 void CRadarScreen::OnControllerPositionUpdate(CController) {}
 void CRadarScreen::OnControllerDisconnect(CController) {}
 void CRadarScreen::OnRadarTargetPositionUpdate(CRadarTarget) {}
@@ -65,11 +63,6 @@ void CRadarScreen::OnClickScreenObject(int, const char*, POINT, RECT, int) {}
 void CRadarScreen::OnDoubleClickScreenObject(int, const char*, POINT, RECT, int) {}
 void CRadarScreen::OnMoveScreenObject(int, const char*, POINT, RECT, bool) {}
 void CRadarScreen::OnFunctionCall(int, const char*, POINT, RECT) {}
-
-CPlugIn* CRadarScreen::GetPlugIn() {
-  Simulator* sim = Simulator::Active();
-  return sim && sim->plugin() ? sim->plugin()->object : nullptr;
-}
 
 void CRadarScreen::AddScreenObject(int ObjectType, const char* sObjectId, RECT Area, bool Moveable,
                                    const char* sMessage) {
@@ -99,14 +92,14 @@ void CRadarScreen::StartTagFunction(const char* sCallsign, const char* sItemPlug
 }
 
 const char* CRadarScreen::GetDataFromAsr(const char* sVariableName) {
-  DisplayRecord* d = HostAccess::Display(*this);
+  DisplayRecord* d = CPlugInHost::Display(*this);
   if (!d || !sVariableName) return nullptr;
   const auto it = d->settings.find(sVariableName);
   return it == d->settings.end() ? nullptr : it->second.c_str();
 }
 
 POINT CRadarScreen::ConvertCoordFromPositionToPixel(CPosition Position) {
-  DisplayRecord* d = HostAccess::Display(*this);
+  DisplayRecord* d = CPlugInHost::Display(*this);
   if (!d) return {};
   double perLat = 0, perLon = 0;
   Scales(*d, perLat, perLon);
@@ -116,7 +109,7 @@ POINT CRadarScreen::ConvertCoordFromPositionToPixel(CPosition Position) {
 }
 
 CPosition CRadarScreen::ConvertCoordFromPixelToPosition(POINT Pt) {
-  DisplayRecord* d = HostAccess::Display(*this);
+  DisplayRecord* d = CPlugInHost::Display(*this);
   if (!d) return {};
   double perLat = 0, perLon = 0;
   Scales(*d, perLat, perLon);
@@ -126,12 +119,12 @@ CPosition CRadarScreen::ConvertCoordFromPixelToPosition(POINT Pt) {
 }
 
 RECT CRadarScreen::GetRadarArea() {
-  DisplayRecord* d = HostAccess::Display(*this);
+  DisplayRecord* d = CPlugInHost::Display(*this);
   return d ? d->radarArea : RECT{};
 }
 
 RECT CRadarScreen::GetChatArea() {
-  DisplayRecord* d = HostAccess::Display(*this);
+  DisplayRecord* d = CPlugInHost::Display(*this);
   return d ? d->chatArea : RECT{};
 }
 
@@ -169,8 +162,8 @@ void CPlugIn::OnAirportRunwayActivityChanged() {}
 void CPlugIn::OnTimer(int) {}
 void CPlugIn::OnVoiceTransmitStarted(bool) {}
 void CPlugIn::OnVoiceTransmitEnded(bool) {}
-void CPlugIn::OnVoiceReceiveStarted(const char*) {}
-void CPlugIn::OnVoiceReceiveEnded(const char*) {}
+void CPlugIn::OnVoiceReceiveStarted(CGroundToAirChannel) {}
+void CPlugIn::OnVoiceReceiveEnded(CGroundToAirChannel) {}
 
 void CPlugIn::RegisterTagItemType(const char* sTypeName, int Code) {
   if (Simulator* sim = Simulator::Active()) sim->HostRegisterTagItemType(Safe(sTypeName), Code);
@@ -233,105 +226,108 @@ hostsim::World* ActiveWorld() {
 
 }  // namespace
 
-CFlightPlan CPlugIn::FlightPlanSelectFirst() { return FlightPlanSelectNext(CFlightPlan{}); }
+CFlightPlan CPlugIn::FlightPlanSelectFirst() const { return FlightPlanSelectNext(CFlightPlan{}); }
 
-CFlightPlan CPlugIn::FlightPlanSelectNext(CFlightPlan CurrentFlightPlan) {
+CFlightPlan CPlugIn::FlightPlanSelectNext(CFlightPlan CurrentFlightPlan) const {
   hostsim::World* w = ActiveWorld();
   if (!w) return {};
-  const auto* current = HostAccess::Plan(CurrentFlightPlan);
-  return HostAccess::ForPlan<CFlightPlan>(w->NextPlan(current));
+  const auto* current = CPlugInHost::Plan(CurrentFlightPlan);
+  return CPlugInHost::ForPlan<CFlightPlan>(w->NextPlan(current));
 }
 
-CFlightPlan CPlugIn::FlightPlanSelect(const char* sCallsign) {
+CFlightPlan CPlugIn::FlightPlanSelect(const char* sCallsign) const {
   hostsim::World* w = ActiveWorld();
   if (!w || !sCallsign) return {};
-  return HostAccess::ForPlan<CFlightPlan>(w->FindPlan(sCallsign));
+  return CPlugInHost::ForPlan<CFlightPlan>(w->FindPlan(sCallsign));
 }
 
-CFlightPlan CPlugIn::FlightPlanSelectASEL() {
+CFlightPlan CPlugIn::FlightPlanSelectASEL() const {
   hostsim::World* w = ActiveWorld();
   if (!w || !w->aselPlan || !w->aselPlan->connected) return {};
-  return HostAccess::ForPlan<CFlightPlan>(w->aselPlan);
+  return CPlugInHost::ForPlan<CFlightPlan>(w->aselPlan);
 }
 
-CRadarTarget CPlugIn::RadarTargetSelectFirst() { return RadarTargetSelectNext(CRadarTarget{}); }
+CRadarTarget CPlugIn::RadarTargetSelectFirst() const { return RadarTargetSelectNext(CRadarTarget{}); }
 
-CRadarTarget CPlugIn::RadarTargetSelectNext(CRadarTarget CurrentTarget) {
+CRadarTarget CPlugIn::RadarTargetSelectNext(CRadarTarget CurrentTarget) const {
   hostsim::World* w = ActiveWorld();
   if (!w) return {};
-  const auto* current = HostAccess::Target(CurrentTarget);
-  return HostAccess::ForTarget(w->NextTarget(current));
+  const auto* current = CPlugInHost::Target(CurrentTarget);
+  return CPlugInHost::ForTarget(w->NextTarget(current));
 }
 
-CRadarTarget CPlugIn::RadarTargetSelect(const char* sCallsign) {
+CRadarTarget CPlugIn::RadarTargetSelect(const char* sCallsign) const {
   hostsim::World* w = ActiveWorld();
   if (!w || !sCallsign) return {};
-  return HostAccess::ForTarget(w->FindTarget(sCallsign));
+  return CPlugInHost::ForTarget(w->FindTarget(sCallsign));
 }
 
-CRadarTarget CPlugIn::RadarTargetSelectASEL() {
+CRadarTarget CPlugIn::RadarTargetSelectASEL() const {
   hostsim::World* w = ActiveWorld();
   if (!w || !w->aselTarget || !w->aselTarget->Visible()) return {};
-  return HostAccess::ForTarget(w->aselTarget);
+  return CPlugInHost::ForTarget(w->aselTarget);
 }
 
-void CPlugIn::SetASELAircraft(CFlightPlan FlightPlan) {
+void CPlugIn::SetASELAircraft(const CFlightPlan FlightPlan) {
   Simulator* sim = Simulator::Active();
-  auto* p = HostAccess::Plan(FlightPlan);
+  auto* p = CPlugInHost::Plan(FlightPlan);
   if (sim && p && p->connected) sim->HostSetAsel(p, p->target);
 }
 
-void CPlugIn::SetASELAircraft(CRadarTarget RadarTarget) {
+void CPlugIn::SetASELAircraft(const CRadarTarget RadarTarget) {
   Simulator* sim = Simulator::Active();
-  auto* t = HostAccess::Target(RadarTarget);
+  auto* t = CPlugInHost::Target(RadarTarget);
   if (sim && t && t->Visible()) sim->HostSetAsel(t->plan, t);
 }
 
 CController CPlugIn::ControllerMyself() {
   hostsim::World* w = ActiveWorld();
-  return w ? HostAccess::ForController(&w->myself) : CController{};
+  return w ? CPlugInHost::ForController(*w, &w->myself) : CController{};
 }
 
-CController CPlugIn::ControllerSelectFirst() { return ControllerSelectNext(CController{}); }
+CController CPlugIn::ControllerSelectFirst() const { return ControllerSelectNext(CController{}); }
 
-CController CPlugIn::ControllerSelectNext(CController CurrentController) {
+CController CPlugIn::ControllerSelectNext(CController CurrentController) const {
   hostsim::World* w = ActiveWorld();
   if (!w) return {};
-  const auto* current = HostAccess::Controller(CurrentController);
+  const auto* current = CPlugInHost::Controller(*w, CurrentController);
   const std::int64_t now = w->now;
-  return HostAccess::ForController(NextOf<hostsim::ControllerRecord>(
-      w->controllers, current,
-      [now](const hostsim::ControllerRecord& c) { return c.OnlineAt(now); }));
+  return CPlugInHost::ForController(
+      *w, NextOf<hostsim::ControllerRecord>(
+              w->controllers, current,
+              [now](const hostsim::ControllerRecord& c) { return c.OnlineAt(now); }));
 }
 
-CController CPlugIn::ControllerSelect(const char* sCallsign) {
+CController CPlugIn::ControllerSelect(const char* sCallsign) const {
   hostsim::World* w = ActiveWorld();
   if (!w || !sCallsign) return {};
-  return HostAccess::ForController(w->FindController(sCallsign));
+  return CPlugInHost::ForController(*w, w->FindController(sCallsign));
 }
 
-CController CPlugIn::ControllerSelectByPositionId(const char* sPositionId) {
+CController CPlugIn::ControllerSelectByPositionId(const char* sPositionId) const {
   hostsim::World* w = ActiveWorld();
   if (!w || !sPositionId) return {};
-  return HostAccess::ForController(w->FindControllerByPositionId(sPositionId));
+  return CPlugInHost::ForController(*w, w->FindControllerByPositionId(sPositionId));
 }
 
 void CPlugIn::SelectActiveSectorfile() {
   if (Simulator* sim = Simulator::Active()) sim->HostSelectActiveSectorfile();
 }
 
-CSectorElement CPlugIn::SectorFileElementSelectFirst(int ElementType) {
+CSectorElement CPlugIn::SectorFileElementSelectFirst(int ElementType) const {
   return SectorFileElementSelectNext(CSectorElement{}, ElementType);
 }
 
 CSectorElement CPlugIn::SectorFileElementSelectNext(CSectorElement CurrentElement,
-                                                    int ElementType) {
+                                                    int ElementType) const {
   hostsim::World* w = ActiveWorld();
   if (!w) return {};
-  const auto* current = HostAccess::Element(CurrentElement);
-  return HostAccess::ForElement(NextOf<const hostsim::SectorElementRecord>(
-      w->elements, current,
-      [ElementType](const hostsim::SectorElementRecord& e) { return e.type == ElementType; }));
+  // An invalid element starts the walk; one that is not of this world ends it.
+  const int current = std::max(CPlugInHost::ElementIndex(CurrentElement), -1);
+  if (current >= 0 && !CPlugInHost::Element(*w, CurrentElement)) return {};
+  for (std::size_t i = static_cast<std::size_t>(current + 1); i < w->elements.size(); ++i)
+    if (w->elements[i].type == ElementType) return CPlugInHost::ForElement(*w, i);
+  return {};
 }
 
 int CPlugIn::GetTransitionAltitude() {
@@ -339,7 +335,7 @@ int CPlugIn::GetTransitionAltitude() {
   return w ? w->transitionAltitude : 0;
 }
 
-int CPlugIn::GetConnectionType() {
+int CPlugIn::GetConnectionType() const {
   hostsim::World* w = ActiveWorld();
   return w ? w->connectionType : 0;
 }

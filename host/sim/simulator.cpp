@@ -24,7 +24,7 @@
 namespace fs = std::filesystem;
 using EuroScopePlugIn::CFlightPlan;
 using EuroScopePlugIn::CRadarTarget;
-using EuroScopePlugIn::HostAccess;
+using EuroScopePlugIn::CPlugInHost;
 
 namespace hostsim {
 
@@ -230,8 +230,8 @@ bool Simulator::LoadModule(const std::string& path, std::string* error) {
     if (error) *error = std::string("cannot load ") + path + ": " + dlerror();
     return false;
   }
-  auto init = reinterpret_cast<InitFunction>(dlsym(module, "EuroScopePlugInInit"));
-  auto exit = reinterpret_cast<ExitFunction>(dlsym(module, "EuroScopePlugInExit"));
+  auto init = reinterpret_cast<InitFunction>(dlsym(module, kInitSymbol));
+  auto exit = reinterpret_cast<ExitFunction>(dlsym(module, kExitSymbol));
   if (!init || !exit) {
     dlclose(module);
     if (error) *error = path + " does not export EuroScopePlugInInit and EuroScopePlugInExit";
@@ -398,7 +398,8 @@ void Simulator::OpenDisplays() {
       d.closed = true;
       continue;
     }
-    HostAccess::SetDisplay(*screen, &d);
+    CPlugInHost::SetDisplay(*screen, &d);
+    CPlugInHost::SetPlugIn(*screen, object_);
     d.screen = screen;
     d.backgroundDirty = true;
     callbackDisplay_ = d.index;
@@ -421,9 +422,9 @@ void Simulator::ReceiveReports(bool all) {
       fresh = true;
     }
     if (!(fresh || (all && t.received > 0)) || !object_) continue;
-    object_->OnRadarTargetPositionUpdate(HostAccess::ForTarget(&t));
+    object_->OnRadarTargetPositionUpdate(CPlugInHost::ForTarget(&t));
     for (auto& d : world_.displays)
-      if (d.screen) d.screen->OnRadarTargetPositionUpdate(HostAccess::ForTarget(&t));
+      if (d.screen) d.screen->OnRadarTargetPositionUpdate(CPlugInHost::ForTarget(&t));
   }
   SettleWorkers();
 }
@@ -773,7 +774,7 @@ bool Simulator::DisconnectFlightPlan(const std::string& callsign) {
   FlightPlanRecord* p = world_.FindPlan(callsign);
   if (!p) return Fail("disconnect", "no flight plan " + callsign);
   transcript_.Add(Event("action").Str("do", "disconnect").Str("callsign", callsign));
-  const CFlightPlan h = HostAccess::ForPlan<CFlightPlan>(p);
+  const CFlightPlan h = CPlugInHost::ForPlan<CFlightPlan>(p);
   if (object_) object_->OnFlightPlanDisconnect(h);
   for (auto& d : world_.displays)
     if (d.screen) d.screen->OnFlightPlanDisconnect(h);
@@ -790,7 +791,7 @@ bool Simulator::UpdateFlightPlan(const std::string& callsign,
   if (!p) return Fail("update", "no flight plan " + callsign);
   transcript_.Add(Event("action").Str("do", "update").Str("callsign", callsign));
   change(*p);
-  const CFlightPlan h = HostAccess::ForPlan<CFlightPlan>(p);
+  const CFlightPlan h = CPlugInHost::ForPlan<CFlightPlan>(p);
   if (object_) object_->OnFlightPlanFlightPlanDataUpdate(h);
   for (auto& d : world_.displays)
     if (d.screen) d.screen->OnFlightPlanFlightPlanDataUpdate(h);
@@ -823,18 +824,18 @@ void Simulator::RecordTagItems(const std::vector<std::string>& callsigns) {
       continue;
     for (const auto& [name, code] : plugin_->tagItemTypes) {
       // Exactly the size the interface promises, so that a longer write is caught.
-      auto text = std::make_unique<char[]>(EuroScopePlugIn::TAG_ITEM_TEXT_SIZE);
+      auto text = std::make_unique<char[]>(kTagItemTextSize);
       int colour = EuroScopePlugIn::TAG_COLOR_DEFAULT;
       COLORREF rgb = 0;
       double fontSize = 0.0;
       object_->OnGetTagItem(
-          HostAccess::ForPlan<CFlightPlan>(&p),
-          p.target && p.target->Visible() ? HostAccess::ForTarget(p.target) : CRadarTarget{}, code,
+          CPlugInHost::ForPlan<CFlightPlan>(&p),
+          p.target && p.target->Visible() ? CPlugInHost::ForTarget(p.target) : CRadarTarget{}, code,
           0, text.get(), &colour, &rgb, &fontSize);
-      const void* end = std::memchr(text.get(), 0, EuroScopePlugIn::TAG_ITEM_TEXT_SIZE);
+      const void* end = std::memchr(text.get(), 0, kTagItemTextSize);
       if (!end) Problem("tag item \"" + name + "\" of " + p.callsign + " is not zero-terminated");
       const std::size_t length =
-          end ? static_cast<const char*>(end) - text.get() : EuroScopePlugIn::TAG_ITEM_TEXT_SIZE;
+          end ? static_cast<const char*>(end) - text.get() : kTagItemTextSize;
       auto e = Event("tagItem");
       e.Str("callsign", p.callsign)
           .Str("item", name)
@@ -933,11 +934,10 @@ void Simulator::CloseDisplay(int display) {
   transcript_.Add(Event("displayClosed").Int("display", display));
   auto* screen = d.screen;
   callbackDisplay_ = display;
+  // The display deletes itself in this call: the object is not touched again.
+  d.screen = nullptr;
   screen->OnAsrContentToBeClosed();
   callbackDisplay_ = -1;
-  // The display object belongs to the plug-in from now on.
-  if (d.screen) HostAccess::SetDisplay(*d.screen, nullptr);
-  d.screen = nullptr;
   d.closed = true;
   d.objects.clear();
 }
@@ -971,7 +971,7 @@ void Simulator::DeliverFunction(int functionId, const std::string& text, POINT p
 }
 
 void Simulator::NotifyAssignedData(FlightPlanRecord& plan, int dataType) {
-  const CFlightPlan h = HostAccess::ForPlan<CFlightPlan>(&plan);
+  const CFlightPlan h = CPlugInHost::ForPlan<CFlightPlan>(&plan);
   if (object_) object_->OnFlightPlanControllerAssignedDataUpdate(h, dataType);
   for (auto& d : world_.displays)
     if (d.screen) d.screen->OnFlightPlanControllerAssignedDataUpdate(h, dataType);
@@ -1010,15 +1010,6 @@ void Simulator::HostRegister(EuroScopePlugIn::CPlugIn* object, int compatibility
 void Simulator::HostPluginDestroyed(EuroScopePlugIn::CPlugIn* object) {
   if (plugin_ && plugin_->object == object) plugin_->object = nullptr;
   if (object_ == object) object_ = nullptr;
-}
-
-void Simulator::HostDisplayDestroyed(DisplayRecord* display) {
-  for (auto& d : world_.displays) {
-    if (&d != display) continue;
-    d.screen = nullptr;
-    d.closed = true;
-    d.objects.clear();
-  }
 }
 
 void Simulator::HostRegisterTagItemType(const char* name, int code) {
@@ -1122,18 +1113,18 @@ bool Simulator::HostTracking(FlightPlanRecord& plan, const char* operation, cons
   if (op == "startTracking" && plan.trackingCallsign.empty()) {
     ok = true;
   } else if (op == "acceptHandoff" &&
-             plan.state == EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME) {
+             plan.state == EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED) {
     ok = true;
   } else if (op == "endTracking" && mine) {
     plan.trackingCallsign.clear();
     plan.trackingId.clear();
     plan.handoffTargetId.clear();
-    plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_NOT_CONCERNED;
+    plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_NON_CONCERNED;
     ok = true;
   } else if (op == "initiateHandoff" && mine) {
     if (const ControllerRecord* c = world_.FindController(target ? target : "")) {
       plan.handoffTargetId = c->positionId;
-      plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME;
+      plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED;
       ok = true;
     }
   }

@@ -107,6 +107,14 @@ struct SimOptions {
 using InitFunction = void (*)(EuroScopePlugIn::CPlugIn**);
 using ExitFunction = void (*)();
 
+// The decorated names under which a module exports its entry functions (C++
+// functions at global scope, as the host's interface declares them).
+constexpr const char* kInitSymbol = "_Z19EuroScopePlugInInitPPN15EuroScopePlugIn7CPlugInE";
+constexpr const char* kExitSymbol = "_Z19EuroScopePlugInExitv";
+
+// Size of the text buffer the host hands to OnGetTagItem, terminating zero included.
+constexpr int kTagItemTextSize = 16;
+
 class Simulator {
  public:
   explicit Simulator(SimOptions options = {});
@@ -228,7 +236,6 @@ class Simulator {
   void HostRegister(EuroScopePlugIn::CPlugIn* object, int compatibility, const char* name,
                     const char* version, const char* author, const char* copyright);
   void HostPluginDestroyed(EuroScopePlugIn::CPlugIn* object);
-  void HostDisplayDestroyed(DisplayRecord* display);
   void HostRegisterTagItemType(const char* name, int code);
   void HostRegisterTagItemFunction(const char* name, int code);
   void HostRegisterDisplayType(const char* name, bool needRadarContent, bool geoReferenced,

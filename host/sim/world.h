@@ -20,6 +20,14 @@ using EuroScopePlugIn::CPosition;
 
 CPosition MakePosition(double latitude, double longitude);
 
+// Facilities of CController::GetFacility, by the host's numbering.
+enum Facility : int {
+  kFacilityObserver = 0,
+  kFacilityGround = 3,
+  kFacilityTower = 4,
+  kFacilityApproach = 5,
+};
+
 // One position report of a radar target (or the host's own track of a plan).
 struct RadarReport {
   std::int64_t time = 0;  // simulated second at which the host receives it
@@ -29,7 +37,7 @@ struct RadarReport {
   int groundSpeed = 0;
   int heading = 0;
   std::string squawk = "2000";
-  int radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY | EuroScopePlugIn::RADAR_FLAG_SECONDARY_C;
+  int radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY | EuroScopePlugIn::RADAR_POSITION_SECONDARY_C;
   bool modeC = true;
   bool ident = false;
 };
@@ -97,8 +105,8 @@ struct FlightPlanRecord {
   std::string directTo;
 
   // The host's view of the flight.
-  int state = EuroScopePlugIn::FLIGHT_PLAN_STATE_NOT_CONCERNED;
-  int phase = EuroScopePlugIn::FLIGHT_PLAN_PHASE_DEPARTURE;
+  int state = EuroScopePlugIn::FLIGHT_PLAN_STATE_NON_CONCERNED;
+  int phase = 0;  // GetFPState: 0 not started, 1 simulated, 2 terminated
   std::string groundState;
   std::string trackingCallsign;
   std::string trackingId;
@@ -122,7 +130,7 @@ struct FlightPlanRecord {
 struct ControllerRecord {
   std::string callsign;
   std::string positionId;
-  int facility = EuroScopePlugIn::FACILITY_TOWER;
+  int facility = kFacilityTower;
   double frequency = 199.998;
   bool controller = true;
   bool identified = true;
@@ -183,9 +191,9 @@ struct World {
   std::int64_t now = 0;                  // seconds since the start
   int transitionAltitude = 6000;
   // CPlugIn::GetConnectionType.
-  int connectionType = 1;
+  int connectionType = EuroScopePlugIn::CONNECTION_TYPE_DIRECT;
 
-  ControllerRecord myself{"EHAM_TWR", "TWR", EuroScopePlugIn::FACILITY_TOWER, 118.1, true, true};
+  ControllerRecord myself{"EHAM_TWR", "TWR", kFacilityTower, 118.1, true, true};
   std::deque<ControllerRecord> controllers;
   std::deque<FlightPlanRecord> flightPlans;
   std::deque<RadarTargetRecord> targets;

@@ -7,6 +7,7 @@
 
 #include "core/alert_evaluation.h"
 #include "shared/geodesy.h"
+#include "shared/host_values.h"
 #include "shared/kinematics.h"
 #include "shared/state.h"
 #include "stands/ground_state.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr std::array<std::string_view, 5> kBeforeTaxiStates{"", "NSTS", "ONFREQ", "DEICE", "STUP"};
 
 bool IsTowerOrGround(int facility) {
-  return facility == EuroScopePlugIn::FACILITY_GROUND || facility == EuroScopePlugIn::FACILITY_TOWER;
+  return facility == FACILITY_GROUND || facility == FACILITY_TOWER;
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void CheckTransfer(const AlertRun& run, const AlertTarget& t) {
 }
 
 void CheckNoContact(const AlertRun& run, const AlertTarget& t, const Capture& capture) {
-  if (!capture.captured || run.cbm <= 0 || !t.planValid || t.plan.GetState() != EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME) return;
+  if (!capture.captured || run.cbm <= 0 || !t.planValid || t.plan.GetState() != EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED) return;
   if (run.view.System_CMAC_NoContact_Distance_Info > capture.distanceToGo ||
       capture.timeToGo < run.view.System_CMAC_NoContact_Time_Info) {
     gShared.AlertMap_No_Contact_Info[t.callsign] = t.TargetForm();

@@ -117,7 +117,7 @@ CAXtags::CAXtags()
 
 CAXtags::~CAXtags() = default;
 
-extern "C" void EuroScopePlugInInit(EuroScopePlugIn::CPlugIn** ppPlugInInstance) {
+void EuroScopePlugInInit(EuroScopePlugIn::CPlugIn** ppPlugInInstance) {
   Gdiplus::GdiplusStartupInput input;
   Gdiplus::GdiplusStartup(&gCore.GdiplusToken, &input, nullptr);
   HttpGlobalInit();
@@ -126,7 +126,7 @@ extern "C" void EuroScopePlugInInit(EuroScopePlugIn::CPlugIn** ppPlugInInstance)
   *ppPlugInInstance = plugin;
 }
 
-extern "C" void EuroScopePlugInExit() {
+void EuroScopePlugInExit() {
   if (gShared.HostWindowProc != nullptr) {
     SetWindowLongPtrA(gShared.HostWindow, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(gShared.HostWindowProc));
     gShared.HostWindowProc = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/plugin.h"
 #include "settings/settings_state.h"
+#include "shared/host_values.h"
 #include "stands/aircraft_size.h"
 #include "stands/ground_state.h"
 #include "stands/stand_lookup.h"
@@ -43,7 +44,7 @@ void ColourByState(const CFlightPlan& plan, int* colourCode, COLORREF* rgb) {
       *colourCode = EuroScopePlugIn::TAG_COLOR_REDUNDANT;
       return;
     default:
-      *colourCode = EuroScopePlugIn::TAG_COLOR_NOT_CONCERNED;
+      *colourCode = EuroScopePlugIn::TAG_COLOR_NON_CONCERNED;
       return;
   }
 }
@@ -96,7 +97,7 @@ void CAXtags::OnGetTagItem(CFlightPlan FlightPlan, CRadarTarget RadarTarget, int
     default:
       break;
   }
-  const std::size_t length = std::min<std::size_t>(text.size(), EuroScopePlugIn::TAG_ITEM_TEXT_SIZE - 1);
+  const std::size_t length = std::min<std::size_t>(text.size(), TAG_ITEM_TEXT_SIZE - 1);
   std::memcpy(sItemString, text.data(), length);
   sItemString[length] = '\0';
 }

@@ -9,12 +9,13 @@
 #include "maps/map_pixel_cache.h"
 #include "settings/display_data.h"
 
-class CAXscreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
+class CAXscreen final : public EuroScopePlugIn::CRadarScreen, public DisplayData {
  public:
   // Takes the creation copy of the current global settings.
   CAXscreen();
-  // Leaves no current display, whichever display was current.
-  ~CAXscreen() override;
+  // Leaves no current display, whichever display was current. The host never
+  // deletes a display: it deletes itself when closed.
+  ~CAXscreen();
 
   void OnRefresh(HDC hDC, int Phase) override;
   // The host closes the display: it stops being current and deletes itself.

@@ -8,6 +8,7 @@
 #include "interaction/interaction_state.h"
 #include "interaction/label_items.h"
 #include "settings/settings_state.h"
+#include "shared/host_values.h"
 #include "shared/state.h"
 #include "stands/aircraft_size.h"
 #include "stands/ground_state.h"
@@ -77,8 +78,8 @@ void OpenAircraftPopup(CPlugIn& plugin, std::string_view itemString, RECT area) 
 
   if (controller) {
     const int state = plan.GetState();
-    const bool assume = state == EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME ||
-                        state == EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME || untracked;
+    const bool assume = state == EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED ||
+                        state == EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED || untracked;
     const bool assumed = state == EuroScopePlugIn::FLIGHT_PLAN_STATE_ASSUMED;
     const bool transfer = assumed && !std::string_view(plan.GetCoordinatedNextController()).empty();
     const bool manualTransfer = assumed && plugin.ControllerSelectFirst().IsValid();
@@ -86,10 +87,10 @@ void OpenAircraftPopup(CPlugIn& plugin, std::string_view itemString, RECT area) 
     if (received) {
       const int phase = plan.GetFPState();
       const bool departure =
-          IsDisplayAirportCode(data.GetOrigin()) && phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_DEPARTURE;
+          IsDisplayAirportCode(data.GetOrigin()) && phase == FP_STATE_NOT_STARTED;
       const bool arrival =
           !departure && IsDisplayAirportCode(data.GetDestination()) &&
-          (phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVAL || phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVED);
+          (phase == FP_STATE_SIMULATED || phase == FP_STATE_TERMINATED);
       if (departure || arrival) {
         AddEntry(plugin, GroundStateEntryText(CurrentGroundState(plan), departure),
                  departure ? DepartureStateFunction : ArrivalStateFunction, mineOrFree);
@@ -136,7 +137,7 @@ void ToggleMarker(CFlightPlan& plan, std::string_view marker) {
 void RunPopupEntry(CPlugIn& plugin, std::string_view entry, RECT area) {
   CFlightPlan plan = plugin.FlightPlanSelectASEL();
   if (Contains(entry, "Assume")) {
-    if (plan.GetState() == EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME) {
+    if (plan.GetState() == EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED) {
       plan.AcceptHandoff();
     } else {
       plan.StartTracking();

@@ -199,11 +199,11 @@ FieldResult SectorIndicatorField(const LabelItemContext& c, LabelItemOption opti
   const int tens = option.Tens();
   FieldResult result;
   switch (c.Plan.GetState()) {
-    case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME:
+    case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED:
       result.Text = tracking + ">";
       result.BlinkHidden = (tens == 1 || tens == 3) && gShared.BlinkPhase;
       break;
-    case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME:
+    case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED:
       result.Text = std::string(">").append(HostLabelText(c.Plan.GetHandoffTargetControllerId()));
       result.BlinkHidden = (tens == 2 || tens == 3) && gShared.BlinkPhase;
       break;

@@ -6,6 +6,7 @@
 #include "interaction/display_function_ids.h"
 #include "interaction/label_items.h"
 #include "shared/builtin.h"
+#include "shared/host_values.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
 
@@ -101,10 +102,10 @@ void StartGroundStateMenu(CRadarScreen& screen, const CFlightPlan& plan, POINT p
   const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
   if (!data.IsReceived()) return;
   const int phase = plan.GetFPState();
-  if (IsDisplayAirportCode(data.GetOrigin()) && phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_DEPARTURE) {
+  if (IsDisplayAirportCode(data.GetOrigin()) && phase == FP_STATE_NOT_STARTED) {
     StartDisplayTagFunction(screen, plan, DepartureStateFunction, "", point, area);
-  } else if (IsDisplayAirportCode(data.GetDestination()) && (phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVAL ||
-                                                             phase == EuroScopePlugIn::FLIGHT_PLAN_PHASE_ARRIVED)) {
+  } else if (IsDisplayAirportCode(data.GetDestination()) && (phase == FP_STATE_SIMULATED ||
+                                                             phase == FP_STATE_TERMINATED)) {
     StartDisplayTagFunction(screen, plan, ArrivalStateFunction, "", point, area);
   }
 }

@@ -197,14 +197,14 @@ std::optional<COLORREF> CallsignColour(const LabelItemContext& c) {
   const DisplayData& d = c.Display;
   if (!d.Label_Use_Assumed_Other_Colors || !c.PlanValid) return std::nullopt;
   switch (c.Plan.GetState()) {
-    case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME:
+    case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED:
       switch (c.Category) {
         case TrafficCategory::Arrival: return d.Color_Arrival;
         case TrafficCategory::Departure: return d.Color_Departure;
         case TrafficCategory::Other: return d.Color_Unknown;
       }
       return std::nullopt;
-    case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME: return d.Color_Unknown;
+    case EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED: return d.Color_Unknown;
     default: return std::nullopt;
   }
 }

@@ -47,9 +47,9 @@ struct SectorType {
 constexpr SectorType kSectorTypes[] = {
     {"LOW AIRWAY", EuroScopePlugIn::SECTOR_ELEMENT_LOW_AIRWAY, SectorSection::LowAirway},
     {"HIGH AIRWAY", EuroScopePlugIn::SECTOR_ELEMENT_HIGH_AIRWAY, SectorSection::HighAirway},
-    {"ARTCC LOW", EuroScopePlugIn::SECTOR_ELEMENT_LOW_ARTCC, SectorSection::ArtccLow},
-    {"ARTCC", EuroScopePlugIn::SECTOR_ELEMENT_ARTCC, SectorSection::Artcc},
-    {"ARTCC HIGH", EuroScopePlugIn::SECTOR_ELEMENT_HIGH_ARTCC, SectorSection::ArtccHigh},
+    {"ARTCC LOW", EuroScopePlugIn::SECTOR_ELEMENT_LOW_ARTC, SectorSection::ArtccLow},
+    {"ARTCC", EuroScopePlugIn::SECTOR_ELEMENT_ARTC, SectorSection::Artcc},
+    {"ARTCC HIGH", EuroScopePlugIn::SECTOR_ELEMENT_HIGH_ARTC, SectorSection::ArtccHigh},
     {"SID", EuroScopePlugIn::SECTOR_ELEMENT_SID, SectorSection::Sid},
     {"STAR", EuroScopePlugIn::SECTOR_ELEMENT_STAR, SectorSection::Star},
     {"GEO", EuroScopePlugIn::SECTOR_ELEMENT_GEO, SectorSection::Geo},

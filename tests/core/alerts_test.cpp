@@ -5,6 +5,7 @@
 
 #include "core/alerts.h"
 #include "core_test_support.h"
+#include "shared/host_values.h"
 
 namespace {
 
@@ -425,7 +426,7 @@ TEST_F(AlertsTest, TransferAndNoContact) {
                                          {"FARFAST", 4.1, 150, true}, {"CRAWL", 4.1, 10, false}};
   for (const Arrival& a : arrivals) {
     hostsim::FlightPlanRecord& plan = Plan(a.cs, "EGLL", "EHAM");
-    plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME;
+    plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED;
     plan.arrivalRunway = "09";  // beyond the final, on the long final
     OnFinal09(a.cs, a.nm, 1200, a.knots);
   }
@@ -433,7 +434,7 @@ TEST_F(AlertsTest, TransferAndNoContact) {
   EXPECT_EQ(gShared.AlertMap_Transfer_Info, (AlertMap{{"DEP", "DEP"}}));
   for (const Arrival& a : arrivals) EXPECT_EQ(Holds(gShared.AlertMap_No_Contact_Info, a.cs), a.noContact) << a.cs;
 
-  sim().world().myself.facility = EuroScopePlugIn::FACILITY_APPROACH;
+  sim().world().myself.facility = FACILITY_APPROACH;
   EvaluateAlerts();
   EXPECT_TRUE(gShared.AlertMap_Transfer_Info.empty());
 }

@@ -6,6 +6,7 @@
 
 #include "core/popups.h"
 #include "core_test_support.h"
+#include "shared/host_values.h"
 #include "support/stand_records.h"
 
 namespace {
@@ -117,12 +118,12 @@ TEST_F(PopupsTest, ParkedAndInboundListsOfferFlightsThisControllerMayChange) {
 }
 
 TEST_F(PopupsTest, TransferListNamesControllersWithTheirFrequency) {
-  sim().AddController("AAAA_TWR", "T", EuroScopePlugIn::FACILITY_TOWER, 118.2);
-  sim().AddController("AAAA_ATIS", "", EuroScopePlugIn::FACILITY_TOWER, 132.975);
-  sim().AddController("AAAA_SUP", "S", EuroScopePlugIn::FACILITY_TOWER, 199.998);
-  sim().AddController("AAAAAPP", "A", EuroScopePlugIn::FACILITY_APPROACH, 119.05);
-  sim().AddController("AAAA_APP", "A", EuroScopePlugIn::FACILITY_APPROACH, 9.05);
-  sim().AddController("AAAA_OBS", "", EuroScopePlugIn::FACILITY_OBSERVER, 199.998).controller = false;
+  sim().AddController("AAAA_TWR", "T", FACILITY_TOWER, 118.2);
+  sim().AddController("AAAA_ATIS", "", FACILITY_TOWER, 132.975);
+  sim().AddController("AAAA_SUP", "S", FACILITY_TOWER, 199.998);
+  sim().AddController("AAAAAPP", "A", FACILITY_APPROACH, 119.05);
+  sim().AddController("AAAA_APP", "A", FACILITY_APPROACH, 9.05);
+  sim().AddController("AAAA_OBS", "", FACILITY_OBSERVER, 199.998).controller = false;
   gShared.TransferPopupRequest = true;
   OpenRequestedPopups();
   EXPECT_EQ(sim().popup().title, "Man Tfr");
@@ -133,8 +134,8 @@ TEST_F(PopupsTest, TransferListNamesControllersWithTheirFrequency) {
 }
 
 TEST_F(PopupsTest, OnlineControllersAndOwnPosition) {
-  sim().AddController("EHAM___TWR", "T", EuroScopePlugIn::FACILITY_TOWER, 118.1);
-  hostsim::ControllerRecord* app = &sim().AddController("EHAM_APP", "A", EuroScopePlugIn::FACILITY_APPROACH, 119.05);
+  sim().AddController("EHAM___TWR", "T", FACILITY_TOWER, 118.1);
+  hostsim::ControllerRecord* app = &sim().AddController("EHAM_APP", "A", FACILITY_APPROACH, 119.05);
   EXPECT_TRUE(TrackOnlineControllers());
   EXPECT_EQ(gShared.OnlineControllerCallsigns, (std::set<std::string>{"EHAM_APP", "EHAM_TWR"}));
   EXPECT_EQ(gShared.OnlineControllerIds, (std::set<std::string>{"A", "T"}));

@@ -13,7 +13,7 @@ using apronis_test::At;
 using core_test::PluginTest;
 using EuroScopePlugIn::CFlightPlan;
 using EuroScopePlugIn::CRadarTarget;
-using EuroScopePlugIn::HostAccess;
+using EuroScopePlugIn::CPlugInHost;
 
 constexpr int kUnchanged = -1;
 
@@ -46,7 +46,7 @@ class TagItemsTest : public PluginTest {
     Answer a;
     hostsim::RadarTargetRecord* t = target.empty() ? nullptr : sim().world().FindTarget(target);
     double fontSize = 0;
-    plugin().OnGetTagItem(HostAccess::ForPlan<CFlightPlan>(plan_), t ? HostAccess::ForTarget(t) : CRadarTarget{}, code,
+    plugin().OnGetTagItem(CPlugInHost::ForPlan<CFlightPlan>(plan_), t ? CPlugInHost::ForTarget(t) : CRadarTarget{}, code,
                           0, text, &a.colour, &a.rgb, &fontSize);
     EXPECT_NE(std::find(std::begin(text), std::end(text), '\0'), std::end(text));
     a.text = text;

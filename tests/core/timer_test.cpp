@@ -161,8 +161,8 @@ TEST_F(TimerTest, StandRebroadcastWhenAFlightLeavesState5) {
   gStands.StandAssignments["KLM1"] = {"EHAM", "D7", false};
   gStands.StandAssignments["KLM2"] = {"EHAM", "B12", false};
   Tick(1);
-  leaving.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_HANDED_OFF;
-  unassigned.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_HANDED_OFF;
+  leaving.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_NON_CONCERNED;
+  unassigned.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_NON_CONCERNED;
   const std::size_t mark = Mark();
   Tick(2);
   EXPECT_EQ(Texts("scratchPad", mark), (std::vector<std::string>{"AXP/S/D7", "OLD"}));

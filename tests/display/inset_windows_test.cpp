@@ -159,7 +159,7 @@ TEST_F(InsetWindowsTest, TrafficOfEachWindowWithItsOwnObjectTypesAndClippedLabel
       "Window_TSW_Rotation = 0\n");
   hostsim::RadarReport& air = AddTarget("KLM1", 0, -200);
   air.pressureAltitude = air.flightLevel = 1500;
-  AddTarget("KLM2", 0, 0).radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY;
+  AddTarget("KLM2", 0, 0).radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY;
   Sim().Step();
   DrawWindows();
   // APP: every target (no airport radius), labels of type + 10.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
@@ -108,7 +109,9 @@ TEST(HostWorld, LookUpsFollowRecordsAddedAfterSearchesAndReusedCallsigns) {
 TEST(HostWorld, PositionHistoryRunsBackwardsWithAges) {
   Simulator sim;
   auto& t = sim.AddRadarTarget("KLM1");
-  for (int s : {-10, -5, 0, 5}) sim.AddReport(t, s, 52.0 + s * 0.001, 4.0).groundSpeed = 20 + s;
+  // Two reports in one second: the walk still takes every report once.
+  for (auto [s, gs] : {std::pair{-10, 10}, {-5, 15}, {-5, 16}, {0, 20}, {5, 25}})
+    sim.AddReport(t, s, 52.0 + s * 0.001, 4.0).groundSpeed = gs;
   Probe probe;
   sim.RunUntil(6);
 
@@ -119,24 +122,24 @@ TEST(HostWorld, PositionHistoryRunsBackwardsWithAges) {
     ages.push_back(p.GetReceivedTime());
     speeds.push_back(p.GetReportedGS());
   }
-  EXPECT_EQ(ages, (std::vector<int>{1, 6, 11, 16}));
-  EXPECT_EQ(speeds, (std::vector<int>{25, 20, 15, 10}));
+  EXPECT_EQ(ages, (std::vector<int>{1, 6, 11, 11, 16}));
+  EXPECT_EQ(speeds, (std::vector<int>{25, 20, 16, 15, 10}));
 }
 
 TEST(HostWorld, ControllersOnlineAreWalkedAndFoundByCallsignAndPositionId) {
   Simulator sim;
-  sim.world().myself = {"EHAM_GND", "GND", FACILITY_GROUND, 121.8, true, true};
-  sim.AddController("EHAM_TWR", "TWR", FACILITY_TOWER, 118.1);
-  auto& app = sim.AddController("EHAM_APP", "APP", FACILITY_APPROACH, 119.05);
+  sim.world().myself = {"EHAM_GND", "GND", hostsim::kFacilityGround, 121.8, true, true};
+  sim.AddController("EHAM_TWR", "TWR", hostsim::kFacilityTower, 118.1);
+  auto& app = sim.AddController("EHAM_APP", "APP", hostsim::kFacilityApproach, 119.05);
   app.from = 3;
-  auto& obs = sim.AddController("EHAM_OBS", "", FACILITY_OBSERVER, 199.998);
+  auto& obs = sim.AddController("EHAM_OBS", "", hostsim::kFacilityObserver, 199.998);
   obs.controller = false;
   obs.until = 3;
   Probe probe;
   sim.Start();
 
   EXPECT_STREQ(probe.ControllerMyself().GetPositionId(), "GND");
-  EXPECT_EQ(probe.ControllerMyself().GetFacility(), FACILITY_GROUND);
+  EXPECT_EQ(probe.ControllerMyself().GetFacility(), hostsim::kFacilityGround);
   EXPECT_EQ(ControllerCallsigns(probe), (std::vector<std::string>{"EHAM_TWR", "EHAM_OBS"}));
   EXPECT_FALSE(probe.ControllerSelect("EHAM_OBS").IsController());
   EXPECT_FALSE(probe.ControllerSelectByPositionId("APP").IsValid());
@@ -217,10 +220,10 @@ TEST(HostWorld, PositionsMeasureOnTheSphereAndReadSectorNotation) {
 
 TEST(HostWorld, TrackingOperationsFollowTheFlightPlanState) {
   Simulator sim;
-  sim.AddController("EHAM_APP", "APP", FACILITY_APPROACH, 119.05);
+  sim.AddController("EHAM_APP", "APP", hostsim::kFacilityApproach, 119.05);
   sim.AddFlightPlan("FREE1");
   auto& offered = sim.AddFlightPlan("OFFER2");
-  offered.state = FLIGHT_PLAN_STATE_TRANSFER_TO_ME;
+  offered.state = FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED;
   offered.trackingCallsign = "EHAM_APP";
   Probe probe;
   sim.Start();
@@ -232,12 +235,12 @@ TEST(HostWorld, TrackingOperationsFollowTheFlightPlanState) {
   EXPECT_EQ(free.GetState(), FLIGHT_PLAN_STATE_ASSUMED);
   EXPECT_FALSE(free.InitiateHandoff("NOBODY"));
   EXPECT_TRUE(free.InitiateHandoff("EHAM_APP"));
-  EXPECT_EQ(free.GetState(), FLIGHT_PLAN_STATE_TRANSFER_FROM_ME);
+  EXPECT_EQ(free.GetState(), FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED);
   EXPECT_STREQ(free.GetHandoffTargetControllerId(), "APP");
 
   CFlightPlan offer = probe.FlightPlanSelect("OFFER2");
   EXPECT_FALSE(offer.StartTracking());
-  EXPECT_TRUE(offer.AcceptHandoff());
+  offer.AcceptHandoff();
   EXPECT_STREQ(offer.GetTrackingControllerId(), sim.world().myself.positionId.c_str());
   EXPECT_TRUE(offer.EndTracking());
   EXPECT_STREQ(offer.GetTrackingControllerCallsign(), "");

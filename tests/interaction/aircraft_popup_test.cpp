@@ -5,6 +5,7 @@
 
 #include "click_test_support.h"
 #include "settings/settings_state.h"
+#include "shared/host_values.h"
 #include "stands/stands_state.h"
 
 namespace {
@@ -16,7 +17,7 @@ class AircraftPopupTest : public ClickTest {
   // KLM1 departs from EHAM, tracked by us (EHAM_TWR) and coordinated to
   // EHAM_APP, which is online.
   hostsim::FlightPlanRecord& AddDeparture() {
-    Sim().AddController("EHAM_APP", "APP", EuroScopePlugIn::FACILITY_APPROACH, 119.05);
+    Sim().AddController("EHAM_APP", "APP", FACILITY_APPROACH, 119.05);
     hostsim::FlightPlanRecord& plan = AddFlight("KLM1");
     plan.origin = "EHAM";
     plan.destination = "EGLL";
@@ -105,7 +106,7 @@ TEST_F(AircraftPopupTest, ScratchPadStateOfAFlightFarFromItsRouteEndsIsDropped) 
 TEST_F(AircraftPopupTest, FlightOfAnotherControllerCanOnlyBeAssumedWhenOffered) {
   hostsim::FlightPlanRecord& plan = AddDeparture();
   plan.trackingCallsign = "EHAM_APP";
-  plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME;
+  plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED;
   SelectAndRun(112);
   std::vector<std::string> entries = Entries();
   ASSERT_EQ(entries.size(), 12u);
@@ -165,7 +166,7 @@ TEST_F(AircraftPopupTest, PopupEntriesActOnTheSelectedFlight) {
   SelectAndRun(120, "  Assume   ");
   EXPECT_EQ(Count("startTracking"), 1u);
   plan.trackingCallsign = "EHAM_APP";
-  plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME;
+  plan.state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED;
   SelectAndRun(120, "  Assume   ");
   EXPECT_EQ(Count("acceptHandoff"), 1u);
   EXPECT_EQ(Count("requestRefresh"), 0u);
@@ -230,7 +231,7 @@ TEST_F(AircraftPopupTest, CorrelatingATargetWithATypedCallsign) {
   EXPECT_EQ(Title(), "4321");
   EXPECT_EQ(Entries(), std::vector<std::string>{"Correlate|114|2"});
 
-  target.reports.back().radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY;
+  target.reports.back().radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY;
   Function(113, "-");
   EXPECT_EQ(Title(), "----");
 

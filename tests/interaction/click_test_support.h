@@ -22,7 +22,7 @@
 
 namespace click_test {
 
-class ClickScreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
+class ClickScreen final : public EuroScopePlugIn::CRadarScreen, public DisplayData {
  public:
   // Registered at every refresh, each at the same area.
   std::vector<std::pair<int, std::string>> Objects;

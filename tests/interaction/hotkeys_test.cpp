@@ -8,6 +8,7 @@
 
 #include "click_test_support.h"
 #include "maps/map_store.h"
+#include "shared/host_values.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(HotkeyTest, TheMapSelectionKeyOpensTheWindowAtTheCursorAndClosesIt) {
 }
 
 TEST_F(HotkeyTest, ATransferKeyHandsTheHoveredAircraftToTheFirstOnlinePosition) {
-  Sim().AddController("EHAM_TWR", "TWR", EuroScopePlugIn::FACILITY_TOWER, 118.1);
+  Sim().AddController("EHAM_TWR", "TWR", FACILITY_TOWER, 118.1);
   AddFlight("ABC").state = EuroScopePlugIn::FLIGHT_PLAN_STATE_ASSUMED;
   AddFlight("DEF");
   Screen().View.Shortcut_Xfr_Target[1] = "APP,TWR";

@@ -66,7 +66,7 @@ TEST_F(LabelFieldsTest, ClimbSigns) {
 TEST_F(LabelFieldsTest, ProModeHidesLevelsOfTargetsWithoutAltitude) {
   AddTraffic("ABC123");
   gShared.Equip_ProMode = true;
-  Report("ABC123").radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY;
+  Report("ABC123").radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY;
   EXPECT_EQ(Shown("ABC123", {AFL, 0, 0}), "AFL");
   EXPECT_EQ(Shown("ABC123", {AFL, 0, 0, 4}), " AFL");
   EXPECT_EQ(Shown("ABC123", {AFL_VS, 0, 0}), "AFL ");
@@ -315,13 +315,13 @@ TEST_F(LabelFieldsTest, ScratchPadCommunicationAndSectorFields) {
     bool blinks;
   };
   const Case cases[] = {
-      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME, 20, false, ">B", true},
-      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME, 10, false, ">B", false},
-      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME, 30, false, "T>", true},
+      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED, 20, false, ">B", true},
+      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED, 10, false, ">B", false},
+      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED, 30, false, "T>", true},
       {EuroScopePlugIn::FLIGHT_PLAN_STATE_ASSUMED, 1, false, "", false},
       {EuroScopePlugIn::FLIGHT_PLAN_STATE_ASSUMED, 1, true, "T", false},
       {EuroScopePlugIn::FLIGHT_PLAN_STATE_ASSUMED, 2, false, "T", false},
-      {EuroScopePlugIn::FLIGHT_PLAN_STATE_NOT_CONCERNED, 2, false, "", false},
+      {EuroScopePlugIn::FLIGHT_PLAN_STATE_NON_CONCERNED, 2, false, "", false},
   };
   Screen().LabelFields[LabelFieldsIndex(SI)][1] = true;
   for (const Case& c : cases) {

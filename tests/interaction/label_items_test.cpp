@@ -177,10 +177,10 @@ TEST_F(LabelItemsTest, CallsignTakesTheAssumedAndOtherColours) {
     COLORREF colour;
   };
   const Case cases[] = {
-      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME, TrafficCategory::Arrival, Screen().Color_Arrival},
-      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME, TrafficCategory::Departure, Screen().Color_Departure},
-      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME, TrafficCategory::Other, Screen().Color_Unknown},
-      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME, TrafficCategory::Arrival, Screen().Color_Unknown},
+      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED, TrafficCategory::Arrival, Screen().Color_Arrival},
+      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED, TrafficCategory::Departure, Screen().Color_Departure},
+      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED, TrafficCategory::Other, Screen().Color_Unknown},
+      {EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED, TrafficCategory::Arrival, Screen().Color_Unknown},
       {EuroScopePlugIn::FLIGHT_PLAN_STATE_ASSUMED, TrafficCategory::Arrival, RGB(1, 2, 3)},
   };
   for (const Case& c : cases) {
@@ -196,7 +196,7 @@ TEST_F(LabelItemsTest, CallsignTakesTheAssumedAndOtherColours) {
 TEST_F(LabelItemsTest, FieldsPaintTheirFillAndBlinkInPlace) {
   AddTraffic("ABC123");
   gShared.AlertMap_RIM["ABC123"] = "ABC123";
-  Plan("ABC123").state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME;
+  Plan("ABC123").state = EuroScopePlugIn::FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED;
   Plan("ABC123").trackingCallsign = "EHAM_APP";
   Plan("ABC123").trackingId = "AP";
   Screen().LabelFields[LabelFieldsIndex(SI)][1] = true;

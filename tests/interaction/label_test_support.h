@@ -22,7 +22,7 @@
 
 namespace label_test {
 
-class LabelScreen : public EuroScopePlugIn::CRadarScreen, public DisplayData {
+class LabelScreen final : public EuroScopePlugIn::CRadarScreen, public DisplayData {
  public:
   // As the plug-in's displays do, the object goes when the host closes it.
   void OnAsrContentToBeClosed() override { delete this; }

@@ -65,7 +65,10 @@ TEST(ToolWindowClicksTest, ApproachPathAndWindRoseFrames) {
   d.WindRoseWindows = {WindRoseWindow("09", 90.0), WindRoseWindow("27", 270.0)};
   d.WindRoseWindows[1].Open = d.WindRoseWindows[1].AutoArrival = true;
   d.ZOrder = {99001, 17, 99501};
-  EuroScopePlugIn::CRadarScreen screen;
+  // A display outside any host, whose requests go nowhere.
+  struct : EuroScopePlugIn::CRadarScreen {
+    void OnAsrContentToBeClosed() override {}
+  } screen;
 
   HandleApproachPathWindowClick(screen, d, Click(99001, "title"));
   EXPECT_THAT(d.ZOrder, ElementsAre(17, 99501, 99001));

@@ -14,7 +14,7 @@ namespace {
 
 using EuroScopePlugIn::CFlightPlan;
 using EuroScopePlugIn::CFlightPlanData;
-using EuroScopePlugIn::HostAccess;
+using EuroScopePlugIn::CPlugInHost;
 
 class FlightPlanLookups : public ::testing::Test {
  protected:
@@ -28,7 +28,7 @@ class FlightPlanLookups : public ::testing::Test {
     p.remarks = std::move(remarks);
     return p;
   }
-  static CFlightPlan Handle(hostsim::FlightPlanRecord& p) { return HostAccess::ForPlan<CFlightPlan>(&p); }
+  static CFlightPlan Handle(hostsim::FlightPlanRecord& p) { return CPlugInHost::ForPlan<CFlightPlan>(&p); }
 
  private:
   std::deque<hostsim::FlightPlanRecord> plans_;
@@ -127,7 +127,7 @@ TEST_F(FlightPlanLookups, WakeCategory) {
     hostsim::FlightPlanRecord& p = Plan("", 'L');
     p.aircraftType = c.type;
     p.wtc = c.hostWtc;
-    const CFlightPlanData data = HostAccess::ForPlan<CFlightPlanData>(&p);
+    const CFlightPlanData data = CPlugInHost::ForPlan<CFlightPlanData>(&p);
     EXPECT_EQ(GetWakeCategory(data, c.scheme), c.expected) << c.type << " " << c.scheme;
   }
   // Lookups add nothing to the table.

@@ -16,12 +16,12 @@ namespace {
 
 using EuroScopePlugIn::CPosition;
 using EuroScopePlugIn::CRadarTarget;
-using EuroScopePlugIn::HostAccess;
+using EuroScopePlugIn::CPlugInHost;
 
 constexpr double kPi = std::numbers::pi;
 // The law of cosines loses digits over short distances.
 constexpr double kSpeedTolerance = 1e-4;
-constexpr int kFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY | EuroScopePlugIn::RADAR_FLAG_SECONDARY_C;
+constexpr int kFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY | EuroScopePlugIn::RADAR_POSITION_SECONDARY_C;
 
 // One report of a target's history: age in seconds and what it carries.
 struct Report {
@@ -60,7 +60,7 @@ class Kinematics : public ::testing::Test {
       report.heading = r->heading;
     }
     t.received = t.reports.size();
-    return HostAccess::ForTarget(&t);
+    return CPlugInHost::ForTarget(&t);
   }
 
   // A target flying north along a meridian whose consecutive reports, `dt`
@@ -186,7 +186,7 @@ TEST_F(Kinematics, VerticalSpeed) {
       // The previous report is 20 s old.
       {{{0, 50, 8, kFlags, 0, 1000}, {20, 50, 8, kFlags, 0, 0}}, 0},
       // A previous report without an altitude (primary only) ends the mean.
-      {{{0, 50, 8, kFlags, 0, 1000}, {4, 50, 8, EuroScopePlugIn::RADAR_FLAG_PRIMARY, 0, 0}}, 0},
+      {{{0, 50, 8, kFlags, 0, 1000}, {4, 50, 8, EuroScopePlugIn::RADAR_POSITION_PRIMARY, 0, 0}}, 0},
       // Same second: no number, reported as 0.
       {{{0, 50, 8, kFlags, 0, 1000}, {0, 50, 8, kFlags, 0, 900}}, 0},
       {{{0, 50, 8, kFlags, 0, 1000}}, 0},

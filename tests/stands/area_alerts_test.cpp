@@ -79,7 +79,7 @@ class AreaAlertsTest : public StandRoadTest {
     r.groundSpeed = knots;
   }
   void Update(const std::string& cs, const DisplayData* display) {
-    ProcessRadarTargetPosition(plugin(), EuroScopePlugIn::HostAccess::ForTarget(sim().world().FindTarget(cs)),
+    ProcessRadarTargetPosition(plugin(), EuroScopePlugIn::CPlugInHost::ForTarget(sim().world().FindTarget(cs)),
                                display);
   }
   void Update(const std::string& cs) { Update(cs, &display_); }

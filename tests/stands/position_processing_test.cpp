@@ -31,7 +31,7 @@ class PositionProcessingTest : public StandRoadTest {
     return plan;
   }
   void Update(const std::string& callsign, const DisplayData* display = nullptr) {
-    ProcessRadarTargetPosition(plugin(), EuroScopePlugIn::HostAccess::ForTarget(sim().world().FindTarget(callsign)),
+    ProcessRadarTargetPosition(plugin(), EuroScopePlugIn::CPlugInHost::ForTarget(sim().world().FindTarget(callsign)),
                                display);
   }
 };
@@ -172,10 +172,10 @@ TEST_F(PositionProcessingTest, ProModeNamesUnidentifiedTargetsBySquawk) {
   display.System_ECM = 1;
   hostsim::RadarReport& report = AddTarget("TGT1", 52.35, 4.76);
   report.squawk = "7700";
-  report.radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY | EuroScopePlugIn::RADAR_FLAG_SECONDARY_C;
+  report.radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY | EuroScopePlugIn::RADAR_POSITION_SECONDARY_C;
   Update("TGT1", &display);
   EXPECT_EQ(gStands.EmergencySquawks["TGT1"].first, "7700");
-  report.radarFlags = EuroScopePlugIn::RADAR_FLAG_PRIMARY;
+  report.radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY;
   Update("TGT1", &display);
   EXPECT_FALSE(gStands.EmergencySquawks.contains("TGT1"));
 }

@@ -78,7 +78,7 @@ TEST(StandContainsTest, TargetIsTestedByItsNewestReport) {
       r.heading = heading;
     }
     t.received = t.reports.size();
-    return EuroScopePlugIn::HostAccess::ForTarget(&t);
+    return EuroScopePlugIn::CPlugInHost::ForTarget(&t);
   };
   const Stand stand = Circle(10, 20);
   const CPosition on = At(51.4701, -0.45);

@@ -89,7 +89,7 @@ class StandRoadTest : public ::testing::Test {
   }
 
   CFlightPlan Plan(const std::string& callsign) {
-    return EuroScopePlugIn::HostAccess::ForPlan<CFlightPlan>(sim_->world().FindPlan(callsign));
+    return EuroScopePlugIn::CPlugInHost::ForPlan<CFlightPlan>(sim_->world().FindPlan(callsign));
   }
 
   // Texts of the transcript's events of one kind, from the event `from` on.

@@ -29,7 +29,7 @@ using EuroScopePlugIn::CRadarScreen;
 
 inline constexpr const char* kDisplayType = "Drawing test display";
 
-class TestScreen : public CRadarScreen, public DisplayData {
+class TestScreen final : public CRadarScreen, public DisplayData {
  public:
   void OnAsrContentToBeClosed() override { delete this; }
 };

@@ -51,7 +51,7 @@ LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcA(gPreviousProc, window, message, wParam, lParam);
 }
 
-class TestScreen : public CRadarScreen {
+class TestScreen final : public CRadarScreen {
  public:
   void OnRefresh(HDC dc, int phase) override {
     if (phase == REFRESH_PHASE_BACK_BITMAP) {
@@ -187,9 +187,9 @@ class TestPlugin : public CPlugIn {
 
 }  // namespace
 
-extern "C" void EuroScopePlugInInit(CPlugIn** instance) { *instance = new TestPlugin; }
+void EuroScopePlugInInit(CPlugIn** instance) { *instance = new TestPlugin; }
 
-extern "C" void EuroScopePlugInExit() {
+void EuroScopePlugInExit() {
   if (gPreviousProc)
     SetWindowLongPtrA(gWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gPreviousProc));
   gPreviousProc = nullptr;

@@ -10,6 +10,7 @@
 
 #include "../click_test_support.h"
 #include "interaction/display_function_ids.h"
+#include "shared/host_values.h"
 #include "support/stand_records.h"
 
 namespace click_test {
@@ -92,7 +93,7 @@ TEST_F(ListWindowClicksTest, HeadersSortTheirListAtTheNextTick) {
 TEST_F(ListWindowClicksTest, RowObjectsWorkTheirFlight) {
   AddFlight("KLM1");
   Plan("KLM1").origin = "EHAM";
-  Plan("KLM1").phase = EuroScopePlugIn::FLIGHT_PLAN_PHASE_DEPARTURE;
+  Plan("KLM1").phase = FP_STATE_NOT_STARTED;
   gStands.StandAssignments["KLM1"] = {"EHAM", "D4", true};
   apronis_test::AddStand("EHAM", "D4");
   struct Case {
