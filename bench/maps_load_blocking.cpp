@@ -35,7 +35,7 @@ std::string AirportMapsText() {
   for (int map = 0; points < kMapPoints; ++map) {
     const double lat = 51.45 + (map % 30) * 0.001;
     const double lon = -0.50 + (map / 30) * 0.002;
-    text += "MAP:Area " + std::to_string(map) + "\nFOLDER:Airport\nLAYER:" + std::to_string(map % 3) + "\n";
+    text += "MAP:Area " + std::to_string(map) + "\nFOLDER:Airport\nLAYER:" + std::to_string(1 + map % 3) + "\n";
     text += "COLOR:Apron:Apron\nCOORDTYPE:OTHER:REGION\n";
     for (int k = 0; k < 24; ++k) text += "COORD:" + Degrees(lat + k * 0.00002) + ":" + Degrees(lon + (k % 5) * 0.00003) + "\n";
     text += "COLOR:Line\nSTYLE:SOLID:1\n";
@@ -88,7 +88,10 @@ void BM_ReloadBlocksHostThread(benchmark::State& state) {
     const Clock::time_point take = Clock::now();
     const auto messages = TakeMapsFileLoad();
     const Clock::duration taking = Clock::now() - take;
-    if (!messages || !messages->empty()) state.SkipWithError("unexpected load");
+    if (!messages || !messages->empty()) {
+      state.SkipWithError(messages && !messages->empty() ? messages->front().c_str() : "no load taken");
+      break;
+    }
     const double blocked = Seconds(starting + taking);
     if (blocked > worst) worst = blocked;
     state.SetIterationTime(blocked);
