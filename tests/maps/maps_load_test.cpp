@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "maps/map_store.h"
+#include "platform/worker.h"
 #include "shared/state.h"
 
 namespace {
@@ -71,6 +77,43 @@ TEST_F(MapsLoadTest, InstallLeavesTheEarlierMapsInTheLoad) {
   EXPECT_EQ(store.maps[0].name, "Second");
   EXPECT_TRUE(store.problem.empty());
   EXPECT_FALSE(store.fileProblem.empty());
+}
+
+// The worker's hand-over as the timer sees it, while another thread draws
+// from the store under its read lock (the thread checker's case).
+TEST_F(MapsLoadTest, AWorkerLoadIsTakenWhileAReaderHoldsTheStore) {
+  MapStore& store = gMaps.mapStore;
+  WriteMaps("MAP:First\nFOLDER:F\nLINE:51:1:52:2\n");
+  store.Load(true);
+  WriteMaps("MAP:Second\nFOLDER:F\nLINE:51:1:52:2\nLINE:52:2:53:3\n");
+  std::atomic<bool> done{false};
+  std::thread reader([&] {
+    while (!done.load(std::memory_order_acquire)) {
+      const auto lock = store.LockForReading();
+      std::size_t commands = 0;
+      for (const MapRecord& map : store.maps) commands += map.commands.size();
+      EXPECT_TRUE(commands == 1 || commands == 2);
+    }
+  });
+  ASSERT_TRUE(StartMapsFileLoad());
+  EXPECT_FALSE(StartMapsFileLoad());  // one at a time
+  std::optional<std::vector<std::string>> messages;
+  for (int i = 0; i < 10000 && !messages; ++i) {
+    messages = TakeMapsFileLoad();
+    if (!messages) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  done.store(true, std::memory_order_release);
+  reader.join();
+  ASSERT_TRUE(messages.has_value());
+  EXPECT_TRUE(messages->empty());
+  ASSERT_EQ(store.maps.size(), 1u);
+  EXPECT_EQ(store.maps[0].name, "Second");
+  // The worker that frees the earlier maps ends by itself.
+  for (int i = 0; i < 10000 && platform::RunningModuleWorkers(reinterpret_cast<const void*>(&StartMapsFileLoad)) > 0;
+       ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(platform::RunningModuleWorkers(reinterpret_cast<const void*>(&StartMapsFileLoad)), 0u);
 }
 
 }  // namespace
