@@ -66,7 +66,7 @@ const SectorType* FindSectorType(std::string_view text) {
 
 class ProgramBuilder {
  public:
-  ProgramBuilder(const MapRecord& map, MapDrawProgram& program) : map_(map), program_(program) {}
+  explicit ProgramBuilder(MapDrawProgram& program) : program_(program) {}
 
   void Add(MapCommandList::Position position, const MapCommandView& c) {
     if (c.empty()) return;
@@ -298,7 +298,6 @@ class ProgramBuilder {
     return true;
   }
 
-  const MapRecord& map_;
   MapDrawProgram& program_;
   MapCommandView command_;
   // A step with room for the operands of every kind, while it is read.
@@ -360,7 +359,7 @@ MapDrawProgram CompileMapDrawProgram(const MapRecord& map) {
   program.contentSerial = map.contentSerial;
   program.activeKey = map.folder + "\\" + map.name;
   program.steps.reserve(map.commands.size());
-  ProgramBuilder builder(map, program);
+  ProgramBuilder builder(program);
   for (auto it = map.commands.begin(); it != map.commands.end(); ++it) builder.Add(map.commands.PositionOf(it), *it);
   return program;
 }
