@@ -229,3 +229,11 @@ void RenderInsetPictureAnew(EuroScopePlugIn::CRadarScreen& screen, DisplayData& 
     RenderTowerWindow(screen, display, windows[index]);
   }
 }
+
+void RedrawMapPictures(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display) {
+  for (std::size_t i = 0; i < display.ApproachWindows.size(); ++i)
+    RenderInsetPictureAnew(screen, display, ApproachInsetWindowIdBase + static_cast<int>(i));
+  for (std::size_t i = 0; i < display.TowerWindows.size(); ++i)
+    RenderInsetPictureAnew(screen, display, TowerInsetWindowIdBase + static_cast<int>(i));
+  screen.RefreshMapContent();
+}
