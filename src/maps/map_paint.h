@@ -52,11 +52,11 @@ class MapNameMemo {
   }
 
   template <typename Table>
-  const T* FindName(const Table& table, const std::string& name) {
-    if (const auto it = seen_.find(std::string_view(name)); it != seen_.end()) return it->second;
-    const auto it = table.find(name);
+  const T* FindName(const Table& table, std::string_view name) {
+    if (const auto it = seen_.find(name); it != seen_.end()) return it->second;
+    const auto it = table.find(std::string(name));
     const T* value = it != table.end() ? &it->second : nullptr;
-    if (seen_.size() < kKept) seen_.emplace(std::string_view(name), value);
+    if (seen_.size() < kKept) seen_.emplace(name, value);
     return value;
   }
 

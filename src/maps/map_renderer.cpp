@@ -178,14 +178,14 @@ class MapPainter {
   // ---- Gates ----
 
   void AsrData(const MapDrawStep& step) {
-    const MapCommand& items = map_.commands[step.command];
-    if (items.size() >= 2 && items[1] == "*") {
+    const MapCommandView items = map_.commands.At(step.command);
+    if (items.size() >= 2 && items.Text(1) == "*") {
       state_.asrGate = false;
       return;
     }
     const auto anyIn = [&](const std::string& list) {
       for (std::size_t i = 1; i < items.size(); ++i) {
-        if (ListHolds(list, items[i])) return true;
+        if (ListHolds(list, items.Text(i))) return true;
       }
       return false;
     };
@@ -413,7 +413,7 @@ class MapPainter {
   }
 
   void PlaceText(const MapDrawStep& head, const MapPlacedOperands& step, POINT p) {
-    const std::string& text = program_.Text(map_, head, step.label);
+    const std::string_view text = program_.Text(map_, head, step.label);
     if (!step.hasOffsets) {
       MapTextOut(call_, state_, p.x, p.y, text);
       return;
@@ -536,8 +536,8 @@ class MapPainter {
   }
 
   void Arrows(const MapDrawStep& head, const MapShapeOperands& step) {
-    const std::string& airport = program_.Text(map_, head, step.runwayAirport);
-    const std::string& runway = program_.Text(map_, head, step.runwayDesignator);
+    const std::string airport(program_.Text(map_, head, step.runwayAirport));
+    const std::string runway(program_.Text(map_, head, step.runwayDesignator));
     const auto activeIn = [&](const RunwaySetsByAirport& sets) {
       const auto it = sets.find(airport);
       return it != sets.end() && it->second.count(runway) > 0;

@@ -261,8 +261,8 @@ class SectorPainter {
   MapPaintCall& call_;
   MapPaintState& state_;
   const MapOtherOperands& step_;
-  const std::string& name_;
-  const std::string& text_;
+  std::string_view name_;
+  std::string_view text_;
 };
 
 }  // namespace

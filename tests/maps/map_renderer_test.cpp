@@ -200,7 +200,7 @@ TEST_F(RendererTest, FontSizeChanges) {
       {"11", {"FONTSIZE", "?", "5"}, -11},  {"30", {"FONTSIZE", "0"}, -11},  // the display's map font size
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change[1]);
+    SCOPED_TRACE(c.change[1].Text());
     gMaps.mapStore.maps.clear();
     AddMap("M", {{"FONTSIZE", "=", c.before}, c.change, {"TEXT", Deg(0), Deg(0), "T"}});
     const auto texts = OfKind(Draw(), DrawOp::Text);
@@ -488,8 +488,8 @@ TEST_F(RendererTest, ARedrawAfterTheCommandsWereReplacedDrawsTheNewOnes) {
   // As the geometry resolution puts new lists in place.
   MapRecord& map = AddMap("M", {LineCommand()});
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 220);
-  std::vector<MapCommand> resolved = {LineCommand(0, 0.005, 0, 0)};
-  map.commands.swap(resolved);
+  MapCommandList resolved = {LineCommand(0, 0.005, 0, 0)};
+  std::swap(map.commands, resolved);
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 250);
 }
 
@@ -497,7 +497,8 @@ TEST_F(RendererTest, NewContentsAtTheOldListsPlaceAreDrawnOnceMarked) {
   // A freed list's memory can come back for the next one of the same size.
   MapRecord& map = AddMap("M", {LineCommand()});
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 220);
-  map.commands[0] = LineCommand(0, 0.005, 0, 0);
+  map.commands.clear();  // the same memory, the same size
+  map.commands.Add(LineCommand(0, 0.005, 0, 0));
   MarkMapContentChanged(map);
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 250);
 }
@@ -514,8 +515,8 @@ TEST_F(RendererTest, StandColoursFollowTheStandStates) {
   ASSERT_EQ(gMaps.mapStore.problem, "");
   ASSERT_EQ(gMaps.mapStore.maps.size(), 1u);
   MapRecord& map = gMaps.mapStore.maps[0];
-  map.commands.push_back({"COLOR", "occupied"});
-  map.commands.push_back(
+  map.commands.Add({"COLOR", "occupied"});
+  map.commands.Add(
       AddShape(map, {"COORDTYPE", "OTHER", "REGION/auto/auto"}, {At(0, 0), At(0, 0.001), At(0.001, 0.001)}));
   MapActivationInputs inputs;
   inputs.airport = "ABCD";
