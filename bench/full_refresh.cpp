@@ -47,6 +47,23 @@
 // primitive the plug-in's data (program steps, kept pixels, label texts)
 // comes back from memory, which no change of the code around the calls
 // removed.
+//
+// Later the map walk stopped selecting what is selected already: a colour or
+// style step that gives back the same pen, the fill brush of a symbol (kept
+// selected over a run of symbols like its pen), and the GDI+ pen and brush
+// colours, now set only when something draws with GDI+. By callgrind the
+// refresh's own work went from 26.5 to 25.3 million instructions a frame
+// with 300 targets (9.6% to 9.2% of the frame), and is 15.4% with 3,000. A
+// symbol program's redundant first move (a program that starts with a move)
+// saved 0.06 million and was left out. The time split could not be measured
+// again to a useful precision (a load of 18 on 8 cores made one core's frame
+// five times slower). What bounds the share: with 3,000 targets the labels
+// (fields, texts, their measurements) are two thirds of the own work; with
+// 300 the map walk's own instructions (the steps, kept pixels and the
+// per-map checks, about 3 million) are 1% of the frame but about 4% of its
+// time in perf, spent waiting on the steps and pixels the rasteriser evicted
+// between primitives; the drawing layer's per-call bookkeeping (context
+// check, state record, selections: about 6 million) is the other large part.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

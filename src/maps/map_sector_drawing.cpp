@@ -241,8 +241,8 @@ class SectorPainter {
           continue;
         }
         const std::vector<GpPoint>& plus = call_.PlusPoints();
-        GdipFillPolygonI(call_.graphics, state_.plusBrush, plus.data(), count, Gdiplus::FillModeAlternate);
-        GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), count);
+        GdipFillPolygonI(call_.graphics, state_.PlusBrush(), plus.data(), count, Gdiplus::FillModeAlternate);
+        GdipDrawPolygonI(call_.graphics, state_.PlusPen(), plus.data(), count);
       }
     }
   }

@@ -115,11 +115,18 @@ TEST_F(RendererTest, MapsHiddenByAirportDrawFlagOrStateAreNotDrawn) {
 
 TEST_F(RendererTest, TranslucentColoursDrawThroughGdiPlus) {
   gMaps.mapStore.colors["glass"] = RGB(10, 20, 30);
-  AddMap("M", {{"COLOR", "glass/128"}, LineCommand(), {"COLOR", "glass/999"}, LineCommand()});
+  AddMap("M", {{"COLOR", "glass/128"},
+               LineCommand(),
+               {"COLOR", "glass/999"},
+               LineCommand(),
+               {"COLOR", "blue/255"},
+               {"COLOR", "red/64"},
+               LineCommand()});
   Draw();
   EXPECT_EQ(Drawn(), (std::vector<std::string>{
                          "PlusDrawLines (220,140) (240,120) #800A141E",
                          "Line (220,140) (240,120) pen #0A141E w1 style0",  // opacity out of range: opaque
+                         "PlusDrawLines (220,140) (240,120) #40FF0000",
                      }));
 }
 
@@ -270,6 +277,25 @@ TEST_F(RendererTest, SymbolsUseTheMapColoursAndSkipAnchorsOutsideTheClip) {
                          "Pixel (224,140) #FF0000",
                          "Text (200,143) \"LBL\" colour #FF0000 font \"EuroScope\" -11 align 6",
                      }));
+}
+
+TEST_F(RendererTest, FilledSymbolsInARunTakeTheFillOfTheirColour) {
+  gMaps.mapStore.symbols["DOT"] = {{6, 0, 0, 1, 1}};
+  gMaps.mapStore.symbols["BOX"] = {{7, -2, -2, 0, -2, 0, 0, -2, 0}};
+  AddMap("M", {{"COLOR", "red", "green"},
+               {"SYMBOL", "DOT", Deg(0.001), Deg(0.002)},
+               {"SYMBOL", "BOX", Deg(0.001), Deg(0.002)},
+               {"COLOR", "blue", "red"},
+               {"SYMBOL", "DOT", Deg(0.001), Deg(0.002)},
+               {"TEXT", Deg(0.001), Deg(0.002), "T"},
+               {"SYMBOL", "DOT", Deg(0.001), Deg(0.002)}});
+  // Brush and pen colours of each fill.
+  std::vector<std::pair<COLORREF, COLORREF>> fills;
+  for (const DrawRecord& r : Draw()) {
+    if (r.op == DrawOp::Ellipse || r.op == DrawOp::Polygon) fills.emplace_back(r.brush.colour, r.pen.Colour());
+  }
+  const COLORREF red = RGB(255, 0, 0), green = RGB(0, 128, 0), blue = RGB(0, 0, 255);
+  EXPECT_EQ(fills, (std::vector<std::pair<COLORREF, COLORREF>>{{green, red}, {green, red}, {red, blue}, {red, blue}}));
 }
 
 // ---- Gates ----
