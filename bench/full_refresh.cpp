@@ -15,13 +15,59 @@
 // BM_FullRefreshRecording     the frame without pixels (recording backend)
 // BM_ReplayFrameCairo         rasterising the frame's records
 // BM_FullRefreshOutsideShare  both interleaved, with total, rasterising and
-//                             outside = (total - rasterising) / total
+//                             outside = (total - rasterising) / total, for
+//                             300 and 3,000 targets
 // BM_FullRefreshOutsideShareInsetWindows
 //                             the same with two APP windows and a TSW window
 //                             open over the picture
+//
+// The split by profile (plug-in and drawing layer against cairo and pixman),
+// on the release build, pinned to one core:
+//   perf record -e cpu-clock -F 2000 --call-graph dwarf,16384 -o perf.data
+//     taskset -c 3 build/release/bench/bench_full_refresh
+//     --benchmark_filter=BM_FullRefreshCairo --benchmark_min_time=2
+//   (one command)
+//   perf report -i perf.data --no-children --sort dso --stdio   # by library
+//   perf script -i perf.data -F ip,sym,dso | bench/perf_split.py
+// perf_split.py counts the samples inside timed frames whose call chain does
+// not pass through the drawing layer's painting, and lists by function where
+// they are. The same split in instructions, steadier on a busy machine:
+//   valgrind --tool=callgrind --toggle-collect='*TimedFrame*'
+//     build/release/bench/bench_full_refresh --benchmark_filter=BM_FullRefreshCairo
+//     --benchmark_min_time=0.01   (one command)
+//   callgrind_annotate --inclusive=yes callgrind.out.* | grep -E 'TimedFrame|PaintRecord\('
+// (TimedFrame minus PaintRecord is the refresh's own work).
+//
+// Measured so (December 2026, release build, a loaded 8-core machine): the
+// refresh's own work is 9.6% of a frame's instructions with 300 targets,
+// 15.6% with 3,000 and 16.5% with the three inset windows; in time the
+// 300-target frame spends 15-18% outside rasterising (perf: 16.7%, 11.4%
+// in the map walk and its drawing calls, 5% in the targets and labels). The
+// rest per instruction is slower than the rasteriser's: after each painted
+// primitive the plug-in's data (program steps, kept pixels, label texts)
+// comes back from memory, which no change of the code around the calls
+// removed.
+//
+// Later the map walk stopped selecting what is selected already: a colour or
+// style step that gives back the same pen, the fill brush of a symbol (kept
+// selected over a run of symbols like its pen), and the GDI+ pen and brush
+// colours, now set only when something draws with GDI+. By callgrind the
+// refresh's own work went from 26.5 to 25.3 million instructions a frame
+// with 300 targets (9.6% to 9.2% of the frame), and is 15.4% with 3,000. A
+// symbol program's redundant first move (a program that starts with a move)
+// saved 0.06 million and was left out. The time split could not be measured
+// again to a useful precision (a load of 18 on 8 cores made one core's frame
+// five times slower). What bounds the share: with 3,000 targets the labels
+// (fields, texts, their measurements) are two thirds of the own work; with
+// 300 the map walk's own instructions (the steps, kept pixels and the
+// per-map checks, about 3 million) are 1% of the frame but about 4% of its
+// time in perf, spent waiting on the steps and pixels the rasteriser evicted
+// between primitives; the drawing layer's per-call bookkeeping (context
+// check, state record, selections: about 6 million) is the other large part.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -30,6 +76,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_maps.h"
 #include "core/plugin.h"
 #include "display/screen.h"
 #include "host/sim/simulator.h"
@@ -44,7 +91,6 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 800;
-constexpr int kMapPoints = 50000;
 constexpr int kTargets = 300;
 constexpr double kCentreLat = 52.303;
 constexpr double kCentreLon = 4.757;
@@ -53,84 +99,11 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-std::string Coordinate(double value) { return std::to_string(value); }
-
-std::string PointLine(double lat, double lon) { return Coordinate(lat) + " " + Coordinate(lon) + "\n"; }
-
-// An airport of about 4.2 by 2.6 NM around the display's centre, in maps of
-// about a hundred points each on three layers.
-std::string BenchMapsText() {
-  std::string text =
-      "//VERSION:bench-1\n"
-      "COLORDEF:Apron:70:70:70\nCOLORDEF:Edge:200:200:200\nCOLORDEF:Grass:28:52:28\n"
-      "COLORDEF:Taxiway:84:84:84\nCOLORDEF:TaxiLine:230:190:0\nCOLORDEF:Light:40:220:90\n"
-      "COLORDEF:Building:120:160:255\nCOLORDEF:Name:210:210:210\n"
-      "LINESTYLEDEF:Centre:SOLID:-:12,8\n"
-      "SYMBOLDEF:Stand\nMOVETO:-4:0\nLINETO:5:0\nMOVETO:0:-4\nLINETO:0:5\n"
-      "SYMBOLDEF:Light\nELLIPSE:0:0:1\n"
-      "DEFAULT_GLOBAL\n";
-  int points = 0;
-  for (int map = 0; points < kMapPoints; ++map) {
-    const double lat0 = 52.281 + (map % 22) * 0.002;
-    const double lon0 = 4.700 + (map / 22 % 22) * 0.0052;
-    text += "MAP:Part " + std::to_string(map) + "\nFOLDER:Bench\nLAYER:" + std::to_string(1 + map % 3) +
-            "\nACTIVE:1\n";
-    // An apron with its edge, or a hatched grass area without one.
-    if (map % 5 == 4) {
-      text += "COLOR:Grass:Grass\nCOORDTYPE:OTHER:REGION_FILLONLY:/:100\n";
-    } else {
-      text += "COLOR:Edge:Apron\nCOORDTYPE:OTHER:REGION\n";
-    }
-    for (int k = 0; k < 8; ++k) {
-      const double angle = k * 0.7853981633974483;
-      text += PointLine(lat0 + 0.0008 + 0.0006 * std::sin(angle), lon0 + 0.0026 + 0.0016 * std::cos(angle));
-    }
-    points += 8;
-    // A wide taxiway of thirty points.
-    text += "COLOR:Taxiway\nSTYLE:SOLID|ROUND|ROUND:5\nCOORDTYPE:OTHER:POLYLINE\n";
-    for (int k = 0; k < 30; ++k) {
-      text += PointLine(lat0 + 0.0016 + 0.00008 * (k % 2), lon0 + k * 0.00017);
-    }
-    points += 30;
-    // Dashed centre lines.
-    text += "COLOR:TaxiLine\nSTYLE:Centre:1\n";
-    for (int i = 0; i < 20; ++i) {
-      const double lat = lat0 + i * 0.00006;
-      text += "LINE:" + Coordinate(lat) + ":" + Coordinate(lon0) + ":" + Coordinate(lat + 0.0003) + ":" +
-              Coordinate(lon0 + 0.0004 + i * 0.00002) + "\n";
-    }
-    points += 40;
-    // A building outline.
-    text += "COLOR:Building\nSTYLE:SOLID:1\nCOORDTYPE:OTHER:POLYGON\n";
-    for (int k = 0; k < 6; ++k) {
-      const double angle = k * 1.0471975511965976;
-      text += PointLine(lat0 + 0.0004 + 0.0002 * std::sin(angle), lon0 + 0.0040 + 0.0003 * std::cos(angle));
-    }
-    points += 6;
-    // Stands, lights and names.
-    text += "COLOR:Edge\n";
-    for (int k = 0; k < 8; ++k) {
-      text += "SYMBOL:Stand:" + Coordinate(lat0 + 0.0002) + ":" + Coordinate(lon0 + 0.0006 * k) + "\n";
-    }
-    text += "COLOR:Light:Light\n";
-    for (int k = 0; k < 8; ++k) {
-      text += "SYMBOL:Light:" + Coordinate(lat0 + 0.0012) + ":" + Coordinate(lon0 + 0.0006 * k + 0.0003) + "\n";
-    }
-    text += "COLOR:Name\n";
-    for (int k = 0; k < 4; ++k) {
-      text += "TEXT:" + Coordinate(lat0 + 0.0001) + ":" + Coordinate(lon0 + 0.0012 * k) + ":" +
-              static_cast<char>('A' + map % 26) + std::to_string(k + 1) + "\n";
-    }
-    points += 20;
-  }
-  return text;
-}
-
 void LoadBenchMaps() {
   const std::string folder =
       (std::filesystem::temp_directory_path() / ("apronis_bench_full_" + std::to_string(getpid()))).string() + "/";
   std::filesystem::create_directories(folder);
-  std::ofstream(folder + "AXpluginMaps.txt", std::ios::binary) << BenchMapsText();
+  std::ofstream(folder + "AXpluginMaps.txt", std::ios::binary) << bench_maps::BenchMapsText();
   const std::string dataFolder = gShared.PluginDirectory;
   gShared.PluginDirectory = folder;
   gMaps.mapStore.Load(true);
@@ -140,12 +113,14 @@ void LoadBenchMaps() {
 
 constexpr const char* kTypes[] = {"B738", "A320", "E190", "B77W", "A333", "DH8D"};
 
-// 300 taxiing aircraft in 20 rows of 15 over the airport, each with five
-// earlier reports: arrivals with a stand, departures with their runway and
-// SID, some with a scratch-pad remark, a wrong code or a voice flag, so that
-// labels have two or three lines.
-void AddTraffic(hostsim::Simulator& sim) {
-  for (int i = 0; i < kTargets; ++i) {
+// Taxiing aircraft in rows over the airport (300 in 20 rows of 15), each
+// with five earlier reports: arrivals with a stand, departures with their
+// runway and SID, some with a scratch-pad remark, a wrong code or a voice
+// flag, so that labels have two or three lines.
+void AddTraffic(hostsim::Simulator& sim, int targets) {
+  const int columns = std::max(15, static_cast<int>(std::lround(std::sqrt(targets * 0.75))));
+  const int rows = (targets + columns - 1) / columns;
+  for (int i = 0; i < targets; ++i) {
     const std::string callsign = (i % 3 == 0 ? "KLM" : i % 3 == 1 ? "BAW" : "EZY") + std::to_string(100 + i);
     hostsim::FlightPlanRecord& plan = sim.AddFlightPlan(callsign);
     plan.aircraftType = kTypes[i % 6];
@@ -165,8 +140,8 @@ void AddTraffic(hostsim::Simulator& sim) {
     if (i % 5 == 0) plan.communicationType = 'R';
     plan.SetScratchPad(i % 7 == 0 ? "CHECK LIGHTS" : "");
     hostsim::RadarTargetRecord& target = sim.AddRadarTarget(callsign);
-    const double lat = 52.283 + (i / 15) * 0.002;
-    const double lon = 4.703 + (i % 15) * 0.0074;
+    const double lat = 52.283 + (i / columns) * (0.040 / rows);
+    const double lon = 4.703 + (i % columns) * (0.111 / columns);
     for (int t = -5; t <= 0; ++t) {
       hostsim::RadarReport& r = sim.AddReport(target, t, lat + t * 0.00005, lon);
       r.groundSpeed = 12;
@@ -202,11 +177,11 @@ void OpenInsetWindows(CAXscreen& screen) {
 }
 
 // The simulator with the plug-in linked in, one ground display of EHAM, the
-// maps read and resolved by a first refresh, and the traffic; with
+// maps read and resolved by a first refresh, and `targets` aircraft; with
 // `insetWindows`, three inset windows open.
 class FrameWorld {
  public:
-  explicit FrameWorld(bool insetWindows = false) {
+  explicit FrameWorld(bool insetWindows = false, int targets = kTargets) {
     WriteProgramSettings();
     sim_ = std::make_unique<hostsim::Simulator>();
     sim_->AddSectorElement(EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT, "EHAM").positions = {
@@ -222,7 +197,7 @@ class FrameWorld {
     display.scale = 300;
     sim_->Attach(&EuroScopePlugInInit, &EuroScopePlugInExit);
     LoadBenchMaps();
-    AddTraffic(*sim_);
+    AddTraffic(*sim_, targets);
     sim_->Start();  // the first background resolves the maps' geometry
     screen_ = static_cast<CAXscreen*>(sim_->world().displays[0].screen);
     if (insetWindows) OpenInsetWindows(*screen_);
@@ -303,8 +278,8 @@ BENCHMARK(BM_ReplayFrameCairo)->Unit(benchmark::kMillisecond);
 
 // The frame and its replay one after the other in every iteration, so that
 // both see the same load of the machine; the iteration time is the frame's.
-void MeasureOutsideShare(benchmark::State& state, bool insetWindows) {
-  FrameWorld world(insetWindows);
+void MeasureOutsideShare(benchmark::State& state, bool insetWindows, int targets = kTargets) {
+  FrameWorld world(insetWindows, targets);
   const std::vector<platform::DrawRecord> records = world.RecordFrame();
   HDC frame = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
   HDC replay = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
@@ -327,8 +302,10 @@ void MeasureOutsideShare(benchmark::State& state, bool insetWindows) {
   state.counters["outside_share"] = total > 0 ? (total - rasterising) / total : 0.0;
   FrameCounters(state, world, records);
 }
-void BM_FullRefreshOutsideShare(benchmark::State& state) { MeasureOutsideShare(state, false); }
-BENCHMARK(BM_FullRefreshOutsideShare)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_FullRefreshOutsideShare(benchmark::State& state) {
+  MeasureOutsideShare(state, false, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_FullRefreshOutsideShare)->ArgName("targets")->Arg(300)->Arg(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FullRefreshOutsideShareInsetWindows(benchmark::State& state) { MeasureOutsideShare(state, true); }
 BENCHMARK(BM_FullRefreshOutsideShareInsetWindows)->UseManualTime()->Unit(benchmark::kMillisecond);

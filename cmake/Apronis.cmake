@@ -3,6 +3,10 @@
 set(APRONIS_ROOT ${CMAKE_SOURCE_DIR})
 
 function(apronis_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W3)
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   # GCC 12 reports overlapping copies inside std::string concatenation that
   # cannot happen (a known false positive of its optimiser); keep the rest.
@@ -52,6 +56,10 @@ function(apronis_library name)
   apronis_system_sources(srcs)
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    if(APRONIS_HOST_SDK_INCLUDE)
+      # The host's own SDK header comes before ours (host/api/CMakeLists.txt).
+      target_include_directories(${name} BEFORE PUBLIC ${APRONIS_HOST_SDK_INCLUDE})
+    endif()
     target_include_directories(${name} PUBLIC ${APRONIS_ROOT} ${APRONIS_ROOT}/src)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
     apronis_warnings(${name})
@@ -82,7 +90,10 @@ endfunction()
 # program's import library (the simulator's here, the host's own in the real
 # client).
 function(apronis_host_interface target)
-  if(WIN32)
+  if(APRONIS_HOST_SDK_DIR)
+    # The host's own import library comes with the host interface target.
+    return()
+  elseif(WIN32)
     target_link_libraries(${target} PRIVATE apronis-sim)
     set_target_properties(${target} PROPERTIES PREFIX "")
   else()

@@ -265,7 +265,7 @@ void Emit(DeviceContext& dc, DrawRecord&& record) {
   Target* t = dc.target();
   if (!t) return;
   if (t->surface) PaintRecord(*t, record);
-  if (t->recording) {
+  if (t->Keeps(record.op)) {
     t->records.push_back(std::move(record));
     dc.scratchObjectsKnown = false;  // the record's lists have gone with it
   }
@@ -289,8 +289,16 @@ void ReplayRecords(HDC hdc, const std::vector<DrawRecord>& records) {
   if (!t) return;
   for (const DrawRecord& r : records) {
     if (t->surface && r.op != DrawOp::Blit) PaintRecord(*t, r);
-    if (t->recording) t->records.push_back(r);
+    if (t->Keeps(r.op)) t->records.push_back(r);
   }
+}
+
+void KeepRecordsOf(HDC hdc, std::initializer_list<DrawOp> ops) {
+  DeviceContext* dc = CheckedDc(hdc);
+  Target* t = dc ? dc->target() : nullptr;
+  if (!t) return;
+  t->keptOps = 0;
+  for (DrawOp op : ops) t->keptOps |= 1u << static_cast<unsigned>(op);
 }
 
 bool WritePng(HDC hdc, const std::string& path) {
@@ -664,14 +672,33 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   RECT reach = Intersect(blit.rect, RECT{dx, dy, dx + st->width, dy + st->height});
   if (dd->hasClip) reach = Intersect(reach, dd->clip);
 
+  const auto copyIn = [&](DrawRecord& c) {
+    Translate(c, dx, dy);
+    c.clip = c.clipped ? Intersect(c.clip, reach) : reach;
+    c.clipped = true;
+    ++c.blitDepth;
+  };
+  // A source without pixels is its records: painted onto a destination with
+  // pixels. Into one that keeps nothing they are painted through one reused
+  // record, so that a picture of thousands of records allocates nothing.
+  const bool paintCopies = dt->surface && !st->surface;
+  if (st->recording && paintCopies && !dt->recording) {
+    DrawRecord copy;
+    for (const DrawRecord& r : st->records) {
+      copy = r;
+      copyIn(copy);
+      PaintRecord(*dt, copy);
+    }
+    return TRUE;
+  }
+  // The source's records that the destination keeps, or all of them when
+  // they are to be painted; copied, since source and destination may be one
+  // surface.
   std::vector<DrawRecord> copies;
-  if (st->recording && (dt->recording || !st->surface)) {
-    copies = st->records;  // a copy: source and destination may be one surface
-    for (DrawRecord& c : copies) {
-      Translate(c, dx, dy);
-      c.clip = c.clipped ? Intersect(c.clip, reach) : reach;
-      c.clipped = true;
-      ++c.blitDepth;
+  if (st->recording && (dt->recording || paintCopies)) {
+    for (const DrawRecord& r : st->records) {
+      if (!paintCopies && !dt->Keeps(r.op)) continue;
+      copyIn(copies.emplace_back(r));
     }
   }
   if (dt->surface) {
@@ -681,10 +708,9 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
       for (const DrawRecord& c : copies) PaintRecord(*dt, c);
     }
   }
-  if (dt->recording) {
-    dt->records.push_back(std::move(blit));
-    for (DrawRecord& c : copies) dt->records.push_back(std::move(c));
-  }
+  if (dt->Keeps(DrawOp::Blit)) dt->records.push_back(std::move(blit));
+  for (DrawRecord& c : copies)
+    if (dt->Keeps(c.op)) dt->records.push_back(std::move(c));
   return TRUE;
 }
 

@@ -423,6 +423,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
                       (dc->own && dc->own->recording);
   std::unique_ptr<Target> target = MakeTarget(backend, width, height, record);
   if (!target) return nullptr;
+  if (source) target->keptOps = source->keptOps;
   std::lock_guard lock(Reg().mutex);
   target->serial = NextBitmapSerial();
   auto* bitmap = new Bitmap(target.release());

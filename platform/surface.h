@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,10 @@ void ClearRecords(HDC dc);
 // brought. This is the rasteriser's work alone, for timing it apart from the
 // code that emitted the records.
 void ReplayRecords(HDC dc, const std::vector<DrawRecord>& records);
+// Makes a surface with pixels that records keep only the records of these
+// operations from now on, and so do the bitmaps made compatible with it (the
+// pixels carry the rest). A surface without pixels keeps every record.
+void KeepRecordsOf(HDC dc, std::initializer_list<DrawOp> ops);
 // A one-line description of a record for transcripts, for example
 // Text (120,45) "BAW123" colour #00FF00 font "EuroScope" -13 align 24.
 std::string DescribeRecord(const DrawRecord& record);

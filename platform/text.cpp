@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/impl/drawing.h"
 
@@ -37,21 +38,71 @@ void AppendUtf8(std::string& out, char32_t c) {
 // cairo measurement (font selection, glyph look-up) costs far more than the
 // look-up. The results depend on the font alone: every cairo surface has the
 // same font options and no transformation.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+// Bounds on what is kept, so that ever new texts (a clock, a changing list)
+// cannot make the cache grow without end: past them it starts afresh.
+constexpr std::size_t kMeasuredFontsKept = 256;
+constexpr std::size_t kMeasuredWidthsKept = 16384;
+
+// The widths of one font's texts in one open-addressed table: a label text
+// is short and sits in its slot (the string's own room), so a look-up,
+// thousands of them per refresh, mostly touches one cache line.
+class TextWidths {
+ public:
+  // The width kept for the text, or -1.
+  int Find(std::string_view text, std::size_t hash) const {
+    if (slots_.empty()) return -1;
+    for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (!slot.used) return -1;
+      if (slot.hash == hash && slot.text == text) return slot.width;
+    }
+  }
+
+  void Add(std::string_view text, std::size_t hash, int width) {
+    if (size_ >= kMeasuredWidthsKept) Clear();
+    if (2 * (size_ + 1) > slots_.size()) Grow();
+    std::size_t i = hash & mask_;
+    while (slots_[i].used) i = (i + 1) & mask_;
+    slots_[i] = Slot{true, width, hash, std::string(text)};
+    ++size_;
+  }
+
+ private:
+  struct Slot {
+    bool used = false;
+    int width = 0;
+    std::size_t hash = 0;
+    std::string text;
+  };
+
+  void Clear() {
+    slots_.clear();
+    size_ = 0;
+    mask_ = 0;
+  }
+
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(64, 2 * old.size()), Slot{});
+    mask_ = slots_.size() - 1;
+    for (Slot& slot : old) {
+      if (!slot.used) continue;
+      std::size_t i = slot.hash & mask_;
+      while (slots_[i].used) i = (i + 1) & mask_;
+      slots_[i] = std::move(slot);
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t size_ = 0;
+  std::size_t mask_ = 0;
 };
 
 struct MeasuredFont {
   bool metricsKnown = false;
   FontMetrics metrics;
-  std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
+  TextWidths widths;
 };
-
-// Bounds on what is kept, so that ever new texts (a clock, a changing list)
-// cannot make the cache grow without end: past them it starts afresh.
-constexpr std::size_t kMeasuredFontsKept = 256;
-constexpr std::size_t kMeasuredWidthsKept = 16384;
 
 struct MeasureCache {
   std::mutex mutex;
@@ -126,10 +177,10 @@ const FontMetrics& CachedMetricsLocked(MeasuredFont& measured, const Target& tar
 
 int CachedWidthLocked(MeasuredFont& measured, const Target& target, const LOGFONTA& font, std::string_view text) {
   if (text.empty()) return 0;
-  if (const auto it = measured.widths.find(text); it != measured.widths.end()) return it->second;
-  if (measured.widths.size() >= kMeasuredWidthsKept) measured.widths.clear();
+  const std::size_t hash = std::hash<std::string_view>{}(text);
+  if (const int kept = measured.widths.Find(text, hash); kept >= 0) return kept;
   const int width = CairoTextWidth(target.cr, font, text);
-  measured.widths.emplace(std::string(text), width);
+  measured.widths.Add(text, hash, width);
   return width;
 }
 

@@ -27,7 +27,6 @@ class CPlugIn;
 class CRadarScreen;
 class CFlightPlan;
 class CRadarTarget;
-class CRadarTargetPositionData;
 // The host's own class that makes the handles and reads them; defined by the
 // host, never by a plug-in.
 class CPlugInHost;
@@ -100,8 +99,7 @@ constexpr int CTR_DATA_TYPE_TEMPORARY_ALTITUDE = 3;
 constexpr int CTR_DATA_TYPE_COMMUNICATION_TYPE = 4;
 constexpr int CTR_DATA_TYPE_SCRATCH_PAD_STRING = 5;
 constexpr int CTR_DATA_TYPE_GROUND_STATE = 6;
-constexpr int CTR_DATA_TYPE_CLEARANCE_FLAG = 7;
-constexpr int CTR_DATA_TYPE_DEPARTURE_SEQUENCE = 8;
+// 7 is the clearance flag and 8 the departure sequence (not compared here).
 constexpr int CTR_DATA_TYPE_HEADING = 12;
 constexpr int CTR_DATA_TYPE_DIRECT_TO = 13;
 

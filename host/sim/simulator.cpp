@@ -399,6 +399,7 @@ void Simulator::OpenDisplays() {
       continue;
     }
     CPlugInHost::SetDisplay(*screen, &d);
+    CPlugInHost::SetPlugIn(*screen, object_);
     d.screen = screen;
     d.backgroundDirty = true;
     callbackDisplay_ = d.index;
@@ -446,6 +447,14 @@ void Simulator::RefreshRequested() {
     if (d.screen && (d.refreshRequested || d.backgroundDirty)) Refresh(d.index, false);
 }
 
+namespace {
+
+// A frame lists its texts, its own and the background's; the pixels carry
+// everything else, so a surface with pixels keeps no other record.
+void KeepFrameRecords(HDC dc) { platform::KeepRecordsOf(dc, {platform::DrawOp::Text}); }
+
+}  // namespace
+
 void Simulator::Refresh(int display, bool render) {
   DisplayRecord* d = OpenDisplay(display, nullptr);
   if (!d) return;
@@ -462,6 +471,7 @@ void Simulator::Refresh(int display, bool render) {
     std::erase_if(d->objects, [](const ScreenObject& o) { return o.background; });
     if (d->background) platform::DeleteSurfaceDC(d->background);
     d->background = platform::CreateSurfaceDC(d->width, d->height, platform::ScreenBackend(), true);
+    KeepFrameRecords(d->background);
     drawingBackground_ = true;
     d->screen->OnRefresh(d->background, EuroScopePlugIn::REFRESH_PHASE_BACK_BITMAP);
     drawingBackground_ = false;
@@ -471,6 +481,7 @@ void Simulator::Refresh(int display, bool render) {
   // The radar screen's context draws texts without a background box unless
   // the plug-in asks for one.
   SetBkMode(dc, TRANSPARENT);
+  KeepFrameRecords(dc);
   if (render && d->background) BitBlt(dc, 0, 0, d->width, d->height, d->background, 0, 0, SRCCOPY);
   for (int phase = EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS;
        phase <= EuroScopePlugIn::REFRESH_PHASE_AFTER_LISTS && d->screen; ++phase)

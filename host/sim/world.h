@@ -191,7 +191,7 @@ struct World {
   std::int64_t now = 0;                  // seconds since the start
   int transitionAltitude = 6000;
   // CPlugIn::GetConnectionType.
-  int connectionType = 1;
+  int connectionType = EuroScopePlugIn::CONNECTION_TYPE_DIRECT;
 
   ControllerRecord myself{"EHAM_TWR", "TWR", kFacilityTower, 118.1, true, true};
   std::deque<ControllerRecord> controllers;

@@ -26,6 +26,9 @@ struct Target {
   cairo_surface_t* surface = nullptr;  // cairo backend: 24-bit pixels
   cairo_t* cr = nullptr;
   bool recording = false;
+  // Operations whose records a target with pixels keeps (bit 1 << op); a
+  // target without pixels keeps every record, since they are its picture.
+  std::uint32_t keptOps = ~0u;
   std::vector<DrawRecord> records;
   int serial = 0;  // bitmaps: number named in Blit records
 
@@ -33,6 +36,11 @@ struct Target {
   Target(const Target&) = delete;
   Target& operator=(const Target&) = delete;
   ~Target();
+
+  // Whether a record of the operation is kept.
+  bool Keeps(DrawOp op) const {
+    return recording && (!surface || (keptOps >> static_cast<unsigned>(op) & 1u) != 0);
+  }
 };
 
 // A target of the backend; a cairo target always has pixels (the screen's 1 x 1).

@@ -4,6 +4,7 @@
 // arrivals to both ends, traffic converging on a crossing) and incursions
 // (an aircraft on a runway its plan and ground state do not give it).
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,7 +15,6 @@
 #include "shared/kinematics.h"
 #include "shared/state.h"
 #include "stands/ground_state.h"
-
 
 namespace {
 
@@ -62,14 +62,25 @@ void TestIncursion(const AlertRun& run, const AlertTarget& t, const AirportRunwa
   if (!allowed) f.incursion = true;
 }
 
+// Whether two targets may close faster than `knots`: a range rate never
+// exceeds their relative speed, which is at most |north| + |east| of it (the
+// margin covers the rounding of the rate). Most pairs on a runway (a queue, a
+// line-up) close far slower, and the rate costs two spherical conversions.
+bool MayCloseFaster(const TargetMotion& a, const TargetMotion& b, double knots) {
+  const double bound = std::fabs(a.north - b.north) + std::fabs(a.east - b.east);
+  return !(bound * (1 + 1e-9) < knots);
+}
+
 // The first other occupant of R closing on T faster than a threshold
 // decides.
 void ScanOccupants(const AlertRun& run, const TargetsByCallsign& targets, const AlertTarget& t,
                    const AirportRunway& r, Findings& f) {
+  const double slowest = std::min(run.closure, run.infoClosure);
   for (const std::string& other : r.occupants) {
     if (other == t.callsign) continue;
     const auto u = targets.find(other);
     if (u == targets.end()) continue;
+    if (!MayCloseFaster(t.motion, u->second->motion, slowest)) continue;
     const double rate = RangeRate(t.motion, u->second->motion);
     if (rate < -run.closure) {
       f.conflict = true;

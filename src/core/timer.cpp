@@ -13,6 +13,7 @@
 #include "core/traffic_lists.h"
 #include "display/display_state.h"
 #include "display/screen.h"
+#include "interaction/click_handlers.h"
 #include "interaction/mouse_wheel.h"
 #include "maps/map_activation.h"
 #include "maps/map_store.h"
@@ -161,6 +162,12 @@ void CAXtags::OnTimer(int Counter) {
   if (TakeFetchedMaps(gMaps.mapStore)) {
     ReloadLoadedSectorFile();
     gShared.NextMapActivationCheck = -1;
+  }
+  if (const auto messages = TakeMapsFileLoad()) {
+    ShowProblemMessages(*messages);
+    ReloadLoadedSectorFile();
+    gShared.NextMapActivationCheck = -1;
+    if (screen != nullptr) RedrawMapPictures(*screen, *screen);
   }
 
   if (counter > gShared.NextMapActivationCheck && screen != nullptr &&

@@ -98,14 +98,8 @@ ArrivalRow BuildArrivalRow(std::string callsign, const CRadarTarget& target, con
 
 namespace {
 
-// The stands' index, taken once for a whole rebuild.
-struct StandLookup {
-  const StandIndex& index = gStands.Store.CurrentIndex();
-  std::vector<std::uint32_t> scratch;
-};
-
 DepartureRow MakeDepartureRow(std::string callsign, const CRadarTarget& target, const CFlightPlan& plan,
-                              StandLookup& stands) {
+                              TargetStandFinder& stands) {
   DepartureRow row;
   row.callsign = ListCallsign(callsign);
   const CFlightPlanData data = plan.GetFlightPlanData();
@@ -114,7 +108,7 @@ DepartureRow MakeDepartureRow(std::string callsign, const CRadarTarget& target, 
   TakePlanTexts(row, plan, data, view.List_Departure_WTC_Type);
   row.squawkMismatch = ListSquawkMismatch(plan, target);
   SetEobt(row, HostText(data.GetEstimatedDepartureTime()));
-  if (const Stand* stand = StandOfTarget(target, stands.index, stands.scratch)) row.stand = ListStandText(stand->name);
+  if (const Stand* stand = stands.Find(target)) row.stand = ListStandText(stand->name);
   row.destination = ListCodeText(HostText(data.GetDestination()));
   row.runway = ListRunwayText(HostText(data.GetDepartureRwy()), view.DepartureRunwayNames);
   row.sid = FixedWidthText(HostText(data.GetSidName()), view.List_Departure_SID_MaxChars);
@@ -127,7 +121,7 @@ DepartureRow MakeDepartureRow(std::string callsign, const CRadarTarget& target, 
 }  // namespace
 
 DepartureRow BuildDepartureRow(std::string callsign, const CRadarTarget& target, const CFlightPlan& plan) {
-  StandLookup stands;
+  TargetStandFinder stands;
   return MakeDepartureRow(std::move(callsign), target, plan, stands);
 }
 
@@ -169,7 +163,7 @@ void RebuildTrafficLists() {
   auto* plugin = gShared.PluginInstance;
   if (plugin == nullptr) return;
   const std::string& airport = gSettings.CurrentViewSettings.AirportIcao;
-  StandLookup stands;
+  TargetStandFinder stands;
   for (CFlightPlan plan = plugin->FlightPlanSelectFirst(); plan.IsValid(); plan = plugin->FlightPlanSelectNext(plan)) {
     const CFlightPlanData data = plan.GetFlightPlanData();
     if (!data.IsReceived()) continue;

@@ -10,6 +10,7 @@
 #include "interaction/inset_pictures.h"
 #include "interaction/interaction_state.h"
 #include "maps/map_renderer.h"
+#include "maps/projection.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
 
@@ -43,8 +44,8 @@ void DrawTextNotes(CAXscreen& d, HDC dc) {
   SetBkMode(dc, previousMode);
 }
 
-// The pictures of the open inset windows that are not being panned or
-// resized, after those that follow the display's orientation turned with it.
+}  // namespace
+
 void RenderInsetPictures(CAXscreen& d) {
   const RECT& area = gInteraction.RadarArea;
   const int middle = (area.left + area.right) / 2;
@@ -56,17 +57,15 @@ void RenderInsetPictures(CAXscreen& d) {
     if (!w.Open || w.Panning || w.Resizing) continue;
     if (w.AutoRotation) w.Rotation = rotation;
     SizeInsetWindow(w, true);
-    RenderApproachWindow(d, d, w);
+    RenderApproachWindow(d, d, w, &d.InsetMapPixels[DrawingKindApproachBase + w.Number]);
   }
   for (DisplayWindow& w : d.TowerWindows) {
     if (!w.Open || w.Panning || w.Resizing) continue;
     if (w.AutoRotation) w.Rotation = rotation;
     SizeInsetWindow(w, false);
-    RenderTowerWindow(d, d, w);
+    RenderTowerWindow(d, d, w, &d.InsetMapPixels[DrawingKindTowerBase + w.Number]);
   }
 }
-
-}  // namespace
 
 void DrawBackgroundProducts(CAXscreen& display, HDC dc) {
   const bool ground = ReadDisplayAirportItem(display).Ground;

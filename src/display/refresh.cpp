@@ -153,6 +153,10 @@ void CAXscreen::ReloadSettings() {
   SettingsLoader::Load(this, SettingsLoader::MainFile, true, false);
   SettingsLoader::Load(this, SettingsLoader::LocalFile, true, false);
   ApplyApproachPathTrackSettings(*this);
+  // The rebuilt inset windows have no picture yet: this refresh draws them
+  // with one, and the background follows the new settings.
+  if (ReadDisplayAirportItem(*this).Ground) RenderInsetPictures(*this);
+  RefreshMapContent();
 }
 
 void CAXscreen::SubclassHostWindow() {

@@ -13,6 +13,9 @@ struct WindowDrawingSet;
 // Phase 0, after the map geometry: the maps, the text notes and the
 // pictures of the inset windows.
 void DrawBackgroundProducts(CAXscreen& display, HDC dc);
+// The pictures of the open inset windows that are not being panned or
+// resized, those that follow the display's orientation turned first.
+void RenderInsetPictures(CAXscreen& display);
 
 // Phase 1, last steps.
 void DrawAirportDataOverlay(CAXscreen& display, HDC dc);

@@ -3,6 +3,8 @@
 // draws it in four phases.
 #pragma once
 
+#include <map>
+
 #include "host/api/EuroScopePlugIn.h"
 #include "maps/map_pixel_cache.h"
 #include "settings/display_data.h"
@@ -31,6 +33,8 @@ class CAXscreen final : public EuroScopePlugIn::CRadarScreen, public DisplayData
   // The pixels of the maps' points in this display's background, kept while
   // the view stays the same.
   MapPixelCache BackgroundMapPixels;
+  // The same for the pictures of the inset windows, by drawing kind.
+  std::map<int, MapPixelCache> InsetMapPixels;
 
  private:
   void RefreshBackground(HDC dc);

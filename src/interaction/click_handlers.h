@@ -40,3 +40,6 @@ void HandleInsetWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& 
 // Renders the picture of APP window 99300 + i or TSW window 99400 + i anew,
 // after its rotation or runway extensions changed.
 void RenderInsetPictureAnew(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int windowId);
+// Every inset picture made anew and the host's map content refreshed: after
+// new maps.
+void RedrawMapPictures(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display);

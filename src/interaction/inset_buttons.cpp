@@ -1,18 +1,12 @@
 // The frame buttons of the APP and TSW inset windows: the title brings the
 // window to the front (left) or sends it back (right), "close" closes it,
 // the scale buttons zoom its picture in or out.
-#include <algorithm>
-
 #include "interaction/click_dispatch.h"
 #include "interaction/family_window_clicks.h"
-#include "interaction/inset_pictures.h"
+#include "interaction/inset_view_moves.h"
 #include "settings/display_data.h"
 
 namespace {
-
-constexpr double ZoomIn = 1.25;
-constexpr double ZoomOut = 0.8;
-constexpr double MinimumScale = 1.0;
 
 void HandleInsetFrameClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click,
                            bool approach) {
@@ -34,10 +28,7 @@ void HandleInsetFrameClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& d
     window.Open = false;
     HideWindowId(display.ZOrder, click.Type);
   } else if (click.Id == "scale+" || click.Id == "scale-") {
-    const double largest = approach ? 100.0 : 100000.0;
-    window.Scale = click.Id == "scale+" ? std::min(window.Scale * ZoomIn, largest)
-                                        : std::max(window.Scale * ZoomOut, MinimumScale);
-    RenderInsetPictureAnew(screen, display, click.Type);
+    ZoomInsetWindow(screen, display, click.Type, click.Id == "scale+" ? 1 : -1);
   }
 }
 

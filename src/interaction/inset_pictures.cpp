@@ -173,17 +173,19 @@ void SizeInsetWindow(DisplayWindow& window, bool approach) {
   window.Bottom = static_cast<int>(std::min(Largest, std::int64_t{window.Top} + size.cy));
 }
 
-void RenderTowerWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, DisplayWindow& window) {
+void RenderTowerWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, DisplayWindow& window,
+                       MapPixelCache* mapPixels) {
   SIZE size{};
   if (!CreatePicture(window, size)) return;
   const COLORREF background =
       display.Color_TSW_Background == 999999999 ? display.Color_WBackground2 : display.Color_TSW_Background;
   FillPicture(window.Buffer.Dc, size, background);
   DrawMaps(screen, display, true, window.Buffer.Dc, DrawingKindTowerBase + window.Number, RECT{0, 0, size.cx, size.cy},
-           size.cx / 2, size.cy / 2);
+           size.cx / 2, size.cy / 2, mapPixels);
 }
 
-void RenderApproachWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, DisplayWindow& window) {
+void RenderApproachWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, DisplayWindow& window,
+                          MapPixelCache* mapPixels) {
   SIZE size{};
   if (!CreatePicture(window, size)) return;
   HDC dc = window.Buffer.Dc;
@@ -198,7 +200,7 @@ void RenderApproachWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayDa
   ApproachPicture picture(screen, display, window, size);
   if (display.View.Window_APP_Draw_Runways) picture.DrawRunways();
   DrawMaps(screen, display, true, dc, DrawingKindApproachBase + window.Number, RECT{0, 0, size.cx, size.cy},
-           size.cx / 2, size.cy / 2);
+           size.cx / 2, size.cy / 2, mapPixels);
 
   SetTextColor(dc, display.Color_APP_Scale);
   SetTextAlign(dc, TA_LEFT | TA_TOP);
@@ -226,4 +228,12 @@ void RenderInsetPictureAnew(EuroScopePlugIn::CRadarScreen& screen, DisplayData& 
   } else {
     RenderTowerWindow(screen, display, windows[index]);
   }
+}
+
+void RedrawMapPictures(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display) {
+  for (std::size_t i = 0; i < display.ApproachWindows.size(); ++i)
+    RenderInsetPictureAnew(screen, display, ApproachInsetWindowIdBase + static_cast<int>(i));
+  for (std::size_t i = 0; i < display.TowerWindows.size(); ++i)
+    RenderInsetPictureAnew(screen, display, TowerInsetWindowIdBase + static_cast<int>(i));
+  screen.RefreshMapContent();
 }

@@ -9,11 +9,15 @@
 
 struct DisplayData;
 struct DisplayWindow;
+class MapPixelCache;
 
 // Re-creates the window's picture at its current size (below the title
-// strip) and draws it.
-void RenderApproachWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, DisplayWindow& window);
-void RenderTowerWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, DisplayWindow& window);
+// strip) and draws it. A caller that keeps the pixels of the maps' points for
+// the window passes them (maps/map_pixel_cache.h).
+void RenderApproachWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, DisplayWindow& window,
+                          MapPixelCache* mapPixels = nullptr);
+void RenderTowerWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, DisplayWindow& window,
+                       MapPixelCache* mapPixels = nullptr);
 
 // A window opened without a size gets its kind's default size.
 void SizeInsetWindow(DisplayWindow& window, bool approach);

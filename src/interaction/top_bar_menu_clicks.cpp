@@ -212,16 +212,11 @@ void ReloadSettings(const TopBarClick& c) {
 // The data files that start-up reads, but the settings and the symbols;
 // then the pictures drawn from them.
 void ReloadDataFiles(const TopBarClick& c) {
-  LoadDataFiles();
+  ReloadDataFilesAway();
   gStands.Store.nextEventCheck = 0;
   gShared.NextMapActivationCheck = -1;
   CloseDevMenu(c);
-  DisplayData& d = c.Display;
-  for (std::size_t i = 0; i < d.ApproachWindows.size(); ++i)
-    RenderInsetPictureAnew(c.Screen, d, ApproachInsetWindowIdBase + static_cast<int>(i));
-  for (std::size_t i = 0; i < d.TowerWindows.size(); ++i)
-    RenderInsetPictureAnew(c.Screen, d, TowerInsetWindowIdBase + static_cast<int>(i));
-  c.Screen.RefreshMapContent();
+  RedrawMapPictures(c.Screen, c.Display);
 }
 
 constexpr std::array<Row, 3> kDevEntries{{

@@ -38,8 +38,8 @@ double TurnRadiusOf(const MapsStatement& s, std::size_t index) {
   return IsSpeed(s.fields[index]) ? TurnRadiusForSpeed(value) : value;
 }
 
-// How a computed number is written back into a stored command ("%f").
-std::string PlainNumber(double value) { return MapFixedText(value, 6); }
+// How a computed number is kept in a stored command (as "%f" writes it).
+double PlainNumber(double value) { return MapFixedNumber(value, 6); }
 
 // Centre (or lat, lon), radius, spacing, start angle, direction, end angle.
 void ReadArc(MapsStatement& s) {
@@ -52,7 +52,7 @@ void ReadArc(MapsStatement& s) {
       return;
     }
     if (!IsArcDirection(s.fields[5])) return s.Problem(kInvalidArcDirection);
-    MapCommand command = s.Texts(0);
+    MapCommand command = s.Operands(0);
     command[0] = "COORD_AF";
     return AddDeferredMapCommand(s, std::move(command));
   }
@@ -70,11 +70,11 @@ void ReadArc(MapsStatement& s) {
   if (!IsArcDirection(s.fields[6])) return s.Problem(kInvalidArcDirection);
   if (!CheckAngle(s, end, kEndOutOfRange)) return;
   if (IsMagneticAngle(s.fields[5]) || IsMagneticAngle(s.fields[7])) {
-    MapCommand command = s.Texts(0);
+    MapCommand command = s.Operands(0);
     command.resize(8);
     command[0] = "COORD_AF";
-    command[1] = MapCoordinateText(centre->m_Latitude);
-    command[2] = MapCoordinateText(centre->m_Longitude);
+    command[1] = MapCoordinate(centre->m_Latitude);
+    command[2] = MapCoordinate(centre->m_Longitude);
     return AddDeferredMapCommand(s, std::move(command));
   }
   AddMapPoints(s, ArcPoints(*centre, radius, spacing, start, s.fields[6] == ">", end));
@@ -89,7 +89,7 @@ void ReadCircle(MapsStatement& s) {
   const double radius = Number(s, 2 + o);
   const double spacing = Number(s, 3 + o);
   if (!CheckMapRange(s, radius, 0.1, 9999.9, kRadiusOutOfRange) || !CheckSpacing(s, spacing)) return;
-  if (!centre) return AddDeferredMapCommand(s, s.Texts(0));
+  if (!centre) return AddDeferredMapCommand(s, s.Operands(0));
   AddMapPoints(s, CirclePoints(*centre, radius, spacing));
 }
 
@@ -104,11 +104,11 @@ void ReadDirectToFix(MapsStatement& s) {
       !CheckSpacing(s, Number(s, 4))) {
     return;
   }
-  MapCommand command = s.Texts(0);
+  MapCommand command = s.Operands(0);
   command[3] = PlainNumber(radius);
   if (fix) {
-    command[5] = MapCoordinateText(fix->m_Latitude);
-    command[6] = MapCoordinateText(fix->m_Longitude);
+    command[5] = MapCoordinate(fix->m_Latitude);
+    command[6] = MapCoordinate(fix->m_Longitude);
   }
   AddDeferredMapCommand(s, std::move(command));
 }
@@ -122,7 +122,7 @@ void ReadTurn(MapsStatement& s) {
       !CheckMapRange(s, Number(s, 4), -360, 360, " (Problem: Track change value out of range)")) {
     return;
   }
-  MapCommand command = s.Texts(0);
+  MapCommand command = s.Operands(0);
   command[1] = PlainNumber(radius);
   AddDeferredMapCommand(s, std::move(command));
 }
@@ -152,12 +152,12 @@ void ReadHolding(MapsStatement& s) {
     return;
   }
   if (!fix || IsMagneticAngle(s.fields[2 + o])) {
-    MapCommand command = s.Texts(0);
+    MapCommand command = s.Operands(0);
     command.resize(7 + o);
     command[0] = "COORD_HM";
     if (fix) {
-      command[1] = MapCoordinateText(fix->m_Latitude);
-      command[2] = MapCoordinateText(fix->m_Longitude);
+      command[1] = MapCoordinate(fix->m_Latitude);
+      command[2] = MapCoordinate(fix->m_Longitude);
     }
     command[4 + o] = PlainNumber(leg);
     command[5 + o] = PlainNumber(radius);

@@ -42,7 +42,7 @@ void ReadCoord(MapsStatement& s) {
     const CPosition position = ParseCoordinate(s.fields[1]);
     if (position.m_Latitude <= 90.0) return AddMapPoint(s, position);
     // Not a coordinate: an identifier that the refresh looks up.
-    return AddDeferredMapCommand(s, {"COORD", std::string(s.fields[1])});
+    return AddDeferredMapCommand(s, {"COORD", s.fields[1]});
   }
   if (const auto position = ReadMapLatLon(s, 1)) AddMapPoint(s, *position);
 }
@@ -51,7 +51,7 @@ void ReadCoord(MapsStatement& s) {
 void ReadBearingDistance(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(4)) return;
   if (s.Count() == 4) {
-    if (ReadBearing(s, 2) && ReadDistance(s, 3)) AddDeferredMapCommand(s, s.Texts(0));
+    if (ReadBearing(s, 2) && ReadDistance(s, 3)) AddDeferredMapCommand(s, s.Operands(0));
     return;
   }
   const auto position = ReadMapLatLon(s, 1);
@@ -61,9 +61,8 @@ void ReadBearingDistance(MapsStatement& s) {
   const auto distance = ReadDistance(s, 4);
   if (!distance) return;
   if (IsMagneticAngle(s.fields[3])) {
-    return AddDeferredMapCommand(s, {"COORD_PBD", MapCoordinateText(position->m_Latitude),
-                                     MapCoordinateText(position->m_Longitude), std::string(s.fields[3]),
-                                     std::string(s.fields[4])});
+    return AddDeferredMapCommand(s, {"COORD_PBD", MapCoordinate(position->m_Latitude),
+                                     MapCoordinate(position->m_Longitude), s.fields[3], s.fields[4]});
   }
   AddMapPoint(s, GeoDestination(*position, *bearing, *distance, false));
 }
@@ -86,7 +85,7 @@ void ReadBearingCrossing(MapsStatement& s) {
   double bearing1 = 0.0;
   double bearing2 = 0.0;
   if (s.Count() <= 6) {
-    if (ReadBearingPair(s, 2, 4, bearing1, bearing2)) AddDeferredMapCommand(s, s.Texts(0));
+    if (ReadBearingPair(s, 2, 4, bearing1, bearing2)) AddDeferredMapCommand(s, s.Operands(0));
     return;
   }
   const auto position1 = ReadMapLatLon(s, 1);
@@ -95,9 +94,8 @@ void ReadBearingCrossing(MapsStatement& s) {
   if (!position2 || !ReadBearingPair(s, 3, 6, bearing1, bearing2)) return;
   if (IsMagneticAngle(s.fields[3]) || IsMagneticAngle(s.fields[6])) {
     return AddDeferredMapCommand(
-        s, {"COORD_PBX", MapCoordinateText(position1->m_Latitude), MapCoordinateText(position1->m_Longitude),
-            std::string(s.fields[3]), MapCoordinateText(position2->m_Latitude),
-            MapCoordinateText(position2->m_Longitude), std::string(s.fields[6])});
+        s, {"COORD_PBX", MapCoordinate(position1->m_Latitude), MapCoordinate(position1->m_Longitude), s.fields[3],
+            MapCoordinate(position2->m_Latitude), MapCoordinate(position2->m_Longitude), s.fields[6]});
   }
   AddMapPoint(s, CourseIntersection(*position1, bearing1, *position2, bearing2));
 }
@@ -105,17 +103,17 @@ void ReadBearingCrossing(MapsStatement& s) {
 // Bearing, distance from the previous point.
 void ReadFromPrevious(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(3)) return;
-  if (ReadBearing(s, 1) && ReadDistance(s, 2)) AddDeferredMapCommand(s, s.Texts(0));
+  if (ReadBearing(s, 1) && ReadDistance(s, 2)) AddDeferredMapCommand(s, s.Operands(0));
 }
 
 // Stores the line as `keyword` with the position of fields 2 and 3 written
 // as coordinates (when it was given as lat, lon).
 void StoreWithPosition(MapsStatement& s, const char* keyword, const std::optional<CPosition>& position) {
-  MapCommand command = s.Texts(0);
+  MapCommand command = s.Operands(0);
   command[0] = keyword;
   if (position) {
-    command[2] = MapCoordinateText(position->m_Latitude);
-    command[3] = MapCoordinateText(position->m_Longitude);
+    command[2] = MapCoordinate(position->m_Latitude);
+    command[3] = MapCoordinate(position->m_Longitude);
   }
   AddDeferredMapCommand(s, std::move(command));
 }

@@ -16,7 +16,7 @@ void ReadZoom(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(2)) return;
   const auto level = MapsReadDecimal(s.fields[1]);
   if (!level || *level == 0.0) return s.Problem(" (Problem: Invalid zoom level)");
-  s.Map().commands.push_back({"ZOOM", std::string(s.fields[1])});
+  s.Map().commands.Add({"ZOOM", s.fields[1]});
 }
 
 // Needs no open map: before the first map the command lands in the unnamed
@@ -26,38 +26,39 @@ void ReadTextAlign(MapsStatement& s) {
   if (s.fields[1].find_first_not_of("LRTBC \t") != std::string_view::npos) {
     return s.Problem(" (Problem: Invalid text align flag)");
   }
-  s.Map().commands.push_back({"TEXTALIGN", std::string(s.fields[1])});
+  s.Map().commands.Add({"TEXTALIGN", s.fields[1]});
 }
 
 void ReadFontSize(MapsStatement& s) {
   if (!s.NeedMap()) return;
-  if (s.Count() == 2 && s.fields[1] == "0") return s.Map().commands.push_back({"FONTSIZE", "0"});
+  if (s.Count() == 2 && s.fields[1] == "0") return s.Map().commands.Add({"FONTSIZE", "0"});
   if (!s.NeedFields(3)) return;
   const std::string_view op = s.fields[1];
   if (op != "=" && op != "-" && op != "+" && op != "*") return s.Problem(kInvalidData);
   const auto size = MapsReadDecimal(s.fields[2]);
   if (!size) return s.Problem(kInvalidData);
   // Sizes outside 0 to 100 are left out without a problem.
-  if (*size > 0.0 && *size < 100.0) s.Map().commands.push_back({"FONTSIZE", std::string(op), std::string(s.fields[2])});
+  if (*size > 0.0 && *size < 100.0) s.Map().commands.Add({"FONTSIZE", op, s.fields[2]});
 }
 
 void ReadFontStyle(MapsStatement& s) {
   if (!s.NeedMap()) return;
-  if (s.Count() == 2 && s.fields[1] == "0") return s.Map().commands.push_back({"FONTSTYLE", "0"});
+  if (s.Count() == 2 && s.fields[1] == "0") return s.Map().commands.Add({"FONTSTYLE", "0"});
   if (!s.NeedFields(5)) return;
   const std::int32_t weight = MapsReadIntLenient(s.fields[1]);
   const auto isFlag = [](std::string_view field) { return field == "0" || field == "1"; };
   if (weight < 0 || weight > 1000 || !isFlag(s.fields[2]) || !isFlag(s.fields[3]) || !isFlag(s.fields[4])) {
     return s.Problem(kInvalidData);
   }
-  MapCommand command = s.Texts(0);
+  MapCommand command = s.Operands(0);
   command.resize(5);
-  s.Map().commands.push_back(std::move(command));
+  s.Map().commands.Add(std::move(command));
 }
 
 void ReadAsrData(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(2)) return;
-  s.Map().commands.push_back(s.Items(1, {"ASRDATA"}));
+  const std::vector<std::string> items = s.Items(1, {"ASRDATA"});
+  s.Map().commands.Add(MapCommand(items.begin(), items.end()));
 }
 
 constexpr std::array<std::string_view, 8> kSectorTypes = {"LOW AIRWAY", "HIGH AIRWAY", "ARTCC LOW", "ARTCC",
@@ -79,7 +80,7 @@ void ReadSectorData(MapsStatement& s, bool fromOwnReading) {
   const std::string_view type = item.substr(0, slash);
   const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : item.substr(slash + 1);
   if (Contains(kSectorTypes, type) || (fromOwnReading && Contains(kSectorFileOnlyTypes, type))) {
-    return s.Map().commands.push_back({std::string(s.fields[0]), std::string(type), std::string(rest)});
+    return s.Map().commands.Add({s.fields[0], type, rest});
   }
   if (type != "FREETEXT") return s.Problem(" (Problem: Invalid sector file item type)");
   const std::size_t groupEnd = rest.find('\\');
@@ -89,8 +90,8 @@ void ReadSectorData(MapsStatement& s, bool fromOwnReading) {
     text += ':';
     text += s.fields[i];
   }
-  s.Map().commands.push_back(
-      {std::string(s.fields[0]), "FREETEXT", std::string(rest.substr(0, groupEnd)), std::move(text)});
+  s.Map().commands.Add(
+      {s.fields[0], "FREETEXT", rest.substr(0, groupEnd), text});
 }
 
 void ReadSctData(MapsStatement& s) { ReadSectorData(s, false); }

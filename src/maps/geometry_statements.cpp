@@ -31,14 +31,14 @@ bool ReadMapLatLonForm(MapsStatement& s, std::size_t count, std::size_t index, s
   return position.has_value();
 }
 
-void AddMapPoint(MapsStatement& s, const CPosition& position) { s.Map().commands.push_back(MapPointCommand(position)); }
+void AddMapPoint(MapsStatement& s, const CPosition& position) { AddMapPointCommand(s.Map().commands, position); }
 
 void AddMapPoints(MapsStatement& s, const MapPoints& points) {
   for (const CPosition& point : points) AddMapPoint(s, point);
 }
 
 void AddDeferredMapCommand(MapsStatement& s, MapCommand command) {
-  s.Map().commands.push_back(std::move(command));
+  s.Map().commands.Add(std::move(command));
   s.Map().needsLocationResolution = true;
 }
 

@@ -55,7 +55,7 @@ void ReadCoordType(MapsStatement& s) {
   } else {
     return s.Problem(" (Problem: Invalid draw type)");
   }
-  s.Map().commands.push_back({"COORDTYPE", std::string(type->name), std::move(drawText)});
+  s.Map().commands.Add({"COORDTYPE", type->name, drawText});
   if (type->flag != nullptr) s.Map().*(type->flag) = 1;
 }
 
@@ -82,7 +82,7 @@ void ReadOtherMapsLine(MapsStatement& s) {
     const CPosition start = ParseLatLon(items[0], items[1]);
     const CPosition end = ParseLatLon(items[2], items[3]);
     if (IsMapPositionInRange(start) && IsMapPositionInRange(end)) {
-      return s.Map().commands.push_back(MapLineCommand(start, end));
+      return AddMapLineCommand(s.Map().commands, start, end);
     }
   }
   s.Problem(kUnidentifiedDataProblem);

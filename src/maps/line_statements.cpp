@@ -54,16 +54,15 @@ bool AppendPoint(MapsStatement& s, MapCommand& command, bool named, std::size_t 
   }
   const auto position = ReadMapLatLon(s, index);
   if (!position) return false;
-  command.push_back(MapCoordinateText(position->m_Latitude));
-  command.push_back(MapCoordinateText(position->m_Longitude));
+  command.emplace_back(MapCoordinate(position->m_Latitude));
+  command.emplace_back(MapCoordinate(position->m_Longitude));
   return true;
 }
 
 void ReadLine(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(3)) return;
   if (s.Count() == 3) {
-    return AddDeferredMapCommand(s, {"LINE", std::string(kNamedPoint), std::string(s.fields[1]),
-                                     std::string(kNamedPoint), std::string(s.fields[2])});
+    return AddDeferredMapCommand(s, {"LINE", kNamedPoint, s.fields[1], kNamedPoint, s.fields[2]});
   }
   if (s.Count() == 4) return;
   const auto start = ReadMapLatLon(s, 1, " (Problem: Invalid line start position)",
@@ -72,7 +71,7 @@ void ReadLine(MapsStatement& s) {
   const auto end =
       ReadMapLatLon(s, 3, " (Problem: Invalid line end position)", " (Problem: Invalid line end position)");
   if (!end) return;
-  s.Map().commands.push_back(MapLineCommand(*start, *end));
+  AddMapLineCommand(s.Map().commands, *start, *end);
 }
 
 // Symbol, point (or lat, lon), then optionally label, x and y offsets and,
@@ -82,7 +81,7 @@ void ReadSymbol(MapsStatement& s) {
   const std::size_t n = s.Count();
   const bool named = n == 3 || n == 6;
   if (!named && n != 4 && n != 7) return;
-  MapCommand command{"SYMBOL", std::string(s.fields[1])};
+  MapCommand command{"SYMBOL", s.fields[1]};
   if (!AppendPoint(s, command, named, 2)) return;
   if (n >= 6) {
     Append(command, s, n - 3, n - 1);
@@ -91,7 +90,7 @@ void ReadSymbol(MapsStatement& s) {
     }
   }
   if (named) return AddDeferredMapCommand(s, std::move(command));
-  s.Map().commands.push_back(std::move(command));
+  s.Map().commands.Add(std::move(command));
 }
 
 // Point (or lat, lon), text, then optionally x and y offsets; with alignment
@@ -113,7 +112,7 @@ void ReadText(MapsStatement& s) {
     command.push_back(AlignmentCode(letters));
   }
   if (named) return AddDeferredMapCommand(s, std::move(command));
-  s.Map().commands.push_back(std::move(command));
+  s.Map().commands.Add(std::move(command));
 }
 
 // GDI pen styles of the built-in patterns, tested by prefix in this order.
@@ -190,19 +189,19 @@ void ReadStyle(MapsStatement& s) {
       }
     }
   }
-  MapCommand command = s.Texts(0);
+  MapCommand command = s.Operands(0);
   if (command.size() == 2) command.emplace_back("1");
   command[1] = std::to_string(*code);
   command[2] = std::to_string(width);
   if (!styleName.empty()) command.push_back(std::move(styleName));
-  s.Map().commands.push_back(std::move(command));
+  s.Map().commands.Add(std::move(command));
 }
 
 // Line, fill and hatch background colours by name, as written; the renderer
 // reads them.
 void ReadColor(MapsStatement& s) {
   if (s.Count() < 2) return s.Problem(" (Problem: Color name can not be empty)");
-  s.Map().commands.push_back(s.Texts(0));
+  s.Map().commands.Add(s.Operands(0));
 }
 
 constexpr MapsStatementRow kRows[] = {

@@ -12,8 +12,6 @@ using EuroScopePlugIn::CPosition;
 
 namespace {
 
-const std::string kNoText;
-
 // A text split at every "/" with empty parts dropped; parts past the fourth
 // are counted but not kept.
 struct SlashParts {
@@ -68,15 +66,14 @@ const SectorType* FindSectorType(std::string_view text) {
 
 class ProgramBuilder {
  public:
-  ProgramBuilder(const MapRecord& map, MapDrawProgram& program) : map_(map), program_(program) {}
+  explicit ProgramBuilder(MapDrawProgram& program) : program_(program) {}
 
-  void Add(std::uint32_t index) {
-    const MapCommand& c = map_.commands[index];
+  void Add(MapCommandList::Position position, const MapCommandView& c) {
     if (c.empty()) return;
-    command_ = &c;
+    command_ = c;
     step_ = Step{};
-    step_.head.command = index;
-    const std::string& keyword = c[0];
+    step_.head.command = position;
+    const std::string_view keyword = c.Keyword();
     bool keep = true;
     if (keyword == "ASRDATA") {
       step_.head.kind = MapStepKind::AsrData;
@@ -111,9 +108,10 @@ class ProgramBuilder {
   }
 
  private:
-  std::size_t Size() const { return command_->size(); }
-  // Operand n (the keyword is text 0); empty when the command is shorter.
-  std::string_view Op(std::size_t n) const { return n < Size() ? std::string_view((*command_)[n]) : ""; }
+  std::size_t Size() const { return command_.size(); }
+  // Operand n (the keyword is text 0); empty when the command is shorter or
+  // the operand is a number.
+  std::string_view Op(std::size_t n) const { return command_.Text(n); }
   MapStepText CommandText(std::size_t n) const {
     return n < Size() ? MapStepText{static_cast<std::int32_t>(n), true} : MapStepText{};
   }
@@ -126,15 +124,14 @@ class ProgramBuilder {
   }
   MapStepText OwnCommandText(std::size_t n) { return n < Size() ? OwnText(Op(n)) : MapStepText{}; }
   std::int32_t Int(std::string_view text) const { return MapsReadIntLenient(text); }
-  double Real(std::string_view text) const { return MapsReadDecimalLenient(text); }
 
   // A point of the command: unresolved names and missing positions are
   // not drawn.
   CPosition Point(std::size_t n) {
     if (Op(n) == "<!>" || Op(n + 1) == "<!>" || n + 1 >= Size()) step_.head.drawable = false;
     CPosition p;
-    p.m_Latitude = Real(Op(n));
-    p.m_Longitude = Real(Op(n + 1));
+    p.m_Latitude = command_.Number(n);
+    p.m_Longitude = command_.Number(n + 1);
     if (!(p.m_Latitude >= -90.0 && p.m_Latitude <= 90.0)) step_.head.drawable = false;
     return p;
   }
@@ -165,7 +162,7 @@ class ProgramBuilder {
   bool Zoom() {
     if (Size() < 2) return false;
     step_.head.kind = MapStepKind::Zoom;
-    step_.other.factor = Real(Op(1));
+    step_.other.factor = command_.Number(1);
     return true;
   }
 
@@ -178,14 +175,14 @@ class ProgramBuilder {
                        : change == "+" ? FontSizeChange::Larger
                        : change == "*" ? FontSizeChange::Times
                                        : FontSizeChange::None;
-    step_.other.size = Int(Op(2));
-    step_.other.factor = Real(Op(2));
+    step_.other.size = command_.Int(2);
+    step_.other.factor = command_.Number(2);
   }
 
   void FontStyle() {
     step_.head.kind = MapStepKind::FontStyle;
     step_.other.styleReset = Op(1) == "0";
-    step_.other.weight = Int(Op(1));
+    step_.other.weight = command_.Int(1);
     step_.other.italic = Op(2) == "1";
     step_.other.underline = Op(3) == "1";
     step_.other.strikeOut = Op(4) == "1";
@@ -201,8 +198,8 @@ class ProgramBuilder {
 
   void Style() {
     step_.head.kind = MapStepKind::Style;
-    step_.style.penCode = Int(Op(1));
-    step_.style.penWidth = Size() > 2 ? Int(Op(2)) : 1;
+    step_.style.penCode = command_.Int(1);
+    step_.style.penWidth = Size() > 2 ? command_.Int(2) : 1;
     step_.style.lineStyle = OwnCommandText(3);
   }
 
@@ -236,12 +233,12 @@ class ProgramBuilder {
     step_.placed.label = OwnCommandText(textIndex);
     if (Size() >= textIndex + 3) {
       step_.placed.hasOffsets = true;
-      step_.placed.dx = Int(Op(textIndex + 1));
-      step_.placed.dy = Int(Op(textIndex + 2));
+      step_.placed.dx = command_.Int(textIndex + 1);
+      step_.placed.dy = command_.Int(textIndex + 2);
     }
     if (Size() >= textIndex + 4) {
       step_.placed.hasAlignment = true;
-      step_.placed.alignment = Int(Op(textIndex + 3));
+      step_.placed.alignment = command_.Int(textIndex + 3);
     }
   }
 
@@ -274,7 +271,7 @@ class ProgramBuilder {
   bool Shape() {
     if (Size() < 4) return false;
     step_.head.kind = MapStepKind::Shape;
-    step_.shape.shape = Int(Op(3));
+    step_.shape.shape = command_.Int(3);
     const std::string_view type = Op(1);
     const std::string_view draw = Op(2);
     if (type == "RWY_AREA" || type == "RWY_XS") {
@@ -301,9 +298,8 @@ class ProgramBuilder {
     return true;
   }
 
-  const MapRecord& map_;
   MapDrawProgram& program_;
-  const MapCommand* command_ = nullptr;
+  MapCommandView command_;
   // A step with room for the operands of every kind, while it is read.
   struct Step {
     MapDrawStep head;
@@ -347,12 +343,11 @@ bool MapDrawProgram::MadeFrom(const MapRecord& map) const {
          shapesData == map.resolvedGeometry.data() && shapesSize == map.resolvedGeometry.size();
 }
 
-const std::string& MapDrawProgram::Text(const MapRecord& map, const MapDrawStep& step, const MapStepText& text) const {
-  if (text.index < 0) return kNoText;
+std::string_view MapDrawProgram::Text(const MapRecord& map, const MapDrawStep& step, const MapStepText& text) const {
+  if (text.index < 0) return {};
   const auto i = static_cast<std::size_t>(text.index);
-  if (!text.fromCommand) return i < texts.size() ? texts[i] : kNoText;
-  const MapCommand& command = map.commands[step.command];
-  return i < command.size() ? command[i] : kNoText;
+  if (!text.fromCommand) return i < texts.size() ? std::string_view(texts[i]) : std::string_view();
+  return map.commands.At(step.command).Text(i);
 }
 
 MapDrawProgram CompileMapDrawProgram(const MapRecord& map) {
@@ -364,8 +359,8 @@ MapDrawProgram CompileMapDrawProgram(const MapRecord& map) {
   program.contentSerial = map.contentSerial;
   program.activeKey = map.folder + "\\" + map.name;
   program.steps.reserve(map.commands.size());
-  ProgramBuilder builder(map, program);
-  for (std::uint32_t i = 0; i < map.commands.size(); ++i) builder.Add(i);
+  ProgramBuilder builder(program);
+  for (auto it = map.commands.begin(); it != map.commands.end(); ++it) builder.Add(map.commands.PositionOf(it), *it);
   return program;
 }
 

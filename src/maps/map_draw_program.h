@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
@@ -63,7 +64,7 @@ enum class ShapeDraw : std::uint8_t {
   Nothing,
 };
 
-// Where a step finds a text: an index into the map's command (`fromCommand`)
+// Where a step finds a text: an operand of the map's command (`fromCommand`)
 // or into the program's own texts.
 struct MapStepText {
   std::int32_t index = -1;  // -1: none
@@ -78,7 +79,7 @@ struct MapDrawStep {
   // The points could be read: a named point not yet resolved, or one that
   // could not be found (latitude above 90), is not drawn.
   bool drawable = true;
-  std::uint32_t command = 0;  // index into the map's commands
+  std::uint32_t command = 0;  // where its command starts in the map's list
   std::uint32_t operands = 0;
 };
 
@@ -186,7 +187,7 @@ struct MapDrawProgram {
   const MapShapeOperands& Shape(const MapDrawStep& step) const { return shapes[step.operands]; }
   const MapOtherOperands& Other(const MapDrawStep& step) const { return others[step.operands]; }
   // The text a step of this program refers to; empty for none.
-  const std::string& Text(const MapRecord& map, const MapDrawStep& step, const MapStepText& text) const;
+  std::string_view Text(const MapRecord& map, const MapDrawStep& step, const MapStepText& text) const;
 };
 
 MapDrawProgram CompileMapDrawProgram(const MapRecord& map);

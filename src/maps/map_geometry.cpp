@@ -44,12 +44,12 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes `value` with `decimals` decimals into `text`, exactly as
+// `value` * 10^decimals rounded to a whole number exactly as
 // "{:.<decimals>f}" rounds (to nearest, ties to even, on the exact binary
-// value). Only while |value| * 10^decimals stays below 10^15 (< 2^50): the
-// product and its rounding error are then exact in two doubles. Returns the
-// end of the text.
-char* WriteFixedDecimals(double value, int decimals, char* text) {
+// value), without the sign. Only while |value| * 10^decimals stays below
+// 10^15 (< 2^50): the product and its rounding error are then exact in two
+// doubles.
+double FixedDecimalUnits(double value, int decimals) {
   const double magnitude = std::fabs(value);
   const double scale = kPowersOfTen[decimals];
   const double scaled = magnitude * scale;
@@ -58,6 +58,15 @@ char* WriteFixedDecimals(double value, int decimals, char* text) {
   const double rest = scaled - whole;  // exact, within [-0.5, 0.5]
   if (rest == 0.5 && error > 0) whole += 1.0;
   if (rest == -0.5 && error < 0) whole -= 1.0;
+  return whole;
+}
+
+bool FixedDecimalsExact(double value, int decimals) { return std::fabs(value) < 1e15 / kPowersOfTen[decimals]; }
+
+// Writes `value` with `decimals` decimals into `text`, as "{:.<decimals>f}"
+// writes it (FixedDecimalsExact must hold). Returns the end of the text.
+char* WriteFixedDecimals(double value, int decimals, char* text) {
+  const double whole = FixedDecimalUnits(value, decimals);
   const auto units = static_cast<std::uint64_t>(whole);
   // Coordinates (twelve decimals) divide by a constant: a multiplication
   // instead of a division instruction.
@@ -83,9 +92,7 @@ char* WriteFixedDecimals(double value, int decimals, char* text) {
 
 std::string MapFixedText(double value, int decimals) {
   char text[400];
-  if (std::fabs(value) < 1e15 / kPowersOfTen[decimals]) {
-    return std::string(text, WriteFixedDecimals(value, decimals, text));
-  }
+  if (FixedDecimalsExact(value, decimals)) return std::string(text, WriteFixedDecimals(value, decimals, text));
   // to_chars needs no format parsing and no locale.
   const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
   if (error != std::errc{}) return fmt::format("{:.{}f}", value, decimals);
@@ -94,24 +101,22 @@ std::string MapFixedText(double value, int decimals) {
 
 std::string MapCoordinateText(double degrees) { return MapFixedText(degrees, 12); }
 
-MapCommand MapPointCommand(const CPosition& position) {
-  MapCommand command;
-  command.reserve(3);
-  command.emplace_back("COORD");
-  command.push_back(MapCoordinateText(position.m_Latitude));
-  command.push_back(MapCoordinateText(position.m_Longitude));
-  return command;
+double MapFixedNumber(double value, int decimals) {
+  if (!FixedDecimalsExact(value, decimals)) return MapsReadDecimalLenient(MapFixedText(value, decimals));
+  // The whole number and the power of ten are exact doubles and the division
+  // rounds correctly: the double nearest to the written decimal, as reading
+  // the text gives it.
+  const double read = FixedDecimalUnits(value, decimals) / kPowersOfTen[decimals];
+  return std::signbit(value) ? -read : read;
 }
 
-MapCommand MapLineCommand(const CPosition& start, const CPosition& end) {
-  MapCommand command;
-  command.reserve(5);
-  command.emplace_back("LINE");
-  command.push_back(MapCoordinateText(start.m_Latitude));
-  command.push_back(MapCoordinateText(start.m_Longitude));
-  command.push_back(MapCoordinateText(end.m_Latitude));
-  command.push_back(MapCoordinateText(end.m_Longitude));
-  return command;
+void AddMapPointCommand(MapCommandList& commands, const CPosition& position) {
+  commands.AddNumbers("COORD", {MapCoordinate(position.m_Latitude), MapCoordinate(position.m_Longitude)});
+}
+
+void AddMapLineCommand(MapCommandList& commands, const CPosition& start, const CPosition& end) {
+  commands.AddNumbers("LINE", {MapCoordinate(start.m_Latitude), MapCoordinate(start.m_Longitude),
+                               MapCoordinate(end.m_Latitude), MapCoordinate(end.m_Longitude)});
 }
 
 bool IsMagneticAngle(std::string_view field) { return !field.empty() && field.back() == 'M'; }

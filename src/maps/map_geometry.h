@@ -20,10 +20,11 @@ EuroScopePlugIn::CPosition MapPosition(double latitude, double longitude);
 std::string MapFixedText(double value, int decimals);
 // How every coordinate of a stored command is written: "{:.12f}".
 std::string MapCoordinateText(double degrees);
-// The finished point "COORD", latitude, longitude.
-MapCommand MapPointCommand(const EuroScopePlugIn::CPosition& position);
-// The line "LINE", latitude 1, longitude 1, latitude 2, longitude 2.
-MapCommand MapLineCommand(const EuroScopePlugIn::CPosition& start, const EuroScopePlugIn::CPosition& end);
+// Adds the finished point "COORD", latitude, longitude.
+void AddMapPointCommand(MapCommandList& commands, const EuroScopePlugIn::CPosition& position);
+// Adds the line "LINE", latitude 1, longitude 1, latitude 2, longitude 2.
+void AddMapLineCommand(MapCommandList& commands, const EuroScopePlugIn::CPosition& start,
+                       const EuroScopePlugIn::CPosition& end);
 
 // An angle field that ends in "M" is magnetic.
 bool IsMagneticAngle(std::string_view field);

@@ -52,11 +52,11 @@ class MapNameMemo {
   }
 
   template <typename Table>
-  const T* FindName(const Table& table, const std::string& name) {
-    if (const auto it = seen_.find(std::string_view(name)); it != seen_.end()) return it->second;
-    const auto it = table.find(name);
+  const T* FindName(const Table& table, std::string_view name) {
+    if (const auto it = seen_.find(name); it != seen_.end()) return it->second;
+    const auto it = table.find(std::string(name));
     const T* value = it != table.end() ? &it->second : nullptr;
-    if (seen_.size() < kKept) seen_.emplace(std::string_view(name), value);
+    if (seen_.size() < kKept) seen_.emplace(name, value);
     return value;
   }
 
@@ -172,10 +172,24 @@ struct MapPaintState {
   HPEN pen = nullptr;
   HPEN savedPen = nullptr;
   COLORREF savedTextColour = 0;
+  // The GDI+ pen and brush; take them through PlusPen() and PlusBrush(),
+  // which give them the current colours first. A colour step only notes its
+  // colours, since most maps never draw with GDI+.
   GpPen* plusPen = nullptr;
   GpSolidFill* plusBrush = nullptr;
+  ARGB plusPenColour = 0xFF000000;  // the colours the GDI+ objects have
+  ARGB plusBrushColour = 0;
   // Commands other than ASRDATA are skipped while set.
   bool asrGate = false;
+
+  GpPen* PlusPen() {
+    if (plusPenColour != plusLine) GdipSetPenColor(plusPen, plusPenColour = plusLine);
+    return plusPen;
+  }
+  GpSolidFill* PlusBrush() {
+    if (plusBrushColour != plusFill) GdipSetSolidFillColor(plusBrush, plusBrushColour = plusFill);
+    return plusBrush;
+  }
 };
 
 // A pen made like the map's current GDI pen (style, width, brush style,
@@ -189,7 +203,7 @@ void MapTextOut(MapPaintCall& call, const MapPaintState& state, int x, int y, st
 
 // `points` drawn as one open line: GDI with the current pen when the line
 // colour is opaque, else GDI+ with the map's GDI+ pen.
-void MapPolyline(MapPaintCall& call, const MapPaintState& state);
+void MapPolyline(MapPaintCall& call, MapPaintState& state);
 
 // SCTDATA, SCTFILEDATA and SCTFILEDATA/MONO steps.
 void DrawSectorStep(MapPaintCall& call, MapPaintState& state, const MapRecord& map, const MapDrawProgram& program,

@@ -1,7 +1,5 @@
 #include "maps/map_pixel_cache.h"
 
-#include <iterator>
-
 #include "maps/map_draw_program.h"
 #include "maps/map_records.h"
 #include "maps/projection.h"
@@ -10,32 +8,40 @@ using EuroScopePlugIn::CPosition;
 
 namespace {
 
-bool SamePosition(const CPosition& a, const CPosition& b) {
-  return a.m_Latitude == b.m_Latitude && a.m_Longitude == b.m_Longitude;
-}
-
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+void AppendArea(std::vector<double>& view, const RECT& area) {
+  view.insert(view.end(), {static_cast<double>(area.left), static_cast<double>(area.top),
+                           static_cast<double>(area.right), static_cast<double>(area.bottom)});
 }
 
 }  // namespace
 
 void MapPixelCache::BeginDrawing(EuroScopePlugIn::CRadarScreen& screen, const RECT& area) {
-  ++drawing_;
   // Three corners of the area: a shift, a turn or a new scale of the view
   // moves at least one of them.
   const POINT corners[kProbes] = {{area.left, area.top}, {area.right, area.top}, {area.left, area.bottom}};
-  CPosition probes[kProbes];
-  bool same = viewKnown_ && SameRect(area, area_);
-  for (int i = 0; i < kProbes; ++i) {
-    probes[i] = screen.ConvertCoordFromPixelToPosition(corners[i]);
-    same = same && SamePosition(probes[i], probes_[i]);
+  std::vector<double> view;
+  view.reserve(4 + 2 * kProbes);
+  AppendArea(view, area);
+  for (const POINT& corner : corners) {
+    const CPosition probe = screen.ConvertCoordFromPixelToPosition(corner);
+    view.insert(view.end(), {probe.m_Latitude, probe.m_Longitude});
   }
-  if (same) return;
+  BeginDrawingInView(std::move(view));
+}
+
+void MapPixelCache::BeginDrawing(const InsetWindowView& inset, int cx, int cy, const RECT& area) {
+  std::vector<double> view;
+  AppendArea(view, area);
+  view.insert(view.end(), {inset.centre.m_Latitude, inset.centre.m_Longitude, inset.pixelsPerNm, inset.rotation,
+                           static_cast<double>(cx), static_cast<double>(cy)});
+  BeginDrawingInView(std::move(view));
+}
+
+void MapPixelCache::BeginDrawingInView(std::vector<double>&& view) {
+  ++drawing_;
+  if (view == view_) return;
   maps_.clear();
-  viewKnown_ = true;
-  area_ = area;
-  std::copy(std::begin(probes), std::end(probes), std::begin(probes_));
+  view_ = std::move(view);
 }
 
 const MapPixelCache::MapPixels* MapPixelCache::Current(std::size_t index, const MapRecord& map) {

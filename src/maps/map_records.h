@@ -9,12 +9,8 @@
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
+#include "maps/map_commands.h"
 #include "maps/map_draw_cache.h"
-
-// One stored command of a map: the maps-file keyword, then its operands.
-// Coordinates are decimal degrees written "{:.12f}"; a point named by
-// identifier is stored as "<!>" followed by the identifier.
-using MapCommand = std::vector<std::string>;
 
 // A number never handed out before: marks the contents a map record holds, so
 // that what is made from them (draw programs, kept pixels) is never taken for
@@ -101,7 +97,10 @@ struct MapRecord {
   std::uint8_t drawFlagG = 1;
   std::uint8_t drawFlagT = 1;
   std::uint8_t drawFlag2 = 1;
-  std::vector<MapCommand> commands;
+  // The maps-file keyword of each, then its operands. Coordinates are
+  // numbers of decimal degrees (the value "{:.12f}" reads as); a point named
+  // by identifier is the text "<!>" followed by the identifier.
+  MapCommandList commands;
   bool screenSpecific = false;  // each display keeps its own on/off state
   bool needsLocationResolution = false;  // some command names a location
   bool hasActivationRules = false;

@@ -51,7 +51,7 @@ class MapPainter {
   void Draw() {
     Begin();
     for (const MapDrawStep& step : program_.steps) {
-      if (step.kind != MapStepKind::Symbol) PutBackMapPen();
+      if (step.kind != MapStepKind::Symbol) PutBackMapTools();
       if (step.kind == MapStepKind::AsrData) {
         AsrData(step);
         continue;
@@ -135,12 +135,12 @@ class MapPainter {
     state_.savedTextColour = SetTextColor(dc_, state_.line);
     state_.pen = call_.pens.Get(state_, state_.line, nullptr);
     state_.savedPen = SelectObject(dc_, state_.pen);
-    GdipCreatePen1(state_.plusLine, 1.0f, Gdiplus::UnitPixel, &state_.plusPen);
-    GdipCreateSolidFill(0, &state_.plusBrush);
+    GdipCreatePen1(state_.plusPenColour, 1.0f, Gdiplus::UnitPixel, &state_.plusPen);
+    GdipCreateSolidFill(state_.plusBrushColour, &state_.plusBrush);
   }
 
   void End() {
-    PutBackMapPen();
+    PutBackMapTools();
     SelectObject(dc_, state_.savedFont);
     DeleteObject(state_.font);
     SelectObject(dc_, state_.savedPen);
@@ -170,22 +170,26 @@ class MapPainter {
     MeasureHalfTextHeight();
   }
 
+  // The cache gives back the same pen for the same style and colour: it is
+  // selected already then, unless a symbol pen stands in for it.
   void RemakePen() {
-    state_.pen = call_.pens.Get(state_, state_.line, state_.pen);
+    const HPEN pen = call_.pens.Get(state_, state_.line, state_.pen);
+    if (pen == state_.pen && !symbolPen_) return;
+    state_.pen = pen;
     SelectObject(dc_, state_.pen);
   }
 
   // ---- Gates ----
 
   void AsrData(const MapDrawStep& step) {
-    const MapCommand& items = map_.commands[step.command];
-    if (items.size() >= 2 && items[1] == "*") {
+    const MapCommandView items = map_.commands.At(step.command);
+    if (items.size() >= 2 && items.Text(1) == "*") {
       state_.asrGate = false;
       return;
     }
     const auto anyIn = [&](const std::string& list) {
       for (std::size_t i = 1; i < items.size(); ++i) {
-        if (ListHolds(list, items[i])) return true;
+        if (ListHolds(list, items.Text(i))) return true;
       }
       return false;
     };
@@ -329,8 +333,6 @@ class MapPainter {
     }
     SetTextColor(dc_, state_.line);
     RemakePen();
-    GdipSetPenColor(state_.plusPen, state_.plusLine);
-    GdipSetSolidFillColor(state_.plusBrush, state_.plusFill);
   }
 
   // ---- Lines, symbols and texts ----
@@ -370,7 +372,7 @@ class MapPainter {
       MoveToEx(dc_, a.x, a.y, nullptr);
       LineTo(dc_, b.x, b.y);
     } else {
-      GdipDrawLineI(call_.graphics, state_.plusPen, a.x, a.y, b.x, b.y);
+      GdipDrawLineI(call_.graphics, state_.PlusPen(), a.x, a.y, b.x, b.y);
     }
   }
 
@@ -379,29 +381,33 @@ class MapPainter {
     const POINT p = Anchor(head, step);
     if (!call_.InClip(p)) return;
     if (const auto* symbol = Named(call_.symbols, call_.store->symbols, head, step.name)) {
-      SelectSymbolPen();
+      SelectSymbolTools();
       RunMapSymbol(dc_, *symbol, state_.line, state_.fill, p.x, p.y, call_.symbolTools);
     }
     if (step.label.index >= 0) {
-      PutBackMapPen();
+      PutBackMapTools();
       PlaceText(head, step, p);
     }
   }
 
-  // Symbols draw with a pen of their own, which stays selected over a run of
-  // symbols without labels; anything else is drawn with the map's pen put
-  // back first, so that every primitive carries the pen it always had.
-  void SelectSymbolPen() {
-    if (symbolPen_ && symbolPenColour_ == state_.line) return;
-    PutBackMapPen();  // the tools delete the pen of another colour, which must not be selected
+  // Symbols draw with a pen and brush of their own, which stay selected over
+  // a run of symbols without labels; anything else is drawn with the map's
+  // pen and the context's brush put back first, so that every primitive
+  // carries the pen it always had and every fill the brush it always had.
+  void SelectSymbolTools() {
+    if (symbolPen_ && symbolPenColour_ == state_.line && symbolBrushColour_ == state_.fill) return;
+    PutBackMapTools();  // the tools delete a pen or brush of another colour, which must not be selected
     symbolPen_ = call_.symbolTools.Pen(state_.line);
     symbolPenColour_ = state_.line;
+    symbolBrushColour_ = state_.fill;
     SelectObject(dc_, symbolPen_);
+    savedBrush_ = SelectObject(dc_, call_.symbolTools.Brush(state_.fill));
   }
 
-  void PutBackMapPen() {
+  void PutBackMapTools() {
     if (!symbolPen_) return;
     SelectObject(dc_, state_.pen);
+    SelectObject(dc_, savedBrush_);
     symbolPen_ = nullptr;
   }
 
@@ -413,7 +419,7 @@ class MapPainter {
   }
 
   void PlaceText(const MapDrawStep& head, const MapPlacedOperands& step, POINT p) {
-    const std::string& text = program_.Text(map_, head, step.label);
+    const std::string_view text = program_.Text(map_, head, step.label);
     if (!step.hasOffsets) {
       MapTextOut(call_, state_, p.x, p.y, text);
       return;
@@ -498,14 +504,14 @@ class MapPainter {
     if (fill >= 0) {
       const std::vector<GpPoint>& plus = call_.PlusPoints();
       if (fill > 52) {
-        GdipFillPolygonI(call_.graphics, state_.plusBrush, plus.data(), Count(), Gdiplus::FillModeAlternate);
+        GdipFillPolygonI(call_.graphics, state_.PlusBrush(), plus.data(), Count(), Gdiplus::FillModeAlternate);
       } else {
         GpHatch* brush = nullptr;
         GdipCreateHatchBrush(static_cast<Gdiplus::HatchStyle>(fill), state_.plusFill, state_.plusThird, &brush);
         GdipFillPolygonI(call_.graphics, brush, plus.data(), Count(), Gdiplus::FillModeAlternate);
         GdipDeleteBrush(brush);
       }
-      if (!fillOnly) GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), Count());
+      if (!fillOnly) GdipDrawPolygonI(call_.graphics, state_.PlusPen(), plus.data(), Count());
     }
     if (hatch >= 0) {
       // Without a GDI+ fill, a set third colour fills the hatch gaps.
@@ -531,13 +537,13 @@ class MapPainter {
       return;
     }
     const std::vector<GpPoint>& plus = call_.PlusPoints();
-    GdipFillPolygonI(call_.graphics, state_.plusBrush, plus.data(), Count(), Gdiplus::FillModeAlternate);
-    GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), Count());
+    GdipFillPolygonI(call_.graphics, state_.PlusBrush(), plus.data(), Count(), Gdiplus::FillModeAlternate);
+    GdipDrawPolygonI(call_.graphics, state_.PlusPen(), plus.data(), Count());
   }
 
   void Arrows(const MapDrawStep& head, const MapShapeOperands& step) {
-    const std::string& airport = program_.Text(map_, head, step.runwayAirport);
-    const std::string& runway = program_.Text(map_, head, step.runwayDesignator);
+    const std::string airport(program_.Text(map_, head, step.runwayAirport));
+    const std::string runway(program_.Text(map_, head, step.runwayDesignator));
     const auto activeIn = [&](const RunwaySetsByAirport& sets) {
       const auto it = sets.find(airport);
       return it != sets.end() && it->second.count(runway) > 0;
@@ -576,9 +582,9 @@ class MapPainter {
     }
     const std::vector<GpPoint>& plus = call_.PlusPoints();
     if (closed) {
-      GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), Count());
+      GdipDrawPolygonI(call_.graphics, state_.PlusPen(), plus.data(), Count());
     } else {
-      GdipDrawLinesI(call_.graphics, state_.plusPen, plus.data(), Count());
+      GdipDrawLinesI(call_.graphics, state_.PlusPen(), plus.data(), Count());
     }
   }
 
@@ -590,8 +596,10 @@ class MapPainter {
   const std::string& hideList_;
   const MapPixelCache::MapPixels* pixels_;
   MapPaintState state_;
-  HPEN symbolPen_ = nullptr;  // selected for a run of symbols
+  HPEN symbolPen_ = nullptr;  // selected with the symbol brush for a run of symbols
   COLORREF symbolPenColour_ = 0;
+  COLORREF symbolBrushColour_ = 0;
+  HBRUSH savedBrush_ = nullptr;  // the context's brush under the symbol brush
 };
 
 }  // namespace
@@ -640,14 +648,14 @@ void MapTextOut(MapPaintCall& call, const MapPaintState& state, int x, int y, st
   TextOutA(call.dc, x, Shifted(y, state.textYOffset), text);
 }
 
-void MapPolyline(MapPaintCall& call, const MapPaintState& state) {
+void MapPolyline(MapPaintCall& call, MapPaintState& state) {
   if (call.points.size() < 2) return;
   if (IsOpaque(state.plusLine)) {
     Polyline(call.dc, call.points.data(), static_cast<int>(call.points.size()));
     return;
   }
   const std::vector<GpPoint>& plus = call.PlusPoints();
-  GdipDrawLinesI(call.graphics, state.plusPen, plus.data(), static_cast<INT>(plus.size()));
+  GdipDrawLinesI(call.graphics, state.PlusPen(), plus.data(), static_cast<INT>(plus.size()));
 }
 
 bool MapShownOnSurface(const MapRecord& map, const DisplayData& display, bool groundMode, int kind) {
@@ -676,8 +684,14 @@ void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
   if (call.plugin) call.plugin->SelectActiveSectorfile();
   const std::string showList = AsrList(screen, "ShowMapData");
   const std::string hideList = AsrList(screen, "HideMapData");
-  MapPixelCache* kept = IsMainDisplayKind(kind) ? pixelCache : nullptr;
-  if (kept) kept->BeginDrawing(screen, clip);
+  MapPixelCache* kept = pixelCache;
+  if (IsMainDisplayKind(kind)) {
+    if (kept) kept->BeginDrawing(screen, clip);
+  } else if (const DisplayWindow* window = call.project.Window()) {
+    if (kept) kept->BeginDrawing(InsetViewOf(*window), cx, cy, clip);
+  } else {
+    kept = nullptr;  // a window that is gone: every point lands on (0, 0)
+  }
 
   // The maps' layers read once: a map record is large, and the layers are
   // walked one after the other.

@@ -23,9 +23,9 @@ class MapPixelCache;
 // or 2 by kind; otherwise T). Every drawing object made is deleted again, and
 // the context gets back its font, pen, brush, text colour and background
 // mode; the text alignment is left as the last map set it.
-// On the main display a caller that keeps a MapPixelCache for the display
-// (map_pixel_cache.h) passes it: the points of the maps are then converted
-// only when the view or the maps changed.
+// A caller that keeps a MapPixelCache for the surface (map_pixel_cache.h)
+// passes it: the points of the maps are then converted only when the view or
+// the maps changed.
 void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, bool groundMode, HDC dc, int kind,
               const RECT& clip, int cx, int cy, MapPixelCache* pixelCache = nullptr);
 

@@ -241,8 +241,8 @@ class SectorPainter {
           continue;
         }
         const std::vector<GpPoint>& plus = call_.PlusPoints();
-        GdipFillPolygonI(call_.graphics, state_.plusBrush, plus.data(), count, Gdiplus::FillModeAlternate);
-        GdipDrawPolygonI(call_.graphics, state_.plusPen, plus.data(), count);
+        GdipFillPolygonI(call_.graphics, state_.PlusBrush(), plus.data(), count, Gdiplus::FillModeAlternate);
+        GdipDrawPolygonI(call_.graphics, state_.PlusPen(), plus.data(), count);
       }
     }
   }
@@ -261,8 +261,8 @@ class SectorPainter {
   MapPaintCall& call_;
   MapPaintState& state_;
   const MapOtherOperands& step_;
-  const std::string& name_;
-  const std::string& text_;
+  std::string_view name_;
+  std::string_view text_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "maps/data_file_read.h"
 #include "maps/maps_reader.h"
+#include "platform/worker.h"
 #include "shared/state.h"
 
 MapsState gMaps;
@@ -34,40 +35,65 @@ std::optional<std::string_view> VersionOfLine(std::string_view line) {
 
 std::string MapsDataPath(std::string_view pathText) { return gShared.PluginDirectory + MapsNativePath(pathText); }
 
-void MapStore::Load(bool fromFile) {
+MapsLoadInput MapsLoadInputOf(const MapStore& store, bool fromFile) {
+  return MapsLoadInput{fromFile, gShared.PluginDirectory, fromFile ? std::string() : store.fetchedText,
+                       store.fileVersion, store.versionText};
+}
+
+std::unique_ptr<MapsLoad> ReadMapsLoad(const MapsLoadInput& input) {
+  auto load = std::make_unique<MapsLoad>();
+  load->fromFile = input.fromFile;
+  MapStore& next = load->next;
   std::string fileText;
   std::string_view text;
   std::string_view first;
-  MapStore next;
-  if (fromFile) {
-    const DataFileRead read = ReadMapsDataFile(MapsDataPath(kMapsFileName), fileText);
-    fileProblem = DataFileProblem(kMapsFileName, read);
+  if (input.fromFile) {
+    const DataFileRead read =
+        ReadMapsDataFile(input.pluginDirectory + MapsNativePath(kMapsFileName), fileText);
+    load->fileProblem = DataFileProblem(kMapsFileName, read);
     if (DataFileRefused(read)) {
-      // What was loaded stays; the problem of its contents was shown when it
-      // was loaded.
-      std::unique_lock<std::shared_mutex> lock(contentGuard_.Mutex());
-      problem.clear();
-      return;
+      load->refused = true;
+      return load;
     }
     text = fileText;
     MapsLineSplitter(text, false).Next(first);
     next.fileVersion = VersionOfLine(first).value_or(std::string_view{});
     next.versionText = next.fileVersion;
   } else {
-    text = fetchedText;
-    if (!MapsLineSplitter(text, true).Next(first)) return;
+    text = input.fetchedText;
+    load->skipped = true;
+    if (!MapsLineSplitter(text, true).Next(first)) return load;
     if (const auto version = VersionOfLine(first)) {
       // Versions compare byte by byte as unsigned values (string_view order).
-      if (!fileVersion.empty() && !(*version > std::string_view(fileVersion))) return;
+      if (!input.fileVersion.empty() && !(*version > std::string_view(input.fileVersion))) return load;
       next.versionText = *version;
     } else {
-      if (!fileVersion.empty()) return;
-      next.versionText = versionText;
+      if (!input.fileVersion.empty()) return load;
+      next.versionText = input.versionText;
     }
+    load->skipped = false;
   }
-  ReadMapsText(next, text, !fromFile, !fromFile);
+  ReadMapsText(next, text, !input.fromFile, !input.fromFile);
+  return load;
+}
 
-  // The earlier contents go into `next` and are freed after the lock.
+bool MapStore::Install(MapsLoad& load) {
+  if (load.fromFile) fileProblem = load.fileProblem;
+  if (load.refused) {
+    // What was loaded stays; the problem of its contents was shown when it
+    // was loaded.
+    std::unique_lock<std::shared_mutex> lock(contentGuard_.Mutex());
+    problem.clear();
+    return false;
+  }
+  // A fetched copy read while a newer file came in is no longer newer.
+  if (load.skipped || (!load.fromFile && !fileVersion.empty() &&
+                       !(std::string_view(load.next.versionText) > std::string_view(fileVersion)))) {
+    return false;
+  }
+  MapStore& next = load.next;
+  // The earlier contents go into `next`, for the caller to free after the
+  // lock.
   std::unique_lock<std::shared_mutex> lock(contentGuard_.Mutex());
   problem = std::move(next.problem);
   maps.swap(next.maps);
@@ -86,20 +112,71 @@ void MapStore::Load(bool fromFile) {
   blockedStands.clear();
   limitedStands.clear();
   sectorFilePath = std::move(next.sectorFilePath);
-  if (fromFile) fileVersion = std::move(next.fileVersion);
+  if (load.fromFile) fileVersion = std::move(next.fileVersion);
   versionText = std::move(next.versionText);
-  lock.unlock();
+  return true;
+}
 
+void MapStore::Load(bool fromFile) {
+  const std::unique_ptr<MapsLoad> load = ReadMapsLoad(MapsLoadInputOf(*this, fromFile));
+  if (!Install(*load)) return;
   if (fromFile && !mapsUrl.empty() && gMaps.StartMapsFetch != nullptr) gMaps.StartMapsFetch(*this);
 }
 
-std::vector<std::string> LoadMapsFile() {
-  MapStore& store = gMaps.mapStore;
-  store.Load(true);
+namespace {
+
+std::vector<std::string> MapsFileMessages(const MapStore& store) {
   std::vector<std::string> messages;
   if (!store.fileProblem.empty()) messages.push_back(store.fileProblem);
   if (!store.problem.empty()) messages.push_back("File AXpluginMaps.txt contains bad information: " + store.problem);
   return messages;
+}
+
+}  // namespace
+
+std::vector<std::string> LoadMapsFile() {
+  gMaps.mapStore.Load(true);
+  return MapsFileMessages(gMaps.mapStore);
+}
+
+bool StartMapsFileLoad() {
+  // A load started earlier is read again when it is taken, so nothing is
+  // lost by not starting a second.
+  if (gMaps.pendingLoadRunning || gMaps.pendingLoadDone) return false;
+  gMaps.pendingLoadRunning = true;
+  const bool started = platform::StartDetachedWorker(
+      reinterpret_cast<const void*>(&StartMapsFileLoad),
+      [input = MapsLoadInputOf(gMaps.mapStore, true)](const platform::StopToken& stop) {
+        std::shared_ptr<MapsLoad> load = ReadMapsLoad(input);
+        if (stop.StopRequested()) load.reset();
+        // The load first, then the flags: the host's thread reads them with
+        // acquire and only then looks at the load.
+        gMaps.pendingLoad = std::move(load);
+        gMaps.pendingLoadDone = true;
+        gMaps.pendingLoadRunning = false;
+      });
+  if (!started) gMaps.pendingLoadRunning = false;
+  return started;
+}
+
+std::optional<std::vector<std::string>> TakeMapsFileLoad() {
+  if (!gMaps.pendingLoadDone) return std::nullopt;
+  std::shared_ptr<MapsLoad> load = std::move(gMaps.pendingLoad);
+  gMaps.pendingLoadDone = false;
+  if (!load) return std::nullopt;
+  MapStore& store = gMaps.mapStore;
+  const bool installed = store.Install(*load);
+  FreeMapsLoadAway(std::move(load));
+  if (installed && !store.mapsUrl.empty() && gMaps.StartMapsFetch != nullptr) gMaps.StartMapsFetch(store);
+  return MapsFileMessages(store);
+}
+
+void FreeMapsLoadAway(std::shared_ptr<MapsLoad> load) {
+  if (!load) return;
+  // The worker holds the only reference; should no thread start, the
+  // routine (and the load with it) is freed here.
+  platform::StartDetachedWorker(reinterpret_cast<const void*>(&FreeMapsLoadAway),
+                                [load = std::move(load)](const platform::StopToken&) mutable { load.reset(); });
 }
 
 std::vector<MapRecord*> MapStore::SelectMaps(std::string_view value) {

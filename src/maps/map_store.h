@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <shared_mutex>
 #include <string>
@@ -47,6 +49,8 @@ class MapsContentGuard {
  private:
   mutable std::shared_mutex mutex_;
 };
+
+struct MapsLoad;
 
 class MapStore {
  public:
@@ -95,11 +99,20 @@ class MapStore {
   // moves it into `problem` when that is empty.
   std::string fetchProblem;
 
+  // The maps a worker read from `fetchedText` (null: read them when taken).
+  std::shared_ptr<MapsLoad> fetchedLoad;
+
   // Fills the store from "AXpluginMaps.txt" in the plug-in folder (true) or
   // from `fetchedText` (false; taken only when its version is newer). A file
   // load with `mapsUrl` set then starts the download through
-  // `gMaps.StartMapsFetch`.
+  // `gMaps.StartMapsFetch`. All on the calling thread: `ReadMapsLoad` and
+  // `InstallMapsLoad` are the two halves for a load read elsewhere.
   void Load(bool fromFile);
+  // Swaps the contents of a finished load in under the write lock (a few
+  // moves); the earlier contents are left in `load` for its owner to free.
+  // False when the load was refused or not newer: the store then keeps its
+  // maps (a refused file clears `problem`).
+  bool Install(MapsLoad& load);
 
   // The maps that a "Setup_LoadMap"/"Setup_HideMap" value names, in store
   // order: a folder ("Apron" or "Apron\") selects every map of the folder and
@@ -122,6 +135,31 @@ class MapStore {
   MapsContentGuard contentGuard_;
 };
 
+// What a load reads from: the maps file in `pluginDirectory` (fromFile) or
+// `fetchedText`, with the versions of the store when it started.
+struct MapsLoadInput {
+  bool fromFile = true;
+  std::string pluginDirectory;
+  std::string fetchedText;
+  std::string fileVersion;
+  std::string versionText;
+};
+
+// A load read and built away from the store: the new contents in `next`
+// (after `Install`, the earlier ones).
+struct MapsLoad {
+  bool fromFile = true;
+  bool refused = false;   // the file was missing or refused: nothing to take
+  bool skipped = false;   // a fetched text that is empty or not newer
+  std::string fileProblem;
+  MapStore next;
+};
+
+// The input of a load of `store` as it stands now (`fetchedText` copied).
+MapsLoadInput MapsLoadInputOf(const MapStore& store, bool fromFile);
+// Reads and builds a load; touches nothing else, so any thread may run it.
+std::unique_ptr<MapsLoad> ReadMapsLoad(const MapsLoadInput& input);
+
 // A relative path written in a data file ("\" separators, possibly starting
 // ".\" or "..\") as the path of that file in the plug-in folder.
 std::string MapsDataPath(std::string_view pathText);
@@ -132,6 +170,11 @@ using MapsFetchStarter = void (*)(MapStore& store);
 struct MapsState {
   MapStore mapStore;
   MapsFetchStarter StartMapsFetch = nullptr;
+  // A file load read on a worker ("Reload Data Files"): the worker fills
+  // `pendingLoad`, then sets `pendingLoadDone`; the host's thread takes it.
+  std::shared_ptr<MapsLoad> pendingLoad;
+  MapsHandOverFlag pendingLoadDone;
+  MapsHandOverFlag pendingLoadRunning;
   // What ReadSectorFile last read from the host's sector files; replaced
   // whole on every read.
   SectorFile LoadedSectorFile;
@@ -141,7 +184,19 @@ extern MapsState gMaps;
 
 void ResetMapsState();
 
-// Start-up and "Reload Data Files": loads "AXpluginMaps.txt" into
-// `gMaps.mapStore` and returns the problem messages to show, in order: why
-// the file was not read (a missing file too), or its first bad line.
+// Start-up: loads "AXpluginMaps.txt" into `gMaps.mapStore` and returns the
+// problem messages to show, in order: why the file was not read (a missing
+// file too), or its first bad line.
 std::vector<std::string> LoadMapsFile();
+
+// "Reload Data Files": reads "AXpluginMaps.txt" on a worker; false when none
+// could start (a load still running, or no thread), the load then runs here.
+bool StartMapsFileLoad();
+// The host's timer: installs a finished worker load into `gMaps.mapStore`
+// (and starts the maps download as a file load does), frees the earlier
+// maps on a worker and gives the messages `LoadMapsFile` gives. Nothing when
+// no load has finished.
+std::optional<std::vector<std::string>> TakeMapsFileLoad();
+// Frees a finished load (the earlier maps after an install) on a worker, or
+// here when no worker can start.
+void FreeMapsLoadAway(std::shared_ptr<MapsLoad> load);

@@ -38,7 +38,8 @@ void StartMapsDownload(MapStore& store) {
   // The worker sets fetchDone before it clears fetchRunning: read in the
   // other order, a finished fetch is never missed.
   if (store.fetchRunning || store.fetchDone) return;
-  MapsFetchJob job{store.mapsUrl, gShared.PluginDirectory, MapsDownloadOptions()};
+  MapsFetchJob job{store.mapsUrl, gShared.PluginDirectory, MapsDownloadOptions(), store.fileVersion,
+                   store.versionText};
   store.fetchRunning = true;
   const bool started = platform::StartDetachedWorker(
       reinterpret_cast<const void*>(&StartMapsDownload), [&store, job = std::move(job)](const platform::StopToken& stop) {
@@ -66,6 +67,9 @@ void FetchMapsThread(MapStore& store, const MapsFetchJob& job) {
       ShowDownloadFailure(result);
     }
   }
+  // The maps are read here, away from the host's thread; the text stays for
+  // a load that finds no read maps.
+  store.fetchedLoad = ReadMapsLoad(MapsLoadInput{false, job.pluginDirectory, text, job.fileVersion, job.versionText});
   store.fetchedText = std::move(text);
   store.fetchProblem = std::move(problem);
   store.fetchDone = true;
@@ -77,6 +81,10 @@ bool TakeFetchedMaps(MapStore& store) {
   store.fetchDone = false;
   if (store.problem.empty()) store.problem = store.fetchProblem;
   store.fetchProblem.clear();
-  store.Load(false);
+  std::shared_ptr<MapsLoad> load = std::move(store.fetchedLoad);
+  store.fetchedLoad.reset();
+  if (!load) load = ReadMapsLoad(MapsLoadInputOf(store, false));
+  store.Install(*load);
+  FreeMapsLoadAway(std::move(load));
   return true;
 }

@@ -14,6 +14,10 @@ struct MapsFetchJob {
   std::string url;              // the setting Maps_URL
   std::string pluginDirectory;  // ends in a separator
   DownloadOptions options;
+  // The store's versions when the fetch started: the worker reads the
+  // fetched text into maps against them.
+  std::string fileVersion;
+  std::string versionText;
 };
 
 // The download options of a maps fetch: the common ones, with room for a

@@ -104,7 +104,12 @@ bool MapsStatement::NeedFields(std::size_t count) {
 
 void MapsStatement::MissingElements() { Problem(" (Problem: Line is missing some of the required elements)"); }
 
-MapCommand MapsStatement::Texts(std::size_t first) const {
+std::vector<std::string> MapsStatement::Texts(std::size_t first) const {
+  if (first >= fields.size()) return {};
+  return std::vector<std::string>(fields.begin() + static_cast<std::ptrdiff_t>(first), fields.end());
+}
+
+MapCommand MapsStatement::Operands(std::size_t first) const {
   if (first >= fields.size()) return {};
   return MapCommand(fields.begin() + static_cast<std::ptrdiff_t>(first), fields.end());
 }

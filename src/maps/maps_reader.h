@@ -67,8 +67,10 @@ class MapsStatement {
   bool NeedFields(std::size_t count);
   void MissingElements();
 
-  // Fields `first` to the end as texts (the line's own fields as a command).
-  MapCommand Texts(std::size_t first = 0) const;
+  // Fields `first` to the end as texts.
+  std::vector<std::string> Texts(std::size_t first = 0) const;
+  // The same as the operands of a command (views of the line's fields).
+  MapCommand Operands(std::size_t first = 0) const;
   // `head`, then field `index` split on ',' with empty items dropped (none
   // when the line has no such field).
   std::vector<std::string> Items(std::size_t index, std::vector<std::string> head = {}) const;

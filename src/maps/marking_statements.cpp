@@ -132,7 +132,7 @@ std::optional<double> ReadRowSpacing(MapsStatement& s, std::size_t index) {
 }
 
 void AddHeader(MapsStatement& s, std::string type, std::string operand) {
-  s.Map().commands.push_back({"COORDTYPE", std::move(type), std::move(operand)});
+  s.Map().commands.Add({"COORDTYPE", type, operand});
 }
 
 void ReadRunwayArea(MapsStatement& s) {
@@ -285,8 +285,8 @@ void ReadStopBar(MapsStatement& s) {
   const double ratio = std::sin(angle * DegToRad) * 2 * sides / (2 * halfWidth);
   const CPosition leftEnd = GeoDestination(position, Wrap(*heading - 90), halfWidth, false);
   const CPosition rightEnd = GeoDestination(position, Wrap(*heading + 90), halfWidth, false);
-  s.Map().commands.push_back(
-      {"STOPBAR", std::string(s.fields[1]), MapFixedText(std::isfinite(ratio) ? ratio : 0.0, 6)});
+  s.Map().commands.Add(
+      {"STOPBAR", s.fields[1], MapFixedNumber(std::isfinite(ratio) ? ratio : 0.0, 6)});
   AddMapPoints(s, {GeoDestination(leftEnd, Wrap(*heading - 90 - angle), sides, false), leftEnd, rightEnd,
                    GeoDestination(rightEnd, Wrap(*heading + 90 + angle), sides, false)});
 }

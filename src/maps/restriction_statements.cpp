@@ -82,9 +82,9 @@ void ReadNotAircraftTypes(MapsStatement& s) {
     for (std::size_t i = 1; i < group->size(); ++i) types += (types.empty() ? "" : ",") + (*group)[i];
   }
   if (types.empty()) return;
-  MapCommand command = s.Texts();
+  MapCommand command = s.Operands();
   command[2] = std::move(types);
-  s.Map().commands.push_back(std::move(command));
+  s.Map().commands.Add(std::move(command));
 }
 
 void ReadRestriction(MapsStatement& s) {
@@ -101,7 +101,7 @@ void ReadRestriction(MapsStatement& s) {
   } else if (type == "MAXCODE") {
     const std::string_view span = CodeLetterSpan(value);
     if (span.empty()) return s.Problem(kInvalidData);
-    return s.Map().commands.push_back({"RESTRICTION", "MAXWINGSPAN", std::string(span)});
+    return s.Map().commands.Add({"RESTRICTION", "MAXWINGSPAN", span});
   } else if (type == "MAXENGINECOUNT") {
     const auto count = MapsReadInt(value);
     valid = count && *count >= 1 && *count <= 99;
@@ -113,7 +113,7 @@ void ReadRestriction(MapsStatement& s) {
     return s.Problem(" (Problem: Invalid restriction type)");
   }
   if (!valid) return s.Problem(kInvalidData);
-  s.Map().commands.push_back(s.Texts());
+  s.Map().commands.Add(s.Operands());
 }
 
 // Airport, then the runways; a later line of the same map replaces the list.

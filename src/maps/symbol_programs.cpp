@@ -59,17 +59,20 @@ RECT EllipseBox(int cx, int cy, std::int64_t rx, std::int64_t ry) {
   return RECT{Px(cx - rx), Px(cy - ry), Px(cx + rx + 1), Px(cy + ry + 1)};
 }
 
-// Who provides the brush of the filling operations: the routine's own solid
-// brush for each operation, or the caller's brush.
+// Who provides the brush of the filling operations: the tools' solid brush
+// (selected by the caller already when `toolsSelected`), or the caller's
+// brush.
 struct SymbolFill {
   HBRUSH callerBrush = nullptr;
   COLORREF colour = 0;
   MapSymbolTools* tools = nullptr;
+  bool toolsSelected = false;
 };
 
 class FillScope {
  public:
   FillScope(HDC dc, const SymbolFill& fill) : dc_(dc) {
+    if (fill.toolsSelected) return;
     if (fill.callerBrush) {
       brush_ = fill.callerBrush;
       SelectObject(dc_, brush_);
@@ -190,14 +193,16 @@ HBRUSH MapSymbolTools::Brush(COLORREF colour) {
 
 void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
                   MapSymbolTools& tools) {
-  RunSymbolProgram(dc, ops, x, y, lineColour, SymbolFill{nullptr, fillColour, &tools});
+  RunSymbolProgram(dc, ops, x, y, lineColour, SymbolFill{nullptr, fillColour, &tools, true});
 }
 
 void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y) {
   MapSymbolTools tools;
-  HPEN previous = SelectObject(dc, tools.Pen(lineColour));
+  HPEN previousPen = SelectObject(dc, tools.Pen(lineColour));
+  HBRUSH previousBrush = SelectObject(dc, tools.Brush(fillColour));
   RunMapSymbol(dc, ops, lineColour, fillColour, x, y, tools);
-  SelectObject(dc, previous);
+  SelectObject(dc, previousBrush);
+  SelectObject(dc, previousPen);
 }
 
 void DrawTargetSymbol(HDC dc, const std::vector<SymbolOp>& ops, HPEN pen, HBRUSH brush, COLORREF pixelColour, int x,

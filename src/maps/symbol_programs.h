@@ -40,8 +40,8 @@ class MapSymbolTools {
   COLORREF brushColour_ = 0;
 };
 
-// DrawMapSymbol for a caller that has selected tools.Pen(lineColour) itself
-// (and keeps it over a run of symbols); fills take the brush of `tools`.
+// DrawMapSymbol for a caller that has selected tools.Pen(lineColour) and
+// tools.Brush(fillColour) itself (and keeps them over a run of symbols).
 void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
                   MapSymbolTools& tools);
 

@@ -75,20 +75,21 @@ bool MapActive(const MapRecord& map, const DisplayData& display) {
 
 // The polygon of a COORDTYPE area; null when the map has none of that
 // index (a map whose geometry was not resolved as expected).
-const std::vector<CPosition>* AreaPolygon(const MapRecord& map, const MapCommand& command) {
+const std::vector<CPosition>* AreaPolygon(const MapRecord& map, const MapCommandView& command) {
   if (command.size() < 4) return nullptr;
-  const std::optional<std::int32_t> index = TextToInt32(command[3]);
+  const std::optional<std::int32_t> index =
+      command.IsNumber(3) ? std::optional<std::int32_t>(command.Int(3)) : TextToInt32(command.Text(3));
   if (!index || *index < 0 || static_cast<std::size_t>(*index) >= map.resolvedGeometry.size()) return nullptr;
   return &map.resolvedGeometry[static_cast<std::size_t>(*index)];
 }
 
-bool InsideArea(const MapRecord& map, const MapCommand& command, const CPosition& position) {
+bool InsideArea(const MapRecord& map, const MapCommandView& command, const CPosition& position) {
   const std::vector<CPosition>* polygon = AreaPolygon(map, command);
   return polygon != nullptr && PointInPolygon(position, *polygon);
 }
 
-bool IsArea(const MapCommand& command, std::string_view kind) {
-  return command.size() >= 2 && command[0] == "COORDTYPE" && command[1] == kind;
+bool IsArea(const MapCommandView& command, std::string_view kind) {
+  return command.size() >= 2 && command.Keyword() == "COORDTYPE" && command.Text(1) == kind;
 }
 
 void SetIf(AlertMap& map, const std::string& callsign, const std::string& shown, bool set) {
@@ -109,7 +110,7 @@ void CheckWarningAreas(const AreaCheck& c) {
     bool wanted = false;
     for (std::size_t k = 0; k < kinds.size(); ++k) wanted = wanted || (has[k] && !found[k]);
     if (!wanted || !MapActive(map, *u.display)) continue;
-    for (const MapCommand& command : map.commands) {
+    for (const MapCommandView command : map.commands) {
       for (std::size_t k = 0; k < kinds.size(); ++k) {
         if (IsArea(command, kinds[k]) && InsideArea(map, command, c.position)) found[k] = true;
       }
@@ -205,10 +206,10 @@ void CheckRunwayLimits(const AreaCheck& c) {
 }
 
 // A map's RESTRICTION command: one more value of the limits in force.
-void TakeRestriction(const MapCommand& command, AircraftLimits& limits, std::vector<std::string>& notTypes) {
+void TakeRestriction(const MapCommandView& command, AircraftLimits& limits, std::vector<std::string>& notTypes) {
   if (command.size() < 3) return;
-  const std::string& type = command[1];
-  const std::string& value = command[2];
+  const std::string_view type = command.Text(1);
+  const std::string_view value = command.Text(2);
   if (type == "MAXWTC" && !value.empty()) {
     limits.maxWtc = value[0];
   } else if (type == "MAXWEIGHT") {
@@ -243,8 +244,8 @@ void CheckRestrictedAreas(const AreaCheck& c) {
     limits.notTypes = &notTypes;
     bool pending = false;
     bool violation = false;
-    for (const MapCommand& command : map.commands) {
-      if (!command.empty() && command[0] == "RESTRICTION") {
+    for (const MapCommandView command : map.commands) {
+      if (command.Keyword() == "RESTRICTION") {
         TakeRestriction(command, limits, notTypes);
         pending = true;
         continue;

@@ -35,6 +35,15 @@ std::string LoadSymbolsFile() {
   return FileMessage("AXpluginSymbols.txt", gStands.TargetSymbols.fileProblem, gStands.TargetSymbols.problem);
 }
 
+void ReloadDataFilesAway() {
+  ShowProblemMessages(LoadReferenceTables());
+  if (!StartMapsFileLoad()) {
+    ShowProblemMessages(LoadMapsFile());
+    ReloadLoadedSectorFile();
+  }
+  if (const std::string message = LoadStandsFile(); !message.empty()) ShowProblemMessage(message);
+}
+
 void LoadDataFiles(const std::function<void()>& afterMaps) {
   ShowProblemMessages(LoadReferenceTables());
   ShowProblemMessages(LoadMapsFile());

@@ -44,3 +44,7 @@ std::string LoadSymbolsFile();
 // problems are shown as soon as it has ended. A maps load with a download
 // address starts the download unless one is still running.
 void LoadDataFiles(const std::function<void()>& afterMaps = nullptr);
+// "Reload Data Files": the same, but the maps file is read on a worker; the
+// timer takes it (`TakeMapsFileLoad`), shows its problems and reads the
+// sector files then. Where no worker can start, all as `LoadDataFiles`.
+void ReloadDataFilesAway();

@@ -3,6 +3,8 @@
 
 #include "host/api/EuroScopePlugIn.h"
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "stands/stand_index.h"
@@ -12,7 +14,18 @@
 // parked on through the scratch pad; else the first stand the target stands
 // on. Null when there is none or the target is not valid.
 const Stand* StandOfTarget(const EuroScopePlugIn::CRadarTarget& target);
-// The same with the stands' index (StandsData::CurrentIndex) taken once for
-// many look-ups; `scratch` is reused between them.
-const Stand* StandOfTarget(const EuroScopePlugIn::CRadarTarget& target, const StandIndex& index,
-                           std::vector<std::uint32_t>& scratch);
+
+// The same for many look-ups in a row (a list rebuild): the stands' index
+// (StandsData::CurrentIndex) and the parked callsigns are taken once, when
+// the finder is made; the store must not change while it is used.
+class TargetStandFinder {
+ public:
+  TargetStandFinder();
+  const Stand* Find(const EuroScopePlugIn::CRadarTarget& target);
+
+ private:
+  const StandIndex& index_;
+  std::vector<std::uint32_t> scratch_;
+  // The first stand of each parked callsign.
+  std::unordered_map<std::string_view, const Stand*> parked_;
+};

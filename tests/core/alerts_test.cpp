@@ -193,6 +193,20 @@ TEST_F(AlertsTest, ConflictsOnTheRunway) {
        },
        {"A", "B"},
        {}},
+      {"following 25 kt faster",
+       [](AlertsTest& t) {
+         t.Place("A", From(kThr09, 90, 0.2), 0, 40, 90);
+         t.Place("B", From(kThr09, 90, 0.6), 0, 15, 90);
+       },
+       {},
+       {"A", "B"}},
+      {"queue at one speed",
+       [](AlertsTest& t) {
+         t.Place("A", From(kThr09, 90, 0.2), 0, 15, 90);
+         t.Place("B", From(kThr09, 90, 0.6), 0, 15, 90);
+       },
+       {},
+       {}},
       {"first other occupant decides",
        [](AlertsTest& t) {
          t.Place("T", From(kThr09, 90, 0.1), 0, 0, 90);

@@ -240,6 +240,11 @@ TEST_F(TrafficRowsTest, DepartureRowEobtAndState) {
   stand.icao = "EHAM";
   stand.name = "D7";
   stand.parkedCallsign = "BAW2";
+  // A callsign parked on two stands shows the first in store order.
+  Stand& later = gStands.Store.stands.emplace_back();
+  later.icao = "EHAM";
+  later.name = "D5";
+  later.parkedCallsign = "BAW2";
   const DepartureRow row = Departure("BAW2");
   EXPECT_EQ(row.destination, "ZZZZ");
   EXPECT_EQ(row.runway, "24");

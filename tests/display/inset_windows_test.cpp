@@ -98,12 +98,18 @@ TEST_F(InsetWindowsTest, RecordsFollowTheSectionAtSetUpAndAgainAtEveryReload) {
   Write("AXpluginSettings.txt",
         "[EHAM]\nWindow_APP_Number = 2\nWindow_APP = 2,0\nWindow_TSW = 1,1,0,0,300,300\n");
   ++gSettings.SettingsGeneration;
+  const std::size_t backgrounds = Sim().transcript().Events("refreshMapContent").size();
   Sim().Refresh(0);
   ASSERT_EQ(d.ApproachWindows.size(), 2u);
   EXPECT_FALSE(d.ApproachWindows[1].Open);
   Rect(d.ApproachWindows[1], 100, 100, 300, 300);
   EXPECT_EQ(d.ApproachWindows[1].Scale, 20.0);  // the display's own value stays
   EXPECT_TRUE(d.TowerWindows[0].Open);
+  // The rebuilt open window has its picture in the refresh that rebuilt it,
+  // and the background is asked for anew.
+  EXPECT_EQ(d.TowerWindows[0].Buffer.Width, 300);
+  EXPECT_EQ(d.TowerWindows[0].Buffer.Height, 300 - 14);
+  EXPECT_EQ(Sim().transcript().Events("refreshMapContent").size(), backgrounds + 1);
   EXPECT_THAT(d.ZOrder, Not(Contains(99301)));
   EXPECT_EQ(d.ZOrder.back(), 99400);
 }
@@ -246,6 +252,48 @@ TEST_F(InsetWindowsTest, FrameButtonsZoomCloseAndOrderTheWindows) {
   Click(99300, "close");
   EXPECT_FALSE(d.ApproachWindows[0].Open);
   EXPECT_THAT(d.ZOrder, Not(Contains(99300)));
+}
+
+// The drags of the mouse and the window pass together: the picture moves
+// with a pan and stays centred in a growing window until the mouse is let
+// go, then it is drawn anew for the new centre or size; a moved window
+// takes its picture along.
+TEST_F(InsetWindowsTest, PictureFollowsItsWindowThroughPanResizeAndMove) {
+  OpenWithSection("Window_TSW = 1,1,400,20,300,200\n");
+  DisplayWindow& w = Screen().TowerWindows.at(0);
+  const auto drag = [&](const char* id, POINT to, bool released) {
+    Screen().OnMoveScreenObject(99400, id, to, RECT{}, released);
+  };
+  // Where phase 3 copies the picture to, at the picture's size.
+  const auto expectPicture = [&](int left, int top, int right, int bottom) {
+    DrawWindows();
+    const std::vector<platform::DrawRecord> blits = Drawn(platform::DrawOp::Blit);
+    ASSERT_EQ(blits.size(), 1u);
+    const RECT r = blits[0].rect;
+    EXPECT_EQ(r.left, left);
+    EXPECT_EQ(r.top, top);
+    EXPECT_EQ(r.right, right);
+    EXPECT_EQ(r.bottom, bottom);
+  };
+  expectPicture(400, 34, 700, 220);
+
+  const double longitude = w.Centre.m_Longitude;
+  drag("offset", {500, 100}, false);
+  drag("offset", {530, 100}, false);
+  expectPicture(430, 34, 730, 220);
+  drag("offset", {530, 100}, true);
+  expectPicture(400, 34, 700, 220);
+  EXPECT_LT(w.Centre.m_Longitude, longitude);
+
+  drag("resize", {693, 213}, false);
+  drag("resize", {793, 263}, false);
+  expectPicture(450, 59, 750, 245);
+  drag("resize", {793, 263}, true);
+  expectPicture(400, 34, 800, 270);
+
+  drag("title", {450, 27}, false);
+  drag("title", {350, 127}, true);
+  expectPicture(300, 134, 700, 370);
 }
 
 TEST_F(InsetWindowsTest, MenuEntriesChangeTheWindowOrEveryTowerWindowWhileTheyFollowTheDisplay) {

@@ -315,12 +315,15 @@ TEST_F(RefreshTest, MapGeometryIsResolvedOncePerLoad) {
   const MapStore& store = gMaps.mapStore;
   EXPECT_TRUE(store.geometryResolved);
   const MapRecord& taxiways = store.maps.at(0);
-  const std::string t = "|";
-  ASSERT_FALSE(taxiways.commands.empty());
-  std::string line;
-  for (const std::string& field : taxiways.commands[0]) line += field + t;
-  EXPECT_EQ(line, "LINE|" + MapCoordinateText(52.30) + t + MapCoordinateText(4.70) + t + MapCoordinateText(52.40) +
-                      t + MapCoordinateText(4.90) + t);
+  const auto expectLine = [](const MapCommandList& commands, std::initializer_list<double> ends) {
+    ASSERT_FALSE(commands.empty());
+    const MapCommandView line = *commands.begin();
+    ASSERT_EQ(line.Keyword(), "LINE");
+    ASSERT_EQ(line.size(), 1 + ends.size());
+    std::size_t i = 1;
+    for (const double end : ends) EXPECT_EQ(line.Number(i++), MapCoordinate(end));
+  };
+  expectLine(taxiways.commands, {52.30, 4.70, 52.40, 4.90});
   // The area's points, last first, with the unresolved one in place.
   ASSERT_EQ(taxiways.resolvedGeometry.size(), 1u);
   const auto& area = taxiways.resolvedGeometry[0];
@@ -332,10 +335,7 @@ TEST_F(RefreshTest, MapGeometryIsResolvedOncePerLoad) {
   EXPECT_EQ(store.maps.at(1).resolvedGeometry.size(), 1u);
   // Coordinates written as one word resolve without a report; only the
   // name that is neither a place nor a coordinate is reported.
-  line.clear();
-  for (const std::string& field : store.maps.at(2).commands.at(0)) line += field + t;
-  EXPECT_EQ(line, "LINE|" + MapCoordinateText(52.25) + t + MapCoordinateText(4.5) + t + MapCoordinateText(52.26) +
-                      t + MapCoordinateText(4.6) + t);
+  expectLine(store.maps.at(2).commands, {52.25, 4.5, 52.26, 4.6});
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             "A plugin map references an unrecognized location identifier : \"NOWHERE\""});
 

@@ -5,9 +5,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "click_test_support.h"
@@ -15,6 +17,7 @@
 #include "maps/map_store.h"
 #include "maps/maps_download.h"
 #include "settings/settings_state.h"
+#include "shared/messages.h"
 #include "stands/stands_state.h"
 
 namespace {
@@ -476,6 +479,17 @@ class ReloadDataFilesTest : public TopBarClickTest {
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(folder_ / name, std::ios::binary) << text;
   }
+  // What the timer does once the worker has read the maps file.
+  void TakeReloadedMaps() {
+    for (int i = 0; i < 10000 && (gMaps.pendingLoadRunning || !gMaps.pendingLoadDone); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto messages = TakeMapsFileLoad();
+    ASSERT_TRUE(messages.has_value());
+    ShowProblemMessages(*messages);
+    // A download the load started has ended too.
+    for (int i = 0; i < 10000 && gMaps.mapStore.fetchRunning; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   std::vector<std::string> Messages() {
     std::vector<std::string> out;
     for (const auto& e : Events("message")) out.push_back(e.Text("text"));
@@ -490,15 +504,21 @@ TEST_F(ReloadDataFilesTest, LoadsTheFilesAndShowsTheirProblems) {
   Write("AXpluginStands.txt", "STAND:EHAM:D1:+52.3080:+4.7650:30\nSTAND:EHAM:D2:north:+4.7650:30\n");
   gStands.Store.nextEventCheck = 500;
   D().DevMenuOpen = true;
+  const std::uint64_t loads = gMaps.mapStore.loadCount;
   Click("TopBarDEVmenuReloadDataFiles");
   ASSERT_EQ(gStands.Store.stands.size(), 1u);
   EXPECT_EQ(gStands.Store.stands[0].name, "D1");
+  // The maps are read on a worker; the click does not wait for them.
+  EXPECT_EQ(gMaps.mapStore.loadCount, loads);
+  TakeReloadedMaps();
+  EXPECT_EQ(gMaps.mapStore.loadCount, loads + 1);
+  EXPECT_FALSE(TakeMapsFileLoad().has_value());
   // A maps load leaves the geometry to the next background refresh.
   EXPECT_FALSE(gMaps.mapStore.geometryResolved);
   const std::vector<std::string> messages = Messages();
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_TRUE(messages[0].starts_with("File AXpluginMaps.txt contains bad information: Line 2 : LINE:bad"));
-  EXPECT_TRUE(messages[1].starts_with("File AXpluginStands.txt contains bad information: Line 2 : "));
+  EXPECT_TRUE(messages[0].starts_with("File AXpluginStands.txt contains bad information: Line 2 : "));
+  EXPECT_TRUE(messages[1].starts_with("File AXpluginMaps.txt contains bad information: Line 2 : LINE:bad"));
   EXPECT_EQ(gStands.Store.nextEventCheck, 0);
   EXPECT_EQ(gShared.NextMapActivationCheck, -1);
   EXPECT_FALSE(D().DevMenuOpen);
@@ -514,12 +534,14 @@ TEST_F(ReloadDataFilesTest, StartsNoSecondMapsDownloadWhileOneRuns) {
   store.mapsUrl = ".\\fetched.txt";
   store.fetchRunning = true;
   Click("TopBarDEVmenuReloadDataFiles", 3);
+  TakeReloadedMaps();
   // The running fetch is left alone: no second one has handed anything over.
   EXPECT_FALSE(store.fetchDone);
   EXPECT_TRUE(store.fetchedText.empty());
   // Once it has ended, the next reload fetches again.
   store.fetchRunning = false;
   Click("TopBarDEVmenuReloadDataFiles", 3);
+  TakeReloadedMaps();
   EXPECT_TRUE(store.fetchDone);
   EXPECT_EQ(store.fetchedText, "//VERSION:2\n");
 }

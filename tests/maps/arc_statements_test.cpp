@@ -36,25 +36,25 @@ TEST(ArcStatements, StoredCommandsAndProblems) {
       {"COORD_CIRCLE:51:1:1:121", "", " (Problem: Spacing value out of range)"},
       {"COORD_CIRCLE:WPT:1", "", " (Problem: Line is missing some of the required elements)"},
       {"COORD_DF:090:R:180KTS:10:WPT", "COORD_DF|090|R|1.012137|10|WPT +resolve", ""},
-      {"COORD_DF:090M:L:160KTS:10:51:1", "COORD_DF|090M|L|0.848826|10|51.000000000000|1.000000000000 +resolve", ""},
-      {"COORD_DF:090:X:1:10:WPT", "COORD_DF|090|X|1.000000|10|WPT +resolve", ""},
+      {"COORD_DF:090M:L:160KTS:10:51:1", "COORD_DF|090M|L|0.848826|10|51|1 +resolve", ""},
+      {"COORD_DF:090:X:1:10:WPT", "COORD_DF|090|X|1|10|WPT +resolve", ""},
       {"COORD_DF:090:R:10KTS:10:WPT", "", " (Problem: Turn radius value out of range)"},
       {"COORD_DF:090:R:1500:10:WPT", "", " (Problem: Turn radius value out of range)"},
       {"COORD_DF:361:R:1:10:WPT", "", " (Problem: Initial course value out of range)"},
       {"COORD_DF:361:R:1:10:95:1", "", " (Problem: Invalid latitude coordinate)"},
       {"COORD_DF:090:R:1:0:WPT", "", " (Problem: Spacing value out of range)"},
       {"COORD_DF:090:R:1:10", "", " (Problem: Line is missing some of the required elements)"},
-      {"COORD_TURN:1500:10:90:-90", "COORD_TURN|1500.000000|10|90|-90 +resolve", ""},
+      {"COORD_TURN:1500:10:90:-90", "COORD_TURN|1500|10|90|-90 +resolve", ""},
       {"COORD_TURN:250KTS:10:090M:45", "COORD_TURN|1.952425|10|090M|45 +resolve", ""},
       {"COORD_TURN:1:10:361:45", "", " (Problem: Initial track value out of range)"},
       {"COORD_TURN:1:10:90:-361", "", " (Problem: Track change value out of range)"},
       {"COORD_TURN:1:word:90:45", "", " (Problem: Spacing value out of range)"},
       {"COORD_TURN:10000:10:90:45", "", " (Problem: Radius value out of range)"},
       {"COORD_TURN:1:10:90", "", " (Problem: Line is missing some of the required elements)"},
-      {"COORD_HA:WPT:270:R:1MIN:1:10", "COORD_HM|WPT|270|R|2.981958|1.000000|10 +resolve", ""},
-      {"COORD_HF:WPT:270:L:1MIN:180KTS:10", "COORD_HM|WPT|270|L|3.000000|1.012137|10 +resolve", ""},
+      {"COORD_HA:WPT:270:R:1MIN:1:10", "COORD_HM|WPT|270|R|2.981958|1|10 +resolve", ""},
+      {"COORD_HF:WPT:270:L:1MIN:180KTS:10", "COORD_HM|WPT|270|L|3|1.012137|10 +resolve", ""},
       // A magnetic course waits for the variation of the refresh.
-      {"COORD_HM:51:1:270M:R:4:1:45:x", "COORD_HM|51.000000000000|1.000000000000|270M|R|4.000000|1.000000|45 +resolve", ""},
+      {"COORD_HM:51:1:270M:R:4:1:45:x", "COORD_HM|51|1|270M|R|4|1|45 +resolve", ""},
       {"COORD_HM:WPT:270:r:1:1:10", "", " (Problem: Invalid turn direction value)"},
       {"COORD_HM:WPT:361:x:1:1:10", "", " (Problem: Inbound course value out of range)"},
       {"COORD_HM:WPT:270:R:1000:1:10", "", " (Problem: Length value out of range)"},
@@ -97,7 +97,7 @@ TEST(ArcStatements, ArcAnglesAreNotCorrectedWithTheVariationOfTheLoad) {
   const MapRecord map = FirstMap(InMap("COORD_AF:51:1:2:30:359M:>:90\n"));
   ResetSharedState();
   EXPECT_TRUE(map.needsLocationResolution);
-  EXPECT_EQ(StoredForResolution(map), "COORD_AF|51.000000000000|1.000000000000|2|30|359M|>|90 +resolve");
+  EXPECT_EQ(StoredForResolution(map), "COORD_AF|51|1|2|30|359M|>|90 +resolve");
 }
 
 // The racetrack as the holding is flown: half a turn from the fix, the

@@ -15,18 +15,18 @@ class DemoMapsTest : public MapRenderTest {
  protected:
   void SetUp() override {
     MapRenderTest::SetUp();
-    // The display of the demo scenario: 1280 x 800, 3 NM across.
-    Record().width = 1280;
-    Record().height = 800;
-    Record().centre = At(52.3150, 4.7400);
-    Record().scale = 1280.0 / 3.0;
+    // The display of the demo scenario: 1920 x 1080, 722 pixels a mile.
+    Record().width = 1920;
+    Record().height = 1080;
+    Record().centre = At(52.3095, 4.7697);
+    Record().scale = 722.0;
     Record().settings = {{"GroundMode", "EHAM"}};
     Screen().View.AirportIcao = "EHAM";
     ReadMapsText(gMaps.mapStore, ReadFileForTest("examples/demo/data/AXpluginMaps.txt"), false);
     gMaps.mapStore.geometryResolved = false;
     ResolveMapGeometry(
         gMaps.mapStore, [](const std::string&) { return At(91, 181); }, 0.0);
-    dc_ = platform::CreateSurfaceDC(1280, 800, platform::Backend::Cairo);
+    dc_ = platform::CreateSurfaceDC(1920, 1080, platform::Backend::Cairo);
   }
   void TearDown() override {
     DeleteDC(dc_);
@@ -42,7 +42,7 @@ class DemoMapsTest : public MapRenderTest {
     MapActivation::Evaluate(gMaps.mapStore, inputs);
     gShared.ActiveArrivalRunways = {{"EHAM", {"18R"}}};
     gShared.ActiveDepartureRunways = {{"EHAM", {"27"}}};
-    DrawMaps(Screen(), Screen(), true, dc_, 0, RECT{0, 0, 1280, 800}, 0, 0);
+    DrawMaps(Screen(), Screen(), true, dc_, 0, RECT{0, 0, 1920, 1080}, 0, 0);
   }
 
   POINT PixelOf(double lat, double lon) { return Screen().ConvertCoordFromPositionToPixel(At(lat, lon)); }
@@ -66,25 +66,22 @@ TEST_F(DemoMapsTest, RunwayTaxiwayAndGrass) {
   Paint();
   const COLORREF grass = RGB(28, 52, 28), runway = RGB(72, 72, 72), taxiway = RGB(84, 84, 84);
   // Runway 09/27, 10 m north of its centre line (45 m wide).
-  const double lon = 4.7600;
-  const double centreLat = 52.31667 + (lon - 4.73333) / (4.79722 - 4.73333) * (52.31833 - 52.31667);
-  EXPECT_EQ(ColourAt(PixelOf(centreLat + 10.0 / 1852 / 60, lon)), runway);
-  // Taxiway A between two of its corners: the yellow centre line, the
+  EXPECT_EQ(ColourAt(PixelOf(52.299258, 4.771243)), runway);
+  // Taxiway B between two of its lights: the yellow centre line, the
   // taxiway's surface three pixels beside it.
-  const POINT a = PixelOf(52.3125, 4.7500);
-  EXPECT_TRUE(Near(a, RGB(230, 190, 0)));
-  EXPECT_EQ(ColourAt(a, 0, 3), taxiway);
-  // Open grass between the runways.
-  EXPECT_EQ(ColourAt(PixelOf(52.3250, 4.7500)), grass);
+  const POINT b = PixelOf(52.300967, 4.756167);
+  EXPECT_TRUE(Near(b, RGB(230, 190, 0)));
+  EXPECT_EQ(ColourAt(b, 0, 3), taxiway);
+  // Open grass between the runways and the terminal.
+  EXPECT_EQ(ColourAt(PixelOf(52.314906, 4.763889)), grass);
 }
 
 TEST_F(DemoMapsTest, StandsTakeTheColourOfTheirState) {
-  gMaps.mapStore.occupiedStands = {"EHAM/D7"};
+  gMaps.mapStore.occupiedStands = {"EHAM/A1"};
   Paint();
-  const POINT d7 = PixelOf(52.3080, 4.7650);
-  const POINT d8 = PixelOf(52.3085, 4.7660);
-  EXPECT_EQ(ColourAt(d7, 2, 2), RGB(190, 60, 50));
-  EXPECT_EQ(ColourAt(d8, 2, 2), RGB(40, 140, 70));
+  // The south-west corners of the outlines of stands A1 and A2.
+  EXPECT_TRUE(Near(PixelOf(52.311568, 4.757141), RGB(190, 60, 50)));
+  EXPECT_TRUE(Near(PixelOf(52.311568, 4.758318), RGB(40, 140, 70)));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 // The map's commands, each joined with '|'.
 std::string CommandTexts(const MapRecord& map) {
   std::vector<std::string> commands;
-  for (const MapCommand& command : map.commands) commands.push_back(Joined(command));
+  for (const MapCommandView command : map.commands) commands.push_back(Joined(command));
   return Joined(commands, " / ");
 }
 

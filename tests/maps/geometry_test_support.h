@@ -35,16 +35,16 @@ inline std::vector<CPosition> OnCircle(const CPosition& centre, double radius, s
   return points;
 }
 
-// The position written in texts `index` and `index` + 1 of a command.
-inline CPosition PositionIn(const MapCommand& command, std::size_t index) {
-  return Pos(TextNumber(command.at(index)), TextNumber(command.at(index + 1)));
+// The position in operands `index` and `index` + 1 of a command.
+inline CPosition PositionIn(const MapCommandView& command, std::size_t index) {
+  return Pos(command.Number(index), command.Number(index + 1));
 }
 
 // The points of the "COORD" commands of a map, in order.
 inline std::vector<CPosition> PointsOf(const MapRecord& map) {
   std::vector<CPosition> points;
-  for (const MapCommand& command : map.commands) {
-    if (command[0] == "COORD" && command.size() == 3) points.push_back(PositionIn(command, 1));
+  for (const MapCommandView command : map.commands) {
+    if (command.Keyword() == "COORD" && command.size() == 3) points.push_back(PositionIn(command, 1));
   }
   return points;
 }
@@ -52,8 +52,8 @@ inline std::vector<CPosition> PointsOf(const MapRecord& map) {
 // The commands of a map other than "COORD" points, each joined with '|'.
 inline std::vector<std::string> HeadersOf(const MapRecord& map) {
   std::vector<std::string> headers;
-  for (const MapCommand& command : map.commands) {
-    if (command[0] != "COORD") headers.push_back(Joined(command));
+  for (const MapCommandView command : map.commands) {
+    if (command.Keyword() != "COORD") headers.push_back(Joined(command));
   }
   return headers;
 }
@@ -61,7 +61,7 @@ inline std::vector<std::string> HeadersOf(const MapRecord& map) {
 // Every command of a map, each joined with '|', joined with " / ".
 inline std::string AllCommandTexts(const MapRecord& map) {
   std::vector<std::string> commands;
-  for (const MapCommand& command : map.commands) commands.push_back(Joined(command));
+  for (const MapCommandView command : map.commands) commands.push_back(Joined(command));
   return Joined(commands, " / ");
 }
 

@@ -48,9 +48,9 @@ TEST(GroupStatements, BadCoordTypeIsSkippedAfterAnEarlierProblemToo) {
 
 TEST(GroupStatements, BareCoordinateLines) {
   ExpectStatementCases({
-      {"59.651367 17.927295 ; gate area", "COORD|59.651367000000|17.927295000000", ""},
-      {"59.651367:17.927295/comment", "COORD|59.651367000000|17.927295000000", ""},
-      {"59.6 17.9 59.7 18.0", "LINE|59.600000000000|17.900000000000|59.700000000000|18.000000000000", ""},
+      {"59.651367 17.927295 ; gate area", "COORD|59.651367|17.927295", ""},
+      {"59.651367:17.927295/comment", "COORD|59.651367|17.927295", ""},
+      {"59.6 17.9 59.7 18.0", "LINE|59.6|17.9|59.7|18", ""},
       {"59.6 17.9 59.7", "", " (Problem: Unidentified data)"},
       {"59.6 17.9 95 18.0", "", " (Problem: Unidentified data)"},
       {"x59.6 17.9", "", " (Problem: Unidentified data)"},

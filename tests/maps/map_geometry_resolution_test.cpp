@@ -40,13 +40,8 @@ MapRecord Resolved(const std::string& lines, double variation = 0.0, FakeLocatio
   return map;
 }
 
-std::string Text(double degrees) { return MapCoordinateText(degrees); }
-
-std::vector<std::string> CommandTexts(const MapRecord& map) {
-  std::vector<std::string> texts;
-  for (const MapCommand& command : map.commands) texts.push_back(Joined(command));
-  return texts;
-}
+// A coordinate as a stored command shows it.
+std::string Text(double degrees) { return JoinedMapCommand(*MapCommandList{{MapCoordinate(degrees)}}.begin()); }
 
 TEST(MapGeometryResolution, NamedPointsOfLinesSymbolsTextsAndCoords) {
   FakeLocations locations;
@@ -54,15 +49,15 @@ TEST(MapGeometryResolution, NamedPointsOfLinesSymbolsTextsAndCoords) {
       "LINE:WPT:VOR\nSYMBOL:S:wpt:L:1:2\nTEXT/T:NOPE:Hi\nCOORD:VOR\nLINE:N52.5E013.25:WPT\n", 0, &locations);
   const std::string wpt = Text(kWpt.m_Latitude) + "|" + Text(kWpt.m_Longitude);
   const std::string vor = Text(kVor.m_Latitude) + "|" + Text(kVor.m_Longitude);
-  EXPECT_EQ(CommandTexts(map),
+  EXPECT_EQ(JoinedCommands(map.commands),
             (std::vector<std::string>{
                 "LINE|" + wpt + "|" + vor,
                 // The lookup compares as it likes; this one knows no lower case.
-                "SYMBOL|S|91.000000000000|0.000000000000|L|1|2",
-                "TEXT|91.000000000000|0.000000000000|Hi|0|0|8",
+                "SYMBOL|S|91|0|L|1|2",
+                "TEXT|91|0|Hi|0|0|8",
                 "COORD|" + vor,
                 // Not in the sector file, but a coordinate.
-                "LINE|52.500000000000|13.250000000000|" + wpt,
+                "LINE|52.5|13.25|" + wpt,
             }));
   EXPECT_EQ(locations.asked, (std::vector<std::string>{"WPT", "VOR", "wpt", "NOPE", "VOR", "N52.5E013.25", "WPT"}));
 }
@@ -152,8 +147,9 @@ TEST(MapGeometryResolution, UnresolvedReferencesGiveTheUnresolvedPoint) {
   // the previous point.
   ExpectPoints(PointsOf(map), {kWpt, unresolved, fromWpt, unresolved, GeoDestination(fromWpt, 90, 1, false),
                                unresolved, unresolved, unresolved, unresolved, unresolved, unresolved, unresolved});
-  EXPECT_EQ(map.commands[1], (MapCommand{"COORD", "91.0", "0.0"}));
-  EXPECT_EQ(map.commands.back(), (MapCommand{"COORD", "91.000000000000", "0.000000000000"}));
+  const std::vector<std::string> commands = JoinedCommands(map.commands);
+  EXPECT_EQ(commands[1], "COORD|91.0|0.0");
+  EXPECT_EQ(commands.back(), "COORD|91|0");
   EXPECT_EQ(locations.asked.size(), 11u);
 
   // Forms of other lengths than the reader writes.
@@ -161,11 +157,11 @@ TEST(MapGeometryResolution, UnresolvedReferencesGiveTheUnresolvedPoint) {
   odd.commands = {{"COORD_FD", "1", "2", "3", "4", "5"}, {"COORD_CR", "1", "2"}, {"COORD_DF", "1", "R", "1", "10"},
                   {"COORD_PBD", "A"}, {"COORD_HM"}};
   ResolveMapCommands(odd, FakeLocations().Lookup(), 0);
-  EXPECT_EQ(odd.commands, std::vector<MapCommand>(5, MapCommand{"COORD", "91.0", "0.0"}));
+  EXPECT_EQ(JoinedCommands(odd.commands), std::vector<std::string>(5, "COORD|91.0|0.0"));
 }
 
 TEST(MapGeometryResolution, ShapesGatherThePointsAfterEachHeader) {
-  const auto point = [](double lat) { return MapPointCommand(Pos(lat, 1)); };
+  const auto point = [](double lat) { return MapCommand{"COORD", MapCoordinate(lat), MapCoordinate(1)}; };
   MapRecord map;
   map.commands = {point(0),  {"COORDTYPE", "OTHER", "POLYGON"}, point(1), {"STYLE", "0", "1"}, point(2),
                   point(3),  {"COORDTYPE", "APW", "NONE"},      point(4), point(5),            {"STOPBAR", "1", "0.5"},
@@ -173,9 +169,8 @@ TEST(MapGeometryResolution, ShapesGatherThePointsAfterEachHeader) {
                   point(10), point(11),                         point(12)};
   GatherMapShapes(map);
   // Headers without enough points go; the last header gets the first shape.
-  EXPECT_EQ(map.commands, (std::vector<MapCommand>{{"COORDTYPE", "OTHER", "POLYGON", "1"},
-                                                   {"STYLE", "0", "1"},
-                                                   {"STOPBAR", "1", "0.5", "0"}}));
+  EXPECT_EQ(JoinedCommands(map.commands),
+            (std::vector<std::string>{"COORDTYPE|OTHER|POLYGON|1", "STYLE|0|1", "STOPBAR|1|0.5|0"}));
   ASSERT_EQ(map.resolvedGeometry.size(), 2u);
   ExpectPoints(map.resolvedGeometry[0], {Pos(9, 1), Pos(8, 1), Pos(7, 1), Pos(6, 1)});
   ExpectPoints(map.resolvedGeometry[1], {Pos(3, 1), Pos(2, 1), Pos(1, 1)});
@@ -193,7 +188,7 @@ TEST(MapGeometryResolution, StorePassRunsOncePerLoad) {
   for (const MapRecord& map : store.maps) {
     EXPECT_FALSE(map.needsLocationResolution);
     ASSERT_EQ(map.commands.size(), 1u);
-    EXPECT_EQ(map.commands[0].back(), "0");
+    EXPECT_EQ(JoinedCommands(map.commands)[0], "COORDTYPE|" + std::string(map.name == "Plain" ? "APW" : "OTHER") + "|POLYGON|0");
     EXPECT_EQ(map.resolvedGeometry.size(), 1u);
   }
   const CPosition east = GeoDestination(kWpt, 90, 1, false);

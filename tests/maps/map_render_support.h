@@ -16,12 +16,8 @@ using drawing_test::At;
 using drawing_test::TestScreen;
 using EuroScopePlugIn::CPosition;
 
-// A command text of a coordinate, as the maps reader writes it.
-inline std::string Deg(double degrees) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.12f", degrees);
-  return text;
-}
+// A coordinate operand, as the maps reader keeps it.
+inline double Deg(double degrees) { return MapCoordinate(degrees); }
 
 class MapRenderTest : public drawing_test::DrawingDisplayFixture {
  protected:
@@ -37,7 +33,7 @@ class MapRenderTest : public drawing_test::DrawingDisplayFixture {
   }
 
   // A map of the store, shown on every surface by its switched-on flag.
-  MapRecord& AddMap(const std::string& name, std::vector<MapCommand> commands, int layer = 1) {
+  MapRecord& AddMap(const std::string& name, MapCommandList commands, int layer = 1) {
     MapRecord& map = gMaps.mapStore.maps.emplace_back();
     map.folder = "F";
     map.name = name;
@@ -49,7 +45,7 @@ class MapRenderTest : public drawing_test::DrawingDisplayFixture {
 
   // A COORDTYPE group: the header with its shape index, and the shape.
   static MapCommand AddShape(MapRecord& map, MapCommand header, std::vector<CPosition> points) {
-    header.push_back(std::to_string(map.resolvedGeometry.size()));
+    header.emplace_back(static_cast<double>(map.resolvedGeometry.size()));
     map.resolvedGeometry.push_back(std::move(points));
     return header;
   }

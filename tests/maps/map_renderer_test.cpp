@@ -115,11 +115,18 @@ TEST_F(RendererTest, MapsHiddenByAirportDrawFlagOrStateAreNotDrawn) {
 
 TEST_F(RendererTest, TranslucentColoursDrawThroughGdiPlus) {
   gMaps.mapStore.colors["glass"] = RGB(10, 20, 30);
-  AddMap("M", {{"COLOR", "glass/128"}, LineCommand(), {"COLOR", "glass/999"}, LineCommand()});
+  AddMap("M", {{"COLOR", "glass/128"},
+               LineCommand(),
+               {"COLOR", "glass/999"},
+               LineCommand(),
+               {"COLOR", "blue/255"},
+               {"COLOR", "red/64"},
+               LineCommand()});
   Draw();
   EXPECT_EQ(Drawn(), (std::vector<std::string>{
                          "PlusDrawLines (220,140) (240,120) #800A141E",
                          "Line (220,140) (240,120) pen #0A141E w1 style0",  // opacity out of range: opaque
+                         "PlusDrawLines (220,140) (240,120) #40FF0000",
                      }));
 }
 
@@ -200,7 +207,7 @@ TEST_F(RendererTest, FontSizeChanges) {
       {"11", {"FONTSIZE", "?", "5"}, -11},  {"30", {"FONTSIZE", "0"}, -11},  // the display's map font size
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.change[1]);
+    SCOPED_TRACE(c.change[1].Text());
     gMaps.mapStore.maps.clear();
     AddMap("M", {{"FONTSIZE", "=", c.before}, c.change, {"TEXT", Deg(0), Deg(0), "T"}});
     const auto texts = OfKind(Draw(), DrawOp::Text);
@@ -270,6 +277,25 @@ TEST_F(RendererTest, SymbolsUseTheMapColoursAndSkipAnchorsOutsideTheClip) {
                          "Pixel (224,140) #FF0000",
                          "Text (200,143) \"LBL\" colour #FF0000 font \"EuroScope\" -11 align 6",
                      }));
+}
+
+TEST_F(RendererTest, FilledSymbolsInARunTakeTheFillOfTheirColour) {
+  gMaps.mapStore.symbols["DOT"] = {{6, 0, 0, 1, 1}};
+  gMaps.mapStore.symbols["BOX"] = {{7, -2, -2, 0, -2, 0, 0, -2, 0}};
+  AddMap("M", {{"COLOR", "red", "green"},
+               {"SYMBOL", "DOT", Deg(0.001), Deg(0.002)},
+               {"SYMBOL", "BOX", Deg(0.001), Deg(0.002)},
+               {"COLOR", "blue", "red"},
+               {"SYMBOL", "DOT", Deg(0.001), Deg(0.002)},
+               {"TEXT", Deg(0.001), Deg(0.002), "T"},
+               {"SYMBOL", "DOT", Deg(0.001), Deg(0.002)}});
+  // Brush and pen colours of each fill.
+  std::vector<std::pair<COLORREF, COLORREF>> fills;
+  for (const DrawRecord& r : Draw()) {
+    if (r.op == DrawOp::Ellipse || r.op == DrawOp::Polygon) fills.emplace_back(r.brush.colour, r.pen.Colour());
+  }
+  const COLORREF red = RGB(255, 0, 0), green = RGB(0, 128, 0), blue = RGB(0, 0, 255);
+  EXPECT_EQ(fills, (std::vector<std::pair<COLORREF, COLORREF>>{{green, red}, {green, red}, {red, blue}, {red, blue}}));
 }
 
 // ---- Gates ----
@@ -488,8 +514,8 @@ TEST_F(RendererTest, ARedrawAfterTheCommandsWereReplacedDrawsTheNewOnes) {
   // As the geometry resolution puts new lists in place.
   MapRecord& map = AddMap("M", {LineCommand()});
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 220);
-  std::vector<MapCommand> resolved = {LineCommand(0, 0.005, 0, 0)};
-  map.commands.swap(resolved);
+  MapCommandList resolved = {LineCommand(0, 0.005, 0, 0)};
+  std::swap(map.commands, resolved);
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 250);
 }
 
@@ -497,7 +523,8 @@ TEST_F(RendererTest, NewContentsAtTheOldListsPlaceAreDrawnOnceMarked) {
   // A freed list's memory can come back for the next one of the same size.
   MapRecord& map = AddMap("M", {LineCommand()});
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 220);
-  map.commands[0] = LineCommand(0, 0.005, 0, 0);
+  map.commands.clear();  // the same memory, the same size
+  map.commands.Add(LineCommand(0, 0.005, 0, 0));
   MarkMapContentChanged(map);
   EXPECT_EQ(OfKind(Draw(), DrawOp::Line)[0]->points[0].x, 250);
 }
@@ -514,8 +541,8 @@ TEST_F(RendererTest, StandColoursFollowTheStandStates) {
   ASSERT_EQ(gMaps.mapStore.problem, "");
   ASSERT_EQ(gMaps.mapStore.maps.size(), 1u);
   MapRecord& map = gMaps.mapStore.maps[0];
-  map.commands.push_back({"COLOR", "occupied"});
-  map.commands.push_back(
+  map.commands.Add({"COLOR", "occupied"});
+  map.commands.Add(
       AddShape(map, {"COORDTYPE", "OTHER", "REGION/auto/auto"}, {At(0, 0), At(0, 0.001), At(0.001, 0.001)}));
   MapActivationInputs inputs;
   inputs.airport = "ABCD";

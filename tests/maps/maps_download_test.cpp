@@ -52,7 +52,7 @@ class MapsDownloadTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  MapsFetchJob Job(const std::string& url) const { return MapsFetchJob{url, gShared.PluginDirectory, MapsDownloadOptions()}; }
+  MapsFetchJob Job(const std::string& url) const { return MapsFetchJob{url, gShared.PluginDirectory, MapsDownloadOptions(), {}, {}}; }
 
   std::vector<platform::MessageBoxCall> Boxes() {
     std::lock_guard<std::mutex> lock(mutex_);

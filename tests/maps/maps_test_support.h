@@ -65,11 +65,23 @@ std::string Joined(const Texts& texts, std::string_view separator = "|") {
   return out.str();
 }
 
+// A stored command, its operands joined (numbers in their shortest form).
+inline std::string Joined(const MapCommandView& command, std::string_view separator = "|") {
+  return JoinedMapCommand(command, separator);
+}
+
+// Stored commands, each joined with '|'.
+inline std::vector<std::string> JoinedCommands(const MapCommandList& commands) {
+  std::vector<std::string> joined;
+  for (const MapCommandView command : commands) joined.push_back(Joined(command));
+  return joined;
+}
+
 // The stored commands of the first map of `store`, each joined with '|'.
 inline std::vector<std::string> CommandsOf(const MapStore& store) {
   std::vector<std::string> commands;
   if (!store.maps.empty()) {
-    for (const MapCommand& command : store.maps.front().commands) commands.push_back(Joined(command));
+    for (const MapCommandView command : store.maps.front().commands) commands.push_back(Joined(command));
   }
   return commands;
 }
@@ -144,7 +156,7 @@ inline std::string DumpMapStore(const MapStore& store) {
         << " screenSpecific " << map.screenSpecific << " rules " << map.hasActivationRules << map.autoActivation
         << map.activeByRule << map.activeManual << " resolve " << map.needsLocationResolution << "\n";
     if (!map.airports.empty()) out << "  airports " << SortedJoined(map.airports) << "\n";
-    for (const MapCommand& command : map.commands) out << "  cmd " << Joined(command) << "\n";
+    for (const MapCommandView command : map.commands) out << "  cmd " << Joined(command) << "\n";
     out << DumpGroups(map);
     if (!map.closedArrivalRunways.empty()) out << "  closedArr " << Joined(map.closedArrivalRunways) << "\n";
     if (!map.closedDepartureRunways.empty()) out << "  closedDep " << Joined(map.closedDepartureRunways) << "\n";

@@ -20,7 +20,7 @@ std::string RunwayFields() {
 }
 
 // The first command, which is the header of a marking.
-std::string Header(const MapRecord& map) { return map.commands.empty() ? "" : Joined(map.commands[0]); }
+std::string Header(const MapRecord& map) { return map.commands.empty() ? "" : Joined(*map.commands.begin()); }
 
 TEST(MarkingStatements, HeadersAndProblems) {
   ExpectStatementCases({
@@ -61,9 +61,9 @@ TEST(MarkingStatements, HeadersAndProblems) {
       {"RWY_ARROWS:ABCD09L:55:12:57:12:45:0:0:0.001", "", " (Problem: Spacing value out of range)"},
       {"STOPBAR:2:55.6:12.6:90", "STOPBAR|2|0.866025", ""},
       {"STOPBAR:1:55.6:12.6:90:30:25:90", "STOPBAR|1|1.666667", ""},
-      {"STOPBAR:3:55.6:12.6:90:5000", "STOPBAR|3|0.008660", ""},
+      {"STOPBAR:3:55.6:12.6:90:5000", "STOPBAR|3|0.00866", ""},
       // A bar of no width has no leg ratio.
-      {"STOPBAR:1:55.6:12.6:90:0", "STOPBAR|1|0.000000", ""},
+      {"STOPBAR:1:55.6:12.6:90:0", "STOPBAR|1|0", ""},
       {"STOPBAR:x:55.6:12.6:90", "", " (Problem: Invalid stopbar type)"},
       {"STOPBAR:4:55.6:12.6:90", "", " (Problem: Stopbar type out of range)"},
       {"STOPBAR:1:95:12.6:east", "", " (Problem: Invalid heading)"},

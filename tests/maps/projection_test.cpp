@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "map_render_support.h"
+#include "maps/map_pixel_cache.h"
 #include "shared/geodesy.h"
 
 namespace map_render_test {
@@ -102,6 +105,40 @@ TEST_F(ProjectionTest, AZoomGateInAWindowReadsTheWindowsScale) {
   // The gate of a window that no longer exists is ignored (and every point
   // lands on the corner).
   EXPECT_EQ(Draw(true, 104, clip, 100, 80).size(), 1u);
+}
+
+// An inset picture that keeps its maps' pixels draws what it draws without
+// them, while its view stays and after every change of it.
+TEST_F(ProjectionTest, KeptPixelsOfAnInsetPictureFollowItsView) {
+  DisplayWindow& window = AddApproachWindow(1, At(0, 0), 100.0);
+  AddMap("M", {{"LINE", Deg(0), Deg(0), Deg(0.01), Deg(0.005)}}).drawFlagA = 1;
+  MapPixelCache kept;
+  const auto drawn = [&](int cx, bool withKept) {
+    TestScreen& screen = Screen();
+    DrawMaps(screen, screen, true, NewSurface(), 101, RECT{0, 0, 200, 160}, cx, 80, withKept ? &kept : nullptr);
+    return Drawn();
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    int cx;
+  };
+  const Change changes[] = {
+      {"first drawing", [] {}, 100},
+      {"same view", [] {}, 100},
+      {"scale", [&] { window.Scale = 150.0; }, 100},
+      {"rotation", [&] { window.Rotation = 30.0; }, 100},
+      {"centre", [&] { window.Centre = At(0.002, 0.0); }, 100},
+      {"window scale", [] { gSettings.System_GUI_Scale_Windows = 1.5; }, 100},
+      {"centre pixel", [] {}, 90},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.apply();
+    const std::vector<std::string> fresh = drawn(c.cx, false);
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(drawn(c.cx, true), fresh);
+  }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ std::string RestrictionsOf(const MapRecord& map) {
   std::vector<std::string> parts;
   if (!map.blocks.empty()) parts.push_back("blocks " + DumpLists(map.blocks));
   if (!map.limits.empty()) parts.push_back("limits " + DumpLists(map.limits));
-  for (const MapCommand& command : map.commands) parts.push_back(Joined(command));
+  for (const MapCommandView command : map.commands) parts.push_back(Joined(command));
   if (!map.closedArrivalRunways.empty()) parts.push_back("arr " + Joined(map.closedArrivalRunways));
   if (!map.closedDepartureRunways.empty()) parts.push_back("dep " + Joined(map.closedDepartureRunways));
   if (!map.airports.empty()) parts.push_back("airports " + SortedJoined(map.airports));

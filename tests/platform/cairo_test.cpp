@@ -244,3 +244,53 @@ TEST(CairoBackend, ObjectsMadeAgainAndBrushesAfterFillRectDrawTheirOwnColours) {
   DeleteObject(other);
   DeleteDC(dc);
 }
+
+// A host that lists only texts keeps only text records on its surfaces with
+// pixels: the background's and the frame's own, the blit bringing the
+// background's texts along while its pixels carry the rest. A bitmap made
+// compatible with such a surface keeps texts alone too; a surface without
+// pixels still keeps everything, since its records are its picture.
+TEST(CairoBackend, SurfaceKeepingTextRecordsKeepsTextsAloneButPaintsAll) {
+  HDC background = CreateSurfaceDC(40, 20, Backend::Cairo, true);
+  KeepRecordsOf(background, {DrawOp::Text});
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+  HGDIOBJ previous = SelectObject(background, pen);
+  MoveToEx(background, 0, 2, nullptr);
+  LineTo(background, 40, 2);
+  SelectObject(background, previous);
+  DeleteObject(pen);
+  TextOutA(background, 5, 5, "BG");
+  HBITMAP bitmap = CreateCompatibleBitmap(background, 10, 10);
+  HDC memory = CreateCompatibleDC(background);
+  HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
+  Rectangle(memory, 0, 0, 5, 5);
+  TextOutA(memory, 0, 0, "M");
+
+  HDC frame = CreateSurfaceDC(40, 20, Backend::Cairo, true);
+  KeepRecordsOf(frame, {DrawOp::Text});
+  BitBlt(frame, 0, 0, 40, 20, background, 0, 0, SRCCOPY);
+  Rectangle(frame, 30, 10, 35, 15);
+  TextOutA(frame, 20, 5, "FG");
+  EXPECT_EQ(GetPixel(frame, 20, 2), RGB(255, 0, 0)) << "the background's line is in the pixels";
+
+  HDC recording = CreateSurfaceDC(40, 20, Backend::Recording);
+  KeepRecordsOf(recording, {DrawOp::Text});
+  Rectangle(recording, 0, 0, 5, 5);
+
+  auto texts = [](HDC dc) {
+    std::string seen;
+    for (const DrawRecord& r : Records(dc)) seen += r.op == DrawOp::Text ? r.text + std::to_string(r.blitDepth) + " " : "other ";
+    return seen;
+  };
+  EXPECT_EQ(texts(background), "BG0 ");
+  EXPECT_EQ(texts(memory), "M0 ");
+  EXPECT_EQ(texts(frame), "BG1 FG0 ");
+  EXPECT_EQ(texts(recording), "other ");
+
+  SelectObject(memory, previousBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  DeleteDC(background);
+  DeleteDC(frame);
+  DeleteDC(recording);
+}

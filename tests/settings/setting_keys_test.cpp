@@ -632,10 +632,11 @@ void AddListCases(std::vector<KeyCase>& cases) {
 #undef LIST
 
   using Corner = std::pair<int, int>;
-  for (auto [key, global] : {std::pair{"List_Inbound_DefPos", &ListSettings::List_Inbound_DefPos},
-                             std::pair{"List_Outbound_DefPos", &ListSettings::List_Outbound_DefPos}}) {
+  for (const auto& entry : {std::pair{"List_Inbound_DefPos", &ListSettings::List_Inbound_DefPos},
+                            std::pair{"List_Outbound_DefPos", &ListSettings::List_Outbound_DefPos}}) {
+    const auto [key, global] = entry;
     cases.push_back(ReadCase<Corner>(
-        key, [global](DisplayData*) { return Corner{(gSettings.*global).x, (gSettings.*global).y}; }, GlobalOnly,
+        key, [global = global](DisplayData*) { return Corner{(gSettings.*global).x, (gSettings.*global).y}; }, GlobalOnly,
         "-5,-5", {-5, -5}, "10,20,30", Corner{(builtin.*global).x, (builtin.*global).y}));
   }
 }

@@ -47,23 +47,25 @@ class AreaAlertsTest : public StandRoadTest {
   }
 
   // A map switched on, with one COORDTYPE area of `kind` per polygon.
-  MapRecord& AddMap(std::vector<MapCommand> commands, std::vector<std::vector<CPosition>> polygons) {
+  MapRecord& AddMap(MapCommandList commands, std::vector<std::vector<CPosition>> polygons) {
     MapRecord& map = gMaps.mapStore.maps.emplace_back();
     map.name = "M" + std::to_string(gMaps.mapStore.maps.size());
     map.activeManual = true;
-    for (const MapCommand& c : commands) {
-      if (c.size() < 2 || c[0] != "COORDTYPE") continue;
-      if (c[1] == "APW") map.hasApw = 1;
-      if (c[1] == "RWYCLOSED") map.hasRwyClosed = 1;
-      if (c[1] == "TWYCLOSED") map.hasTwyClosed = 1;
-      if (c[1] == "AREATYPE") map.hasAreaType = 1;
-      if (c[1] == "TWYTYPE") map.hasTwyType = 1;
+    for (const MapCommandView c : commands) {
+      if (c.size() < 2 || c.Keyword() != "COORDTYPE") continue;
+      if (c.Text(1) == "APW") map.hasApw = 1;
+      if (c.Text(1) == "RWYCLOSED") map.hasRwyClosed = 1;
+      if (c.Text(1) == "TWYCLOSED") map.hasTwyClosed = 1;
+      if (c.Text(1) == "AREATYPE") map.hasAreaType = 1;
+      if (c.Text(1) == "TWYTYPE") map.hasTwyType = 1;
     }
     map.commands = std::move(commands);
     map.resolvedGeometry = std::move(polygons);
     return map;
   }
-  static MapCommand Area(const char* kind, int index) { return {"COORDTYPE", kind, "POLYGON", std::to_string(index)}; }
+  static MapCommand Area(const char* kind, int index) {
+    return {"COORDTYPE", kind, "POLYGON", static_cast<double>(index)};
+  }
 
   hostsim::FlightPlanRecord& Flight(const std::string& cs, double lat, double lon, int feet = 0, int knots = 0) {
     hostsim::FlightPlanRecord& plan = AddArrival(cs);

@@ -171,7 +171,7 @@ TEST_F(EventStandsTest, FileFormReadsTheNamedFile) {
   Write("AXpluginEventStands.txt", "FILE=" + absolute + "\n");
   Store().nextEventCheck = 0;
   EXPECT_THAT(Cycle(7), IsEmpty());
-  for (const std::string target : {gShared.PluginDirectory + ".\\ev", std::string("/dev/zero")}) {
+  for (const std::string& target : {gShared.PluginDirectory + ".\\ev", std::string("/dev/zero")}) {
     Write("AXpluginEventStands.txt", "FILE=" + target + "\n");
     Store().nextEventCheck = 0;
     EXPECT_THAT(Cycle(9), ElementsAre("File " + target + " cannot be read: it is not a regular file"));

@@ -1,0 +1,115 @@
+// Peak resident memory of apronis-sim running the plug-in module on a busy
+// airport: the 50,000-point maps file of the drawing benchmarks, 300 flights
+// moving every second and a frame rendered every 30 seconds. The scenario
+// and its data folder are generated into a temporary folder, the simulator
+// runs as a child process and its peak (ru_maxrss) is reported as peak_MB.
+//
+// BM_SimulatorPeakMemory/frames:1   frames every 30 s, as a controller's replay
+// BM_SimulatorPeakMemory/frames:0   the same run without frames
+//
+// With APRONIS_BENCH_KEEP set, the folder stays (the frames under out/frames).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench_maps.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFlights = 300;
+constexpr int kDuration = 150;
+constexpr int kFrameEvery = 30;
+
+std::string Number(double value) { return std::to_string(value); }
+
+// 300 flights in 20 rows of 15 over the airport, each with a flight plan,
+// taxiing north at 12 knots with a report every second.
+std::string FlightsJson() {
+  std::string plans, targets;
+  for (int i = 0; i < kFlights; ++i) {
+    const std::string callsign = (i % 3 == 0 ? "KLM" : i % 3 == 1 ? "BAW" : "EZY") + std::to_string(100 + i);
+    const bool arrival = i % 2 == 0;
+    plans += std::string(plans.empty() ? "" : ",\n") + R"({"callsign": ")" + callsign +
+             R"(", "aircraftType": "B738", "squawk": ")" + std::to_string(1000 + i) + R"(", "origin": ")" +
+             (arrival ? "EGLL" : "EHAM") + R"(", "destination": ")" + (arrival ? "EHAM" : "LFPG") + R"("})";
+    const double lat = 52.283 + (i / 15) * 0.002;
+    const double lon = 4.703 + (i % 15) * 0.0074;
+    targets += std::string(targets.empty() ? "" : ",\n") + R"({"callsign": ")" + callsign +
+               R"(", "interval": 1, "points": [{"t": -5, "lat": )" + Number(lat) + R"(, "lon": )" + Number(lon) +
+               R"(, "gs": 12}, {"t": )" + std::to_string(kDuration) + R"(, "lat": )" +
+               Number(lat + 0.0002 * kDuration / 30.0) + R"(, "lon": )" + Number(lon) + "}]}";
+  }
+  return R"("flightPlans": [)" + plans + "],\n" + R"("targets": [)" + targets + "],\n";
+}
+
+std::string ScenarioJson(bool frames) {
+  return std::string("{\n") + R"("name": "sim memory", "dataFolder": "data", "duration": )" +
+         std::to_string(kDuration) + ",\n" +
+         R"("sectorElements": [{"type": "airport", "name": "EHAM", "position": [52.3086, 4.7639]},)"
+         R"( {"type": "runway", "airport": "EHAM Amsterdam", "runways": ["18R", "36L"],)"
+         R"( "positions": [[52.362, 4.712], [52.329, 4.711]]}],)"
+         "\n" +
+         FlightsJson() +
+         R"("displays": [{"type": "Apronis display", "settings": {"GroundMode": "EHAM"},)"
+         R"( "size": [1280, 800], "centre": [52.303, 4.757], "scale": 300}])" +
+         (frames ? ",\n\"frames\": {\"every\": " + std::to_string(kFrameEvery) + "}" : std::string()) + "\n}\n";
+}
+
+// The scenario and its data folder in a fresh temporary folder.
+fs::path WriteScenario(bool frames) {
+  const fs::path folder = fs::temp_directory_path() / ("apronis_bench_sim_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "data" / "AXpluginMaps.txt", std::ios::binary) << bench_maps::BenchMapsText();
+  std::ofstream(folder / "data" / "AXpluginSettings.txt", std::ios::binary) << "HTTP_UpdateCheckURL=\r\n";
+  std::ofstream(folder / "scenario.json", std::ios::binary) << ScenarioJson(frames);
+  return folder;
+}
+
+// Runs the simulator on the scenario; its peak resident set in kilobytes, or
+// -1 when it could not be run or failed.
+long RunSimulator(const fs::path& folder) {
+  const std::string scenario = (folder / "scenario.json").string();
+  const std::string out = (folder / "out").string();
+  std::vector<std::string> words = {APRONIS_SIM_PATH, "run", scenario, "--plugin", APRONIS_PLUGIN_PATH, "--out", out};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss;
+}
+
+void BM_SimulatorPeakMemory(benchmark::State& state) {
+  const bool frames = state.range(0) != 0;
+  const fs::path folder = WriteScenario(frames);
+  long peak = 0;
+  for (auto _ : state) {
+    const long kb = RunSimulator(folder);
+    if (kb < 0) {
+      state.SkipWithError("apronis-sim did not run the scenario");
+      break;
+    }
+    peak = std::max(peak, kb);
+  }
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  if (!std::getenv("APRONIS_BENCH_KEEP")) fs::remove_all(folder);
+}
+BENCHMARK(BM_SimulatorPeakMemory)->ArgName("frames")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
