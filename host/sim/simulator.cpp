@@ -450,8 +450,13 @@ void Simulator::RefreshRequested() {
 namespace {
 
 // A frame lists its texts, its own and the background's; the pixels carry
-// everything else, so a surface with pixels keeps no other record.
+// everything else, so a surface with pixels keeps no other record. Windows
+// surfaces are plain bitmaps that keep no records at all.
+#ifdef _WIN32
+void KeepFrameRecords(HDC) {}
+#else
 void KeepFrameRecords(HDC dc) { platform::KeepRecordsOf(dc, {platform::DrawOp::Text}); }
+#endif
 
 }  // namespace
 
