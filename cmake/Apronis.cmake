@@ -37,11 +37,23 @@ if(APRONIS_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# apronis_system_sources(<list variable>)
+# Keeps the sources of the system being built for: a file named *_win32.cpp
+# is built only for Windows, one named *_posix.cpp only for the others.
+macro(apronis_system_sources var)
+  if(WIN32)
+    list(FILTER ${var} EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER ${var} EXCLUDE REGEX "_win32\\.cpp$")
+  endif()
+endmacro()
+
 # apronis_library(<name> DIR <folder> [DEPS <targets>...])
 # A static library of every .cpp under <folder> (recursively).
 function(apronis_library name)
   cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  apronis_system_sources(srcs)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     if(APRONIS_HOST_SDK_INCLUDE)
@@ -61,9 +73,32 @@ endfunction()
 # apronis_host_program(<target>)
 # A program that loads plug-in modules: the whole host simulator is linked in
 # and exported, so that a module's undefined host symbols resolve against it.
+# On Windows the program exports them and has an import library, as the real
+# host does.
 function(apronis_host_program target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,apronis_hostsim>")
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  if(WIN32)
+    target_link_options(${target} PRIVATE -Wl,--export-all-symbols)
+  endif()
+endfunction()
+
+# apronis_host_interface(<module target>)
+# A plug-in module takes the host interface from the host program. On Linux
+# the symbols stay undefined until the host loads the module, which binds to
+# its own definitions first; on Windows the module links against the host
+# program's import library (the simulator's here, the host's own in the real
+# client).
+function(apronis_host_interface target)
+  if(APRONIS_HOST_SDK_DIR)
+    # The host's own import library comes with the host interface target.
+    return()
+  elseif(WIN32)
+    target_link_libraries(${target} PRIVATE apronis-sim)
+    set_target_properties(${target} PROPERTIES PREFIX "")
+  else()
+    target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
+  endif()
 endfunction()
 
 # apronis_test(<name> DIR <folder> [DEPS <targets>...])

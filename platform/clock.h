@@ -1,6 +1,7 @@
 // The clock the plug-in reads: seconds since 1970 UTC, and their breakdown in
 // UTC and in the process's local time zone. The host sets and advances it, so
-// runs are deterministic; until set it stands at 2024-01-01 00:00:00 UTC.
+// runs are deterministic; until set it stands at 2024-01-01 00:00:00 UTC (on
+// Windows, where the real host never sets it, it is the machine's clock).
 #pragma once
 
 #include <cstdint>

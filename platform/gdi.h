@@ -18,6 +18,43 @@
 
 #include "platform/types.h"
 
+// The colours DrawEdge paints with (the classic three-dimensional scheme).
+constexpr COLORREF EDGE_HIGHLIGHT_COLOUR = RGB(255, 255, 255);
+constexpr COLORREF EDGE_LIGHT_COLOUR = RGB(227, 227, 227);
+constexpr COLORREF EDGE_SHADOW_COLOUR = RGB(160, 160, 160);
+constexpr COLORREF EDGE_DARK_SHADOW_COLOUR = RGB(105, 105, 105);
+constexpr COLORREF EDGE_FACE_COLOUR = RGB(240, 240, 240);
+
+#ifdef _WIN32
+
+// On Windows the drawing interface is the system's GDI itself (platform/types.h
+// includes <windows.h>); these are the overloads the plug-in uses beyond it.
+
+inline BOOL TextOutA(HDC dc, int x, int y, std::string_view text) {
+  return ::TextOutA(dc, x, y, text.data(), static_cast<int>(text.size()));
+}
+inline BOOL GetTextExtentPoint32A(HDC dc, std::string_view text, SIZE* size) {
+  return ::GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), size);
+}
+inline int DrawTextA(HDC dc, std::string_view text, RECT* rect, UINT format) {
+  return ::DrawTextA(dc, text.data(), static_cast<int>(text.size()), rect, format);
+}
+// Selecting returns the object of the same kind that was selected before.
+inline HPEN SelectObject(HDC dc, HPEN pen) {
+  return static_cast<HPEN>(::SelectObject(dc, static_cast<HGDIOBJ>(pen)));
+}
+inline HBRUSH SelectObject(HDC dc, HBRUSH brush) {
+  return static_cast<HBRUSH>(::SelectObject(dc, static_cast<HGDIOBJ>(brush)));
+}
+inline HFONT SelectObject(HDC dc, HFONT font) {
+  return static_cast<HFONT>(::SelectObject(dc, static_cast<HGDIOBJ>(font)));
+}
+inline HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
+  return static_cast<HBITMAP>(::SelectObject(dc, static_cast<HGDIOBJ>(bitmap)));
+}
+
+#else
+
 // ---- Constants -------------------------------------------------------------
 
 // Pen styles (CreatePen, ExtCreatePen).
@@ -104,12 +141,6 @@ constexpr UINT BF_RIGHT = 0x0004;
 constexpr UINT BF_BOTTOM = 0x0008;
 constexpr UINT BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
 constexpr UINT BF_MIDDLE = 0x0800;
-// The colours DrawEdge paints with (the classic three-dimensional scheme).
-constexpr COLORREF EDGE_HIGHLIGHT_COLOUR = RGB(255, 255, 255);
-constexpr COLORREF EDGE_LIGHT_COLOUR = RGB(227, 227, 227);
-constexpr COLORREF EDGE_SHADOW_COLOUR = RGB(160, 160, 160);
-constexpr COLORREF EDGE_DARK_SHADOW_COLOUR = RGB(105, 105, 105);
-constexpr COLORREF EDGE_FACE_COLOUR = RGB(240, 240, 240);
 
 // Stock objects (GetStockObject); never counted as live, never deleted.
 constexpr int WHITE_BRUSH = 0;
@@ -385,3 +416,5 @@ using FONTENUMPROCA = int (*)(const LOGFONTA* font, const TEXTMETRICA* metrics, 
 // name in lfFaceName, while the callback returns nonzero; returns the last result.
 int EnumFontFamiliesExA(HDC dc, const LOGFONTA* filter, FONTENUMPROCA callback, LPARAM data,
                         DWORD flags);
+
+#endif  // _WIN32

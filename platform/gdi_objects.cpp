@@ -312,6 +312,9 @@ HDC CreateSurfaceDC(int width, int height, Backend backend, bool alsoRecord) {
   return FinishDc(dc);
 }
 
+// A surface owns its target: the context's own deletion releases it.
+BOOL DeleteSurfaceDC(HDC dc) { return DeleteDC(dc); }
+
 Backend SurfaceBackend(HDC dc) {
   DeviceContext* d = CheckedDc(dc);
   return d ? d->backend : Backend::Recording;

@@ -11,6 +11,27 @@
 
 #include "platform/types.h"
 
+#ifdef _WIN32
+
+// On Windows this is the system's GDI+ itself, its flat interface brought out
+// of the namespace the C++ header puts it in.
+#include <gdiplus.h>
+using namespace Gdiplus::DllExports;
+using Gdiplus::GpGraphics;
+using Gdiplus::GpBrush;
+using Gdiplus::GpSolidFill;
+using Gdiplus::GpHatch;
+using Gdiplus::GpPen;
+using Gdiplus::GpStatus;
+using Gdiplus::GpPoint;
+using Gdiplus::ARGB;
+using Gdiplus::REAL;
+namespace Gdiplus {
+inline ARGB MakeARGB(BYTE a, BYTE r, BYTE g, BYTE b) { return Color::MakeARGB(a, r, g, b); }
+}  // namespace Gdiplus
+
+#else
+
 using ARGB = std::uint32_t;  // alpha in the top byte, then red, green, blue
 using REAL = float;
 
@@ -189,3 +210,5 @@ GpStatus GdipDrawRectangleI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT 
                             INT height);
 GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width,
                             INT height);
+
+#endif  // _WIN32

@@ -8,7 +8,7 @@ namespace platform {
 
 // Full path of the module (shared library or program) that contains the address.
 std::string ModulePath(const void* address);
-// The same path up to and including its last '/'.
+// The same path up to and including its last '/' (or '\\' on Windows).
 std::string ModuleFolder(const void* address);
 
 }  // namespace platform

@@ -127,3 +127,19 @@ std::string DescribeRecord(const DrawRecord& r) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+std::vector<DrawnText> DrawnTexts(HDC dc) {
+  std::vector<DrawnText> texts;
+  for (const DrawRecord& r : Records(dc)) {
+    if (r.op != DrawOp::Text) continue;
+    texts.push_back(DrawnText{r.points.empty() ? POINT{} : r.points[0], r.text, r.textColor, r.blitDepth});
+  }
+  return texts;
+}
+
+// The records live with the surface and go with it.
+void ForgetDrawnTexts(HDC) {}
+
+}  // namespace platform

@@ -1,6 +1,10 @@
 // Clock, random generator, module path and worker threads.
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <climits>
@@ -24,7 +28,13 @@ namespace {
 
 struct ClockState {
   std::mutex mutex;
+#ifdef _WIN32
+  // In the real host nobody sets the clock: it is the machine's until a
+  // simulator sets it.
+  bool system = true;
+#else
   bool system = false;
+#endif
   std::int64_t seconds = kDefaultClockSeconds;
 };
 
@@ -63,14 +73,22 @@ void UseSystemClock() {
 std::tm UtcTime(std::int64_t seconds) {
   std::tm out{};
   const std::time_t t = static_cast<std::time_t>(seconds);
+#ifdef _WIN32
+  gmtime_s(&out, &t);
+#else
   gmtime_r(&t, &out);
+#endif
   return out;
 }
 
 std::tm LocalTime(std::int64_t seconds) {
   std::tm out{};
   const std::time_t t = static_cast<std::time_t>(seconds);
+#ifdef _WIN32
+  localtime_s(&out, &t);
+#else
   localtime_r(&t, &out);
+#endif
   return out;
 }
 
@@ -117,6 +135,30 @@ std::uint32_t RandomNext() {
 
 // ---- Module path ----
 
+#ifdef _WIN32
+
+namespace {
+
+HMODULE ModuleHandle(const void* address) {
+  HMODULE module = nullptr;
+  if (!address || !GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                          GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                      static_cast<const char*>(address), &module))
+    return nullptr;
+  return module;
+}
+
+}  // namespace
+
+std::string ModulePath(const void* address) {
+  char path[MAX_PATH * 4];
+  const DWORD length = GetModuleFileNameA(ModuleHandle(address), path, sizeof path);
+  if (length == 0 || length >= sizeof path) return {};
+  return std::string(path, length);
+}
+
+#else
+
 std::string ModulePath(const void* address) {
   Dl_info info{};
   std::string path;
@@ -131,9 +173,15 @@ std::string ModulePath(const void* address) {
   return path;
 }
 
+#endif
+
 std::string ModuleFolder(const void* address) {
   const std::string path = ModulePath(address);
+#ifdef _WIN32
+  const std::size_t slash = path.find_last_of("/\\");
+#else
   const std::size_t slash = path.rfind('/');
+#endif
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
@@ -159,9 +207,13 @@ WorkerRegistry& Workers() {
 }
 
 const void* ModuleKey(const void* address) {
+#ifdef _WIN32
+  return ModuleHandle(address);
+#else
   Dl_info info{};
   if (address && dladdr(address, &info) != 0 && info.dli_fbase) return info.dli_fbase;
   return nullptr;
+#endif
 }
 
 void Forget(const void* key, const std::shared_ptr<WorkerState>& state) {

@@ -31,8 +31,9 @@ enum class Backend { Recording, Cairo };
 // A width x height surface (a window's client area) with default GDI state:
 // black one-pixel pen, white brush, system font, black text on an opaque white
 // background, left and top alignment, no clip. A cairo surface starts black.
-// Release it with DeleteDC.
 HDC CreateSurfaceDC(int width, int height, Backend backend, bool alsoRecord = false);
+// Releases a surface made by CreateSurfaceDC with the bitmap it draws on.
+BOOL DeleteSurfaceDC(HDC dc);
 
 // Backend and size of the surface a device context draws on (for a memory
 // device context, its selected bitmap).
@@ -47,6 +48,31 @@ bool WritePng(HDC dc, const std::string& path);
 // for off-screen pictures. Recording until the host says otherwise.
 void SetScreenBackend(Backend backend);
 Backend ScreenBackend();
+
+// ---- Texts drawn --------------------------------------------------------------------
+
+// A text as drawn on a surface: its reference point, its bytes, its colour and
+// the number of blits that brought it there (0: drawn on this surface).
+struct DrawnText {
+  POINT at{};
+  std::string text;  // Windows-1252 bytes
+  COLORREF colour = 0;
+  int blitDepth = 0;
+};
+// The texts of the surface a device context draws on, in drawing order (on
+// Linux from its records; empty for a surface that does not record).
+std::vector<DrawnText> DrawnTexts(HDC dc);
+// Forgets the texts noted for a device context (it is deleted or made anew).
+void ForgetDrawnTexts(HDC dc);
+#ifdef _WIN32
+// Watches the text and blit calls of a loaded module (its handle) and of the
+// host program, so DrawnTexts knows what they drew: the system keeps no records.
+void WatchModuleDrawing(void* module);
+#endif
+
+#ifndef _WIN32
+// On Windows the plug-in draws with the system's GDI: there are no records,
+// and the system counts its own objects.
 
 // ---- Records ----------------------------------------------------------------------
 
@@ -178,5 +204,7 @@ struct LiveObjectCounts {
 
 // Objects created and not yet deleted (stock objects never count).
 LiveObjectCounts LiveObjects();
+
+#endif  // _WIN32
 
 }  // namespace platform

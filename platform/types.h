@@ -5,6 +5,17 @@
 
 #include <cstdint>
 
+#ifdef _WIN32
+// On Windows these are the system's own types.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// Leftovers of 16-bit Windows that would swallow ordinary names.
+#undef near
+#undef far
+#else
+
 // A colour: red in the lowest byte, then green, then blue.
 using COLORREF = std::uint32_t;
 
@@ -60,3 +71,5 @@ class Window;
 using HDC = platform::DeviceContext*;
 // Handle of a window.
 using HWND = platform::Window*;
+
+#endif  // _WIN32

@@ -12,6 +12,20 @@
 
 #include "platform/types.h"
 
+#ifdef _WIN32
+
+// On Windows these services are user32's own (platform/types.h includes
+// <windows.h>). Key messages: bit 29 of lParam is the Alt bit, bit 30 the
+// repeat (key was down) bit.
+constexpr LPARAM KF_ALT_BIT = LPARAM{1} << 29;
+constexpr LPARAM KF_REPEAT_BIT = LPARAM{1} << 30;
+// 64-bit Windows names the window procedure's index only GWLP_WNDPROC.
+#ifndef GWL_WNDPROC
+constexpr int GWL_WNDPROC = GWLP_WNDPROC;
+#endif
+
+#else
+
 // ---- Messages and keys -------------------------------------------------------
 
 constexpr UINT WM_KEYDOWN = 0x0100;
@@ -145,6 +159,8 @@ constexpr int IDOK = 1;
 
 // Hands the box to the host's sink (see below) and returns its answer.
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
+
+#endif  // _WIN32
 
 // ---- For the host ----------------------------------------------------------------
 

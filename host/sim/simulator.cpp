@@ -1,8 +1,6 @@
 #include "host/sim/simulator.h"
 
-#include <dlfcn.h>
 #include <fmt/format.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "host/sim/access.h"
+#include "host/sim/module_loader.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/gdi.h"
@@ -87,7 +86,7 @@ Simulator::Simulator(SimOptions options) : options_(std::move(options)) {
 Simulator::~Simulator() {
   Unload();
   for (auto& d : world_.displays) {
-    if (d.background) DeleteDC(d.background);
+    if (d.background) platform::DeleteSurfaceDC(d.background);
     d.background = nullptr;
   }
   if (hostWindow_) platform::DestroyHostWindow(hostWindow_);
@@ -196,20 +195,20 @@ bool Simulator::PrepareRunFolder(const std::string& modulePath, std::string& loa
     fs::create_directories(runFolder_, ec);
     ownsRunFolder_ = false;
   } else {
-    std::string pattern = (fs::temp_directory_path(ec) / "apronis-sim-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    std::string folder = MakeTemporaryFolder();
+    if (folder.empty()) {
       if (error) *error = "cannot make a folder for the plug-in";
       return false;
     }
-    runFolder_ = pattern;
+    runFolder_ = folder;
     ownsRunFolder_ = true;
   }
   for (const auto& entry : fs::directory_iterator(data, ec))
-    fs::create_symlink(entry.path(), fs::path(runFolder_) / entry.path().filename(), ec);
+    LinkOrCopy(entry.path(), fs::path(runFolder_) / entry.path().filename(), ec);
   const fs::path module = fs::absolute(modulePath, ec);
   const fs::path link = fs::path(runFolder_) / module.filename();
   fs::remove(link, ec);
-  fs::create_symlink(module, link, ec);
+  LinkOrCopy(module, link, ec);
   if (ec) {
     if (error) *error = "cannot link the module into " + runFolder_ + ": " + ec.message();
     return false;
@@ -225,15 +224,16 @@ bool Simulator::LoadModule(const std::string& path, std::string* error) {
   }
   std::string loadPath;
   if (!PrepareRunFolder(path, loadPath, error)) return false;
-  void* module = dlopen(loadPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string reason;
+  void* module = OpenModule(loadPath, &reason);
   if (!module) {
-    if (error) *error = std::string("cannot load ") + path + ": " + dlerror();
+    if (error) *error = "cannot load " + path + ": " + reason;
     return false;
   }
-  auto init = reinterpret_cast<InitFunction>(dlsym(module, kInitSymbol));
-  auto exit = reinterpret_cast<ExitFunction>(dlsym(module, kExitSymbol));
+  auto init = reinterpret_cast<InitFunction>(ModuleSymbol(module, kInitSymbol));
+  auto exit = reinterpret_cast<ExitFunction>(ModuleSymbol(module, kExitSymbol));
   if (!init || !exit) {
-    dlclose(module);
+    CloseModule(module);
     if (error) *error = path + " does not export EuroScopePlugInInit and EuroScopePlugInExit";
     return false;
   }
@@ -272,7 +272,7 @@ void Simulator::Unload() {
   object_ = nullptr;
   if (moduleAddress_ && !platform::StopModuleWorkers(moduleAddress_, std::chrono::seconds(10)))
     Problem("worker threads of the plug-in still run after unload");
-  if (module_) dlclose(module_);
+  if (module_) CloseModule(module_);
   module_ = nullptr;
   init_ = nullptr;
   exit_ = nullptr;
@@ -450,8 +450,13 @@ void Simulator::RefreshRequested() {
 namespace {
 
 // A frame lists its texts, its own and the background's; the pixels carry
-// everything else, so a surface with pixels keeps no other record.
+// everything else, so a surface with pixels keeps no other record. Windows
+// surfaces are plain bitmaps that keep no records at all.
+#ifdef _WIN32
+void KeepFrameRecords(HDC) {}
+#else
 void KeepFrameRecords(HDC dc) { platform::KeepRecordsOf(dc, {platform::DrawOp::Text}); }
+#endif
 
 }  // namespace
 
@@ -469,7 +474,7 @@ void Simulator::Refresh(int display, bool render) {
   if (background) {
     d->backgroundDirty = false;
     std::erase_if(d->objects, [](const ScreenObject& o) { return o.background; });
-    if (d->background) DeleteDC(d->background);
+    if (d->background) platform::DeleteSurfaceDC(d->background);
     d->background = platform::CreateSurfaceDC(d->width, d->height, platform::ScreenBackend(), true);
     KeepFrameRecords(d->background);
     drawingBackground_ = true;
@@ -487,7 +492,7 @@ void Simulator::Refresh(int display, bool render) {
        phase <= EuroScopePlugIn::REFRESH_PHASE_AFTER_LISTS && d->screen; ++phase)
     d->screen->OnRefresh(dc, phase);
   if (render) RenderFrame(*d, dc);
-  DeleteDC(dc);
+  platform::DeleteSurfaceDC(dc);
   callbackDisplay_ = previous;
   SettleWorkers();
   if (options_.recordScreenObjects) RecordScreenObjects(d->index);
@@ -505,15 +510,14 @@ void Simulator::RenderFrame(DisplayRecord& d, HDC dc) {
       Problem("cannot write " + png);
   }
   transcript_.Add(Event("frame").Int("display", d.index).Str("png", png));
-  for (const auto& r : platform::Records(dc)) {
-    if (r.op != platform::DrawOp::Text) continue;
+  for (const auto& t : platform::DrawnTexts(dc)) {
     transcript_.Add(Event("text")
                         .Int("display", d.index)
-                        .Int("x", r.points.empty() ? 0 : r.points[0].x)
-                        .Int("y", r.points.empty() ? 0 : r.points[0].y)
-                        .Str("text", r.text)
-                        .Str("colour", Hex(r.textColor))
-                        .Flag("background", r.blitDepth > 0));
+                        .Int("x", t.at.x)
+                        .Int("y", t.at.y)
+                        .Str("text", t.text)
+                        .Str("colour", Hex(t.colour))
+                        .Flag("background", t.blitDepth > 0));
   }
 }
 
@@ -906,7 +910,7 @@ bool Simulator::ReplaceDataFile(const std::string& name, const std::string& sour
   if (!fs::is_regular_file(source, ec)) return Fail("dataFile", given + " is no file");
   const fs::path entry = fs::path(runFolder_) / name;
   fs::remove(entry, ec);
-  fs::create_symlink(fs::absolute(source, ec), entry, ec);
+  LinkOrCopy(fs::absolute(source, ec), entry, ec);
   if (ec) return Fail("dataFile", "cannot replace " + name + ": " + ec.message());
   transcript_.Add(Event("action").Str("do", "dataFile").Str("name", name).Str("from", given));
   return true;

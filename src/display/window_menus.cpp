@@ -60,11 +60,11 @@ void KeepInside(RECT& area, const RECT& radar) {
   const int height = area.bottom - area.top;
   const int width = area.right - area.left;
   if (area.bottom > radar.bottom) {
-    area.top = std::max(radar.bottom - height, static_cast<int>(radar.top));
+    area.top = std::max<LONG>(radar.bottom - height, static_cast<int>(radar.top));
     area.bottom = area.top + height;
   }
   if (area.right > radar.right) {
-    area.left = std::max(radar.right - width, static_cast<int>(radar.left));
+    area.left = std::max<LONG>(radar.right - width, static_cast<int>(radar.left));
     area.right = area.left + width;
   }
 }
@@ -108,9 +108,9 @@ class WindowMenuDrawing {
     POINT& pos = gInteraction.WindowMenuPos;
     const double rows = menu_.Kind == MenuKind::Tower ? 5.5 : menu_.Kind == MenuKind::Approach ? 4.5 : 3.5;
     RECT area;
-    area.top = std::max(pos.y - H() / 2, static_cast<int>(radar_.top));
+    area.top = std::max<LONG>(pos.y - H() / 2, static_cast<int>(radar_.top));
     area.bottom = area.top + static_cast<int>(std::lround(H() * rows)) + look_.Stroke() + 2;
-    area.left = std::max(pos.x - look_.Chars(6.5), static_cast<int>(radar_.left));
+    area.left = std::max<LONG>(pos.x - look_.Chars(6.5), static_cast<int>(radar_.left));
     area.right = area.left + look_.Chars(13);
     KeepInside(area, radar_);
     pos = POINT{area.left + look_.Chars(6.5), area.top + H() / 2};
@@ -169,11 +169,11 @@ class WindowMenuDrawing {
     area.right = area.left + width;
     area.bottom = area.top + height;
     if (area.bottom > radar_.bottom) {
-      area.top = std::max(radar_.bottom - height, static_cast<int>(radar_.top));
+      area.top = std::max<LONG>(radar_.bottom - height, static_cast<int>(radar_.top));
       area.bottom = area.top + height;
     }
     if (area.right > radar_.right) {
-      area.left = std::max(main_.left + 1 - width, static_cast<int>(radar_.left));
+      area.left = std::max<LONG>(main_.left + 1 - width, static_cast<int>(radar_.left));
       area.right = area.left + width;
     }
     return area;

@@ -294,7 +294,11 @@ bool LabelFieldFlagSet(const LabelItemContext& context, int code) {
   return index >= 0 && context.Display.LabelFields[index][static_cast<std::size_t>(context.Kind)];
 }
 
-bool IsClickableLabelField(int code) {
+namespace {
+
+// Inside the unnamed namespace, where its field codes are found before the
+// system's types of the same names (SID on Windows).
+bool ClickableFieldCode(int code) {
   switch (code) {
     case CALLSIGN:
     case ARWY:
@@ -309,6 +313,10 @@ bool IsClickableLabelField(int code) {
     default: return false;
   }
 }
+
+}  // namespace
+
+bool IsClickableLabelField(int code) { return ClickableFieldCode(code); }
 
 int RoundedPixels(double value) {
   if (value != value) return 0;

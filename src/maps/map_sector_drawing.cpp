@@ -180,7 +180,7 @@ class SectorPainter {
     if (!name_.empty() && name_ != name) return false;
     const POINT corners[4] = {call_.project(bounds.northEast), call_.project(bounds.southEast),
                               call_.project(bounds.southWest), call_.project(bounds.northWest)};
-    int minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    LONG minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const POINT& c : corners) {
       minX = std::min(minX, c.x);
       maxX = std::max(maxX, c.x);

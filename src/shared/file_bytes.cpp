@@ -9,6 +9,14 @@
 
 namespace {
 
+#ifdef _WIN32
+// Binary mode, so line ends reach the readers as written.
+constexpr int kOpenFlags = O_RDONLY | O_BINARY | O_NOINHERIT;
+#else
+// Without blocking, in case a pipe took the file's place since the look.
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+#endif
+
 // Closes the descriptor on every path out of the read.
 class FileDescriptor {
  public:
@@ -61,8 +69,7 @@ DataFileRead ReadDataFileBytes(const std::string& path, std::string& bytes) {
   }
   // Only a regular file is opened at all: opening some devices has effects.
   if (const DataFileRead kind = Classify(info); kind != DataFileRead::Read) return kind;
-  // Without blocking, in case a pipe took the file's place since the look.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  const FileDescriptor file(::open(path.c_str(), kOpenFlags));
   if (file.get() < 0) return errno == ENOENT ? DataFileRead::Missing : DataFileRead::Unreadable;
   if (::fstat(file.get(), &info) != 0) return DataFileRead::Unreadable;
   if (const DataFileRead kind = Classify(info); kind != DataFileRead::Read) return kind;

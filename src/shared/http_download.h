@@ -1,8 +1,8 @@
 // One HTTP(S) download with the options every download of the plug-in uses:
 // follow redirects, user agent "AXplugin/" + version, fail on HTTP errors,
 // 30 s connect and 60 s total time-outs, and a body capped in size. Runs
-// synchronously on the calling (worker) thread. libcurl must have been
-// initialised globally by the caller (the entry function does it).
+// synchronously on the calling (worker) thread. libcurl (WinHTTP on Windows)
+// must have been initialised globally by the caller (the entry function does it).
 #pragma once
 
 #include <cstddef>
@@ -39,11 +39,12 @@ struct DownloadResult {
   bool ok = false;
   // The body exceeded the limit (then `ok` is false and `body` is empty).
   bool oversize = false;
-  // libcurl's result code (0 on success; 2 when no handle could be created).
+  // libcurl's result code (0 on success; 2 when no handle could be created);
+  // on Windows WinHTTP's error code.
   int curlCode = 0;
   // The HTTP response code, 0 when none was received.
   int httpCode = 0;
-  // libcurl's text for `curlCode`.
+  // libcurl's (or the system's) text for `curlCode`.
   std::string errorText;
   // What the server sent: whole on success, otherwise what arrived before the
   // failure (at most the limit).
