@@ -12,9 +12,12 @@
 // "malloc" sums _int_malloc, malloc, _int_free, free, malloc_consolidate and
 // unlink_chunk; "split" the line and field cutting (memchr, SplitTextLines,
 // SplitString(Views)). Figures of one run on a loaded machine:
-// - symbols (of_split 0.058): malloc 32%, TextToInt32 25% (most of it on the
-//   load of its returned optional just after the stores), split 16%,
-//   LoadSymbols 12%.
+// - symbols (of_split 0.058): malloc 32%, TextToInt32 25%, split 16%,
+//   LoadSymbols 12%. Two thirds of TextToInt32 is one stall: GCC builds the
+//   returned optional<int32_t> with a 4-byte and a 1-byte store and reloads
+//   it as 8 bytes, which the store buffer cannot forward. Built as one
+//   8-byte value (tried with std::bit_cast, not kept: it leans on the
+//   library's layout) the share fell to 16%.
 // - operators (0.092): OperatorInfo::Load 35%, malloc 23%, split 20%,
 //   hashing the keys 8%.
 // - airlines (0.065): ReadAirlineLines 24%, malloc 21%, field split 17%,
