@@ -22,8 +22,11 @@
 //   hashing the keys 8%.
 // - airlines (0.065): ReadAirlineLines 24%, malloc 21%, field split 17%,
 //   hash table and hashing 10%, AirlineCallsigns::Load 6%.
-// - event stands (0.046): ApplyEventStands 34% (stand-name lookups inlined),
-//   malloc 24% (the lines are kept as strings), hashing 7%, memmove 6%.
+// - event stands (0.046): ApplyEventStands 34%, nearly all of it filling the
+//   hash set of the 2,000 known stands' names (StandNames::Add, inlined) that
+//   each entry is checked against: a cost of the stands, not of the file's
+//   1,000 lines; malloc 24% (the set's nodes, the lines kept as strings),
+//   hashing 7%, memmove 6%.
 // - aircraft types (0.027): the JSON library's lexer, parser and values 36%,
 //   malloc 22%, memcmp 9% and tree walks 6% (its objects are ordered maps).
 // - stands (0.031): malloc 22%, ~Stand 10% (the previous load's stands freed),
