@@ -3,6 +3,45 @@
 // line. A reader's benchmark reports its own speed against it.
 #pragma once
 
+// What bounds each reader (perf, self time as a share of the benchmark's
+// samples; release build with -g -fno-omit-frame-pointer, heap held steady):
+//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=1073741824 \
+//   perf record -F 1999 -o r.data build/release/bench/bench_data_files \
+//     --benchmark_filter=BM_LoadSymbolsFile --benchmark_min_time=1
+//   perf report -i r.data --no-children --sort dso,sym --stdio
+// "malloc" sums _int_malloc, malloc, _int_free, free, malloc_consolidate and
+// unlink_chunk; "split" the line and field cutting (memchr, SplitTextLines,
+// SplitString(Views)). Figures of one run on a loaded machine:
+// - symbols (of_split 0.058): malloc 32%, TextToInt32 25%, split 16%,
+//   LoadSymbols 12%. Two thirds of TextToInt32 is one stall: GCC builds the
+//   returned optional<int32_t> with a 4-byte and a 1-byte store and reloads
+//   it as 8 bytes, which the store buffer cannot forward. Built as one
+//   8-byte value (tried with std::bit_cast, not kept: it leans on the
+//   library's layout) the share fell to 16%.
+// - operators (0.092): OperatorInfo::Load 35%, malloc 23%, split 20%,
+//   hashing the keys 8%.
+// - airlines (0.065): ReadAirlineLines 24%, malloc 21%, field split 17%,
+//   hash table and hashing 10%, AirlineCallsigns::Load 6%.
+// - event stands (0.046): ApplyEventStands 34%, nearly all of it filling the
+//   hash set of the 2,000 known stands' names (StandNames::Add, inlined) that
+//   each entry is checked against: a cost of the stands, not of the file's
+//   1,000 lines; malloc 24% (the set's nodes, the lines kept as strings),
+//   hashing 7%, memmove 6%.
+// - aircraft types (0.027): the JSON library's lexer, parser and values 36%,
+//   malloc 22%, memcmp 9% and tree walks 6% (its objects are ordered maps).
+// - stands (0.031): malloc 22%, ~Stand 10% (the previous load's stands freed),
+//   decimals (TextToDecimal, from_chars) 10%, field split 6%.
+// - settings, global (0.046): split 26% (fields copied into strings), malloc
+//   14%, FindSettingKey 7%, SettingsLoader::Load 6%.
+// - settings, display section (0.26): split 35%, malloc 11%, FindSettingKey
+//   4%; the rest spread thin: close to the baseline, which is the split.
+// - sector file (0.039): the host's position parsing 31%
+//   (ParseSectorCoordinate 12%, from_chars 12%, strlen over the C texts),
+//   split 25%, malloc 8%.
+// Measured before: maps about 30% malloc/free for the texts each record
+// stores and 7% hashing the statement keyword; geometry maps about 35%
+// trigonometry in the geodesy.
+
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
