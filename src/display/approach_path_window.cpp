@@ -35,7 +35,6 @@ namespace {
 // A window smaller than this (body pixels each way) is kept at this size, so
 // the scales of the picture never divide by zero.
 constexpr int MinimumBodySize = 15;
-constexpr double FeetPerNm = 1852.0 / 0.3048;
 
 // The scales of one window's picture (all pixel values truncated toward zero).
 struct ApwGeometry {

@@ -14,7 +14,6 @@ namespace {
 
 using EuroScopePlugIn::CPosition;
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 // One degree of a great circle.
