@@ -131,10 +131,10 @@ class SettingsMenu {
     if (ground || tower) {
       const LabelOffset offset = d_.LabelOffsets[ground ? 0 : 2];
       const double scale = gSettings.System_GUI_Scale_Tracks;
-      const LabelsPageSpec spec{ground ? "Gnd" : "Twr", ground ? LabelKindGnd : LabelKindTwr,
+      const LabelsPageView page{ground ? "Gnd" : "Twr", ground ? LabelKindGnd : LabelKindTwr,
                                 ScaledPixels(offset.dx * scale), ScaledPixels(offset.dy * scale),
                                 ground && !d_.GroundLabel};
-      entries = LabelsPageEntries(d_, look_, fields, spec);
+      entries = LabelsPageEntries(d_, look_, fields, page);
     }
     DrawMenu(d_, dc_, look_, panel, entries);
   }

@@ -275,9 +275,9 @@ class WindowMenuDrawing {
                                            {"Gnd", LabelKindGnd, LayoutKindGnd, GroundOffsets},
                                            {"Apw", LabelKindApw, LayoutKindApw, ApproachPathOffsets}};
     const LabelsKind& kind = Kinds[static_cast<std::size_t>(menu_.Kind)];
-    LabelsPageSpec spec;
-    spec.Kind = kind.Ids;
-    spec.FlagKind = kind.Flag;
+    LabelsPageView page;
+    page.Kind = kind.Ids;
+    page.FlagKind = kind.Flag;
     const int layoutKind = kind.Layout;
     const int offsets = kind.Offsets;
     const std::vector<LabelFieldCode> fields = LabelMenuFields(d_, layoutKind);
@@ -292,13 +292,13 @@ class WindowMenuDrawing {
     // kind of window; the page shows them so.
     const double scale = gSettings.System_GUI_Scale_Tracks;
     const LabelOffset& offset = d_.LabelOffsets[static_cast<std::size_t>(offsets)];
-    spec.X = ScaledPixels(offset.dx * scale);
-    spec.Y = ScaledPixels(offset.dy * scale);
-    spec.Grey = menu_.Kind == MenuKind::Tower && !d_.TowerWindows[menu_.Index].ShowTraffic;
+    page.X = ScaledPixels(offset.dx * scale);
+    page.Y = ScaledPixels(offset.dy * scale);
+    page.Grey = menu_.Kind == MenuKind::Tower && !d_.TowerWindows[menu_.Index].ShowTraffic;
     MenuPanel panel = ValueMenuPanel(look_, area);
     NarrowToValueBoxes(look_, panel, 1.5);
     // The entries are the SETTINGS menu's: type 15, answered by the top bar.
-    std::vector<MenuEntry> entries = LabelsPageEntries(d_, look_, fields, spec);
+    std::vector<MenuEntry> entries = LabelsPageEntries(d_, look_, fields, page);
     for (MenuEntry& entry : entries) entry.ObjectType = TopBarObjectType;
     DrawMenuEntries(d_, dc_, look_, panel, entries);
   }

@@ -107,21 +107,21 @@ std::string_view LabelMenuName(LabelFieldCode code) {
 }
 
 std::vector<MenuEntry> LabelsPageEntries(const DisplayData& display, const MenuLook& look,
-                                         const std::vector<LabelFieldCode>& fields, const LabelsPageSpec& spec) {
-  const std::string prefix = std::string(kLabelsPrefix) + std::string(spec.Kind);
+                                         const std::vector<LabelFieldCode>& fields, const LabelsPageView& page) {
+  const std::string prefix = std::string(kLabelsPrefix) + std::string(page.Kind);
   const int indent = look.Chars(4);
   std::vector<MenuEntry> entries;
-  entries.push_back(MenuHeading("Position-").GreyIf(spec.Grey));
-  entries.push_back(MenuItem("X", prefix + "PosX").At(indent).WithValue(MenuCountText(spec.X)).GreyIf(spec.Grey));
-  entries.push_back(MenuItem("Y", prefix + "PosY").At(indent).WithValue(MenuCountText(spec.Y)).GreyIf(spec.Grey));
-  entries.push_back(MenuHeading("Fields---").GreyIf(spec.Grey));
+  entries.push_back(MenuHeading("Position-").GreyIf(page.Grey));
+  entries.push_back(MenuItem("X", prefix + "PosX").At(indent).WithValue(MenuCountText(page.X)).GreyIf(page.Grey));
+  entries.push_back(MenuItem("Y", prefix + "PosY").At(indent).WithValue(MenuCountText(page.Y)).GreyIf(page.Grey));
+  entries.push_back(MenuHeading("Fields---").GreyIf(page.Grey));
   for (LabelFieldCode code : fields) {
     const std::string_view name = LabelMenuName(code);
     const int index = LabelFieldsIndex(code);
     const bool flag = !name.empty() && index >= 0 &&
-                      display.LabelFields[static_cast<std::size_t>(index)][static_cast<std::size_t>(spec.FlagKind)];
+                      display.LabelFields[static_cast<std::size_t>(index)][static_cast<std::size_t>(page.FlagKind)];
     entries.push_back(
-        MenuItem(LabelFieldName(code), prefix + std::string(name)).At(indent).Tick(flag).GreyIf(spec.Grey));
+        MenuItem(LabelFieldName(code), prefix + std::string(name)).At(indent).Tick(flag).GreyIf(page.Grey));
   }
   return entries;
 }

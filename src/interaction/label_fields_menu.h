@@ -25,7 +25,7 @@ std::vector<LabelFieldCode> LabelMenuFields(const DisplayData& display, int layo
 std::string_view LabelMenuName(LabelFieldCode code);
 
 // What a Labels page shows.
-struct LabelsPageSpec {
+struct LabelsPageView {
   // "Gnd", "Twr", "App" or "Apw": the entry ids' kind and the flag shown.
   std::string_view Kind;
   int FlagKind = LabelKindGnd;
@@ -39,7 +39,7 @@ struct LabelsPageSpec {
 // "Position-", X, Y, "Fields---" and one entry per field of `fields`, texts
 // int(4 C) right of the text x (ticks at the value menus' place).
 std::vector<MenuEntry> LabelsPageEntries(const DisplayData& display, const MenuLook& look,
-                                         const std::vector<LabelFieldCode>& fields, const LabelsPageSpec& spec);
+                                         const std::vector<LabelFieldCode>& fields, const LabelsPageView& page);
 
 // A click on a field entry inverts that field's flag of the entry's kind;
 // one on a position entry opens the edit of that position (over the entry,

@@ -82,22 +82,6 @@ RectangleDrag DragOf(ApproachPath& p) {
           p.dragHeight};
 }
 
-FixedWindow* FixedWindowOf(DisplayData& d, int id) {
-  switch (id) {
-    case StandsWindowId: return &d.StandsWindow;
-    case ArrivalsWindowId: return &d.ArrivalsWindow;
-    case DeparturesWindowId: return &d.DeparturesWindow;
-    case AlertsWindowId: return &d.AlertsWindow;
-    case MapSelectionWindowId: return &d.MapSelectionWindow;
-    case RunwayConfigWindowId: return &d.RunwayConfigWindow;
-    case RvrWindowId: return &d.RvrWindow;
-    case QnhWindowId: return &d.QnhWindow;
-    case MetarWindowId: return &d.MetarWindow;
-    case ClockWindowId: return &d.ClockWindow;
-    default: return nullptr;
-  }
-}
-
 template <class Family>
 auto* Member(Family& family, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < family.size() ? &family[static_cast<std::size_t>(index)]

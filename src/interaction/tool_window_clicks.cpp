@@ -18,15 +18,9 @@ bool StackWindow(DisplayData& display, const ScreenClick& click) {
   return true;
 }
 
+// The tool windows' ids run from the runway configuration to the clock.
 FixedWindow* ToolWindow(DisplayData& d, int type) {
-  switch (type) {
-    case RunwayConfigWindowId: return &d.RunwayConfigWindow;
-    case RvrWindowId: return &d.RvrWindow;
-    case QnhWindowId: return &d.QnhWindow;
-    case MetarWindowId: return &d.MetarWindow;
-    case ClockWindowId: return &d.ClockWindow;
-    default: return nullptr;
-  }
+  return type >= RunwayConfigWindowId && type <= ClockWindowId ? FixedWindowOf(d, type) : nullptr;
 }
 
 }  // namespace

@@ -300,6 +300,24 @@ struct DisplayWindowState : ListLoadSettings {
   bool DevMenuOpen = false;
 };
 
+// The fixed window with this id (the lists, the map selection and the tool
+// windows); nullptr for any other id.
+inline FixedWindow* FixedWindowOf(DisplayWindowState& d, int id) {
+  switch (id) {
+    case StandsWindowId: return &d.StandsWindow;
+    case ArrivalsWindowId: return &d.ArrivalsWindow;
+    case DeparturesWindowId: return &d.DeparturesWindow;
+    case AlertsWindowId: return &d.AlertsWindow;
+    case MapSelectionWindowId: return &d.MapSelectionWindow;
+    case RunwayConfigWindowId: return &d.RunwayConfigWindow;
+    case RvrWindowId: return &d.RvrWindow;
+    case QnhWindowId: return &d.QnhWindow;
+    case MetarWindowId: return &d.MetarWindow;
+    case ClockWindowId: return &d.ClockWindow;
+    default: return nullptr;
+  }
+}
+
 // Puts `id` on top of the z-order unless it is in it already.
 void ShowWindowId(std::vector<int>& zOrder, int id);
 // Removes every occurrence of `id`.

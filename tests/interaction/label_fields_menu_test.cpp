@@ -39,7 +39,7 @@ TEST_F(LabelsPageTest, EntriesCarryTheKindAndTheFieldsMenuName) {
   MenuLook look;
   look.CharWidth = 10;
   const std::vector<MenuEntry> entries =
-      LabelsPageEntries(d, look, {20, 6, 25}, LabelsPageSpec{"Twr", LabelKindTwr, 5, -20, false});
+      LabelsPageEntries(d, look, {20, 6, 25}, LabelsPageView{"Twr", LabelKindTwr, 5, -20, false});
   std::vector<std::string> lines;
   for (const MenuEntry& e : entries) {
     lines.push_back(e.Text + "|" + e.Id + "|" + std::to_string(e.Indent) + (e.Ticked ? "|tick" : "") +
