@@ -4,37 +4,52 @@
 #pragma once
 
 // What bounds each reader (perf, self time as a share of the benchmark's
-// samples; release build with -g -fno-omit-frame-pointer, heap held steady):
-//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=1073741824 \
-//   perf record -F 1999 -o r.data build/release/bench/bench_data_files \
+// samples; release build, heap held steady, pinned with taskset):
+//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=1073741824
+//   taskset -c 5 perf record -F 1999 -o r.data build/release/bench/bench_data_files
 //     --benchmark_filter=BM_LoadSymbolsFile --benchmark_min_time=1
-//   perf report -i r.data --no-children --sort dso,sym --stdio
+//   perf report -i r.data --no-children --sort sym --stdio
+// Instructions: valgrind --tool=callgrind --toggle-collect='LoadSymbols*'
+// (the reader) and --toggle-collect='ReadAndSplitLines*' (the baseline, 31
+// runs per report) with --benchmark_min_time=0 --benchmark_repetitions=11.
 // "malloc" sums _int_malloc, malloc, _int_free, free, malloc_consolidate and
 // unlink_chunk; "split" the line and field cutting (memchr, SplitTextLines,
-// SplitString(Views)). Figures of one run on a loaded machine:
-// - symbols (of_split 0.058): malloc 32%, TextToInt32 25%, split 16%,
-//   LoadSymbols 12%. Two thirds of TextToInt32 is one stall: GCC builds the
-//   returned optional<int32_t> with a 4-byte and a 1-byte store and reloads
-//   it as 8 bytes, which the store buffer cannot forward. Built as one
-//   8-byte value (tried with std::bit_cast, not kept: it leans on the
-//   library's layout) the share fell to 16%.
-// - operators (0.092): OperatorInfo::Load 35%, malloc 23%, split 20%,
-//   hashing the keys 8%.
-// - airlines (0.065): ReadAirlineLines 24%, malloc 21%, field split 17%,
-//   hash table and hashing 10%, AirlineCallsigns::Load 6%.
-// - event stands (0.046): ApplyEventStands 34%, nearly all of it filling the
-//   hash set of the 2,000 known stands' names (StandNames::Add, inlined) that
-//   each entry is checked against: a cost of the stands, not of the file's
-//   1,000 lines; malloc 24% (the set's nodes, the lines kept as strings),
-//   hashing 7%, memmove 6%.
-// - aircraft types (0.027): the JSON library's lexer, parser and values 36%,
-//   malloc 22%, memcmp 9% and tree walks 6% (its objects are ordered maps).
-// - stands (0.031): malloc 22%, ~Stand 10% (the previous load's stands freed),
-//   decimals (TextToDecimal, from_chars) 10%, field split 6%.
-// - settings, global (0.046): split 26% (fields copied into strings), malloc
-//   14%, FindSettingKey 7%, SettingsLoader::Load 6%.
-// - settings, display section (0.26): split 35%, malloc 11%, FindSettingKey
-//   4%; the rest spread thin: close to the baseline, which is the split.
+// SplitString(Views)). Figures of one loaded machine (of_split swings with
+// the load; the ratios between readers hold better):
+// - symbols (of_split 0.07-0.09, was 0.044-0.077 in the same runs): the
+//   reader's own parsing 27%, malloc 35% (one vector per drawing command:
+//   SymbolOp is a vector, and the previous load's lists are freed), split
+//   18%. Whole numbers are read inline now (were 25-29%, two thirds a
+//   store-forwarding stall on the returned optional). Instructions 7.9M ->
+//   6.1M per load (baseline 0.30M).
+// - operators (0.06-0.10): OperatorInfo::Load 38% (hash-table inserts
+//   inlined), malloc 22% (one node per operator, the previous table freed),
+//   split 20%, hashing 6%. Bound by the node-based table it fills.
+// - airlines (0.08-0.11, was 0.05-0.09): ReadAirlineLines 28% (table inserts
+//   inlined), field split 19% (every tab field of the line), malloc 20%,
+//   hashing 7%. Instructions 7.4M -> 6.8M (baseline 0.70M).
+// - event stands (0.075-0.106, was 0.042-0.060): the known stands are the
+//   stands index's now (built once per stands load), so what is left per
+//   line is the look-up: the index's hash-table walk 23% (cache misses on
+//   its nodes), memcmp 9%, hashing 7%, split 5%; the loader's lines kept as
+//   strings (one heap string each) and the entries made. Instructions of
+//   the application, steady state, about 2.1M -> 1.0M (baseline 0.07M).
+// - aircraft types (0.14-0.24, was 0.023-0.035): the file's usual form is
+//   read by a plain reader (anything else still goes to the JSON library):
+//   its scanning 47% (ReadPlainAircraftTypeText, SkipSpace, ReadValue),
+//   from_chars 9%, the table's find and inserts 7%, StoreType 5%.
+//   Instructions 146M -> 26M per load (baseline 3.3M).
+// - stands (0.022-0.039, unchanged): malloc 23% (the strings and lists of
+//   every record: about twenty per stand), ~Stand 8% (the previous load's
+//   stands freed), group expansion 5%, decimals (TextToDecimal, from_chars)
+//   10%, field split 5%. Instructions 44M per load (baseline 1.6M).
+// - settings, global (0.044-0.054, unchanged): spread thin: FindSettingKey
+//   8.5%, memchr 7%, Load 7%, hashing 6%, cutting lines 5%, the value split
+//   into strings and the entry copied into strings about 17% (SplitString,
+//   emplace_back, memmove): passing views to the handlers (SettingContext)
+//   would remove that part; malloc 11%. Instructions 8.2M (baseline 0.42M).
+// - settings, display section (0.18-0.26): the line split 33% (memchr,
+//   SplitTextLines), the rest spread thin: close to the baseline.
 // - sector file (0.039): the host's position parsing 31%
 //   (ParseSectorCoordinate 12%, from_chars 12%, strlen over the C texts),
 //   split 25%, malloc 8%.

@@ -16,11 +16,13 @@ namespace {
 std::string ReadAirlineLines(const std::vector<std::string_view>& lines, bool followRedirect,
                              std::unordered_map<std::string, std::string>& table) {
   std::vector<std::string_view> fields;
+  table.reserve(table.size() + lines.size());
   for (const std::string_view line : lines) {
     if (line.size() < 5) continue;
     SplitStringViews(line, fields, "\t", true);
     if (fields.size() >= 3 && fields[0].size() == 3) {
-      table.emplace(fields[0], fields[2]);
+      // The first entry of a code wins: nothing is made for a later one.
+      table.try_emplace(std::string(fields[0]), fields[2]);
     } else if (fields.size() == 1 && followRedirect && table.empty()) {
       return std::string(fields[0]);
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shared/file_bytes.h"
-#include "shared/numbers.h"
 #include "shared/text.h"
 
 DataFileRead StandsReadText(const std::string& path, std::string& text, std::vector<std::string_view>& lines) {
@@ -22,14 +21,6 @@ DataFileRead StandsReadLines(const std::string& path, std::vector<std::string>& 
   lines.assign(views.begin(), views.end());
   return read;
 }
-
-std::optional<double> StandsToDouble(std::string_view text) { return TextToDecimal(text); }
-
-std::optional<std::int32_t> StandsToInt(std::string_view text) { return TextToInt32(text); }
-
-double StandsToDoubleOr0(std::string_view text) { return TextToDecimal(text).value_or(0.0); }
-
-std::int32_t StandsToIntOr0(std::string_view text) { return TextToInt32(text).value_or(0); }
 
 bool StandsIsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shared/file_bytes.h"
+#include "shared/numbers.h"
 
 // Reads the file at `path` into `lines` by the data-file rule
 // (`ReadDataFileBytes`), one entry per line feed; a trailing carriage return
@@ -21,13 +22,14 @@ DataFileRead StandsReadText(const std::string& path, std::string& text, std::vec
 // The number at the start of `text` after leading blanks: optional sign,
 // digits and one decimal point, no exponent; the rest of the text is ignored
 // ("12abc" gives 12). Nothing when there is no number or it is out of range.
-std::optional<double> StandsToDouble(std::string_view text);
+// Inline, so that the optional is built in the caller's registers.
+inline std::optional<double> StandsToDouble(std::string_view text) { return TextToDecimal(text); }
 // The same for a whole number in base 10 that fits 32 bits.
-std::optional<std::int32_t> StandsToInt(std::string_view text);
+inline std::optional<std::int32_t> StandsToInt(std::string_view text) { return TextToInt32(text); }
 
 // The lenient forms: 0 where the strict ones give nothing.
-double StandsToDoubleOr0(std::string_view text);
-std::int32_t StandsToIntOr0(std::string_view text);
+inline double StandsToDoubleOr0(std::string_view text) { return TextToDecimal(text).value_or(0.0); }
+inline std::int32_t StandsToIntOr0(std::string_view text) { return TextToInt32(text).value_or(0); }
 
 // True when `text` is made only of blanks and tabs (an empty text too).
 bool StandsIsBlank(std::string_view text);

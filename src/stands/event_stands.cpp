@@ -7,7 +7,6 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <unordered_set>
 
 #include "platform/worker.h"
 #include "shared/http_download.h"
@@ -38,26 +37,6 @@ std::int64_t EventTime(std::string_view text) {
   t.tm_isdst = -1;
   return static_cast<std::int64_t>(std::mktime(&t));
 }
-
-// The stands of the store by airport and name, so that each event line is
-// checked without a walk over every stand.
-class StandNames {
- public:
-  void Add(const std::vector<Stand>& stands) {
-    for (const Stand& s : stands) names_.insert(Key(s.icao, s.name));
-  }
-  bool Contains(std::string_view icao, std::string_view name) const { return names_.count(Key(icao, name)) != 0; }
-
- private:
-  // A line feed never occurs inside a field of a line.
-  static std::string Key(std::string_view icao, std::string_view name) {
-    std::string key(icao);
-    key += '\n';
-    key += name;
-    return key;
-  }
-  std::unordered_set<std::string> names_;
-};
 
 std::int32_t CounterPlus(std::int32_t c, std::int32_t seconds) {
   std::int64_t sum = static_cast<std::int64_t>(c) + seconds;
@@ -131,8 +110,9 @@ void StandsData::ApplyEventStands() {
   eventProblem.clear();
   eventTimesInvalid = false;
   std::vector<std::string_view> fields;
-  StandNames standNames;
-  if (!eventLines.empty()) standNames.Add(stands);
+  // Built once per stands load (and after stands changed in place), not per
+  // application of the event lines.
+  const StandIndex& index = CurrentIndex();
   int lineNumber = 0;
   for (const std::string& line : eventLines) {
     ++lineNumber;
@@ -145,7 +125,7 @@ void StandsData::ApplyEventStands() {
     } else if (timeLine && fields[0] == "END") {
       eventEnd = EventTime(fields[1]);
     } else if (fields.size() == 3) {
-      if (standNames.Contains(fields[1], fields[2])) {
+      if (index.HasStand(fields[1], fields[2])) {
         eventEntries.emplace_back(fields.begin(), fields.end());
       } else {
         StandsRecordFirstProblem(eventProblem, lineNumber, line,

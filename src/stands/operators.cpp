@@ -29,18 +29,19 @@ void OperatorInfo::Load() {
     return;
   }
   table.clear();
+  table.reserve(lines.size());
   std::vector<std::string_view> fields;
   for (const std::string_view line : lines) {
     if (line.size() < 3 || line[0] == '/' || line[0] == ';') continue;
     SplitStringViews(line, fields, "\t", true);
     if (fields.empty()) continue;
-    const std::string name(fields[0]);
+    const std::string_view name = fields[0];
     if (fields.size() == 1) {
-      messages.push_back("File AXpluginOperatorInfo.txt contains invalid data: No data for operator " + name);
+      messages.push_back("File AXpluginOperatorInfo.txt contains invalid data: No data for operator " + std::string(name));
     } else if (!ValidCategory(fields[1])) {
-      messages.push_back("File AXpluginOperatorInfo.txt contains invalid data for operator " + name);
-    } else if (!table.emplace(name, fields[1]).second) {
-      messages.push_back("File AXpluginOperatorInfo.txt contains more than one entry for operator " + name);
+      messages.push_back("File AXpluginOperatorInfo.txt contains invalid data for operator " + std::string(name));
+    } else if (!table.try_emplace(std::string(name), fields[1]).second) {
+      messages.push_back("File AXpluginOperatorInfo.txt contains more than one entry for operator " + std::string(name));
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,9 @@ class StandIndex {
   // Indexes, ascending, of the stands whose airport, "/" and upper-case name
   // make `text`.
   std::span<const std::uint32_t> WithUpperCaseText(const std::string& text) const;
+
+  // Whether a stand of airport `icao` is called `name`, both compared whole.
+  bool HasStand(std::string_view icao, std::string_view name) const;
 
   // The state text and the upper-case name of stand `i`.
   const std::string& StateText(std::size_t i) const { return records_[i].stateText; }

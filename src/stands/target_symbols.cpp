@@ -1,6 +1,7 @@
 #include "stands/target_symbols.h"
 
 #include <optional>
+#include <utility>
 
 #include "shared/state.h"
 #include "shared/text.h"
@@ -33,8 +34,12 @@ struct SymbolReader {
     if (ops.empty()) {
       if (out.problem.empty()) out.problem = "Symbol \"" + name + "\" has no data defined.";
     } else {
+      // The kinds' names differ, so the commands go to one list at most.
       for (std::size_t i = 0; i < SymbolKindCount; ++i) {
-        if (SymbolKindNames[i] == name) out.lists[i] = ops;
+        if (SymbolKindNames[i] == name) {
+          out.lists[i] = std::move(ops);
+          break;
+        }
       }
     }
     defining = false;
