@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "interaction/label_field_rules.h"
@@ -63,9 +64,9 @@ std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const D
 
   const int finalAltitude = data.GetFinalAltitude();
   if (finalAltitude > display.TransitionAltitude) {
-    fmt::format_to(std::back_inserter(text), " at FL{:03d}", std::clamp(finalAltitude / 100, 0, 999));
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE(" at FL{:03d}"), std::clamp(finalAltitude / 100, 0, 999));
   } else {
-    fmt::format_to(std::back_inserter(text), " at {:d}ft", std::clamp(finalAltitude, 0, 99999));
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE(" at {:d}ft"), std::clamp(finalAltitude, 0, 99999));
   }
 
   text += " Route:";
