@@ -64,6 +64,37 @@
 // time in perf, spent waiting on the steps and pixels the rasteriser evicted
 // between primitives; the drawing layer's per-call bookkeeping (context
 // check, state record, selections: about 6 million) is the other large part.
+//
+// The own work alone, by function, without the painting's instructions:
+// preload a small library whose PaintRecord and CopyPixels return at once
+// (the drawing layer calls them through its PLT) and run callgrind with
+// --toggle-collect='*TimedFrame*' as above; the frame then holds nothing
+// but the refresh's own work, and callgrind_annotate lists it by function.
+// So measured, the labels' text measuring and building and the drawing
+// calls' bookkeeping were cut: the object registry is reached without a
+// function-local static's guard; text widths sit under a spinning lock,
+// keyed by a short inline hash, and the font measured last is found again
+// by its object's serial; a reused record resets its GDI+ state only after
+// a GDI+ call; a label measures an empty field once (its items share one
+// font), keeps its items in one list, and lends its symbol's information
+// text to its fields' objects instead of copying it; that text is built in
+// place from the host's texts, its numbers from compiled formats. Own work
+// per frame by callgrind: 300 targets 25.5 -> 22.9 million instructions
+// (9.2% -> 8.3% of the frame), 3,000 targets 93.0 -> 77.6 million (15.8% ->
+// 13.6%), the three inset windows 70.2 -> 63.7 million (16.1% -> 14.8%).
+// The time split was measured pinned (taskset -c 5, five runs of each build
+// interleaved, --benchmark_min_time=0.5, medians) at a load of 19 to 21 on
+// 8 cores: 300 targets 17.3% -> 15.3%, 3,000 27.5% -> 28.0%, inset windows
+// 28.9% -> 27.6%, each with a spread of 5 to 10 points between runs, so
+// only the instruction counts say something. What bounds the rest: with
+// 3,000 targets the host's own part of the labels (its screen objects copy
+// the information text once per clickable field, the sector-file walk for
+// the active runway ends of every runway field, the previous positions of
+// the history dots) is about a sixth of the own work, the label fields and
+// their measuring about a quarter, the drawing calls' bookkeeping (about 85
+// instructions of state record per call) a tenth; with 300 the map walk
+// (steps, kept pixels, the per-map checks) and the bookkeeping of its
+// drawing calls.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -250,11 +250,14 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
   r.text.clear();
   r.clipped = dc.hasClip;
   r.clip = dc.clip;
-  r.plusPen.dashes.clear();
-  std::vector<float> plusDashes = std::move(r.plusPen.dashes);
-  r.plusPen = PlusPenData{};
-  r.plusPen.dashes = std::move(plusDashes);
-  r.plusBrush = PlusBrushData{};
+  if (!known || dc.scratchPlusSet) {
+    r.plusPen.dashes.clear();
+    std::vector<float> plusDashes = std::move(r.plusPen.dashes);
+    r.plusPen = PlusPenData{};
+    r.plusPen.dashes = std::move(plusDashes);
+    r.plusBrush = PlusBrushData{};
+    dc.scratchPlusSet = false;
+  }
   r.sourceBitmap = 0;
   r.sourceOrigin = POINT{};
   r.blitDepth = 0;
@@ -557,7 +560,7 @@ BOOL TextOutA(HDC hdc, int x, int y, std::string_view text) {
   Target* t = dc->target();
   if (!t) return TRUE;
   DrawRecord& r = StateRecord(*dc, DrawOp::Text);
-  const TextMeasure measure = MeasureFontAndText(*t, r.font, text);
+  const TextMeasure measure = dc->font ? MeasureFontAndText(*t, *dc->font, text) : MeasureFontAndText(*t, r.font, text);
   const FontMetrics& m = measure.font;
   const int width = measure.width;
   if (dc->textAlign & TA_UPDATECP) {
@@ -583,7 +586,7 @@ BOOL GetTextExtentPoint32A(HDC hdc, std::string_view text, SIZE* size) {
   DeviceContext* dc = CheckedDc(hdc);
   Target* t = dc ? dc->target() : nullptr;
   if (!t || !size || !dc->font) return FALSE;
-  const TextMeasure measure = MeasureFontAndText(*t, dc->font->data, text);
+  const TextMeasure measure = MeasureFontAndText(*t, *dc->font, text);
   size->cx = measure.width;
   size->cy = measure.font.height;
   return TRUE;

@@ -102,7 +102,7 @@ class HandleTable {
 };
 
 struct Registry {
-  RegistryLock mutex;
+  SpinLock mutex;
   // Live objects with the number of contexts that have them selected.
   HandleTable objects;
   HandleTable dcs;
@@ -115,10 +115,17 @@ struct Registry {
   std::atomic<std::uint64_t> objectSerial{1};
 };
 
-Registry& Reg() {
-  static Registry* registry = new Registry;  // lives as long as the process
-  return *registry;
-}
+// The registry is made before any code runs (constant initialisation) and
+// never destroyed, so objects freed late at exit still find it, and a
+// drawing call reaches it without a function-local static's guard.
+union ProcessRegistry {
+  constexpr ProcessRegistry() : registry() {}
+  ~ProcessRegistry() {}
+  Registry registry;
+};
+constinit ProcessRegistry gRegistry;
+
+Registry& Reg() { return gRegistry.registry; }
 
 // The device context this thread checked last, and the deletion count then.
 // (The library is loaded with the program, so the fast thread-local model
@@ -228,7 +235,7 @@ HDC FinishDc(DeviceContext* dc) {
 
 std::uint64_t NextGdiObjectSerial() { return Reg().objectSerial.fetch_add(1, std::memory_order_relaxed); }
 
-RegistryLock& RegistryMutex() { return Reg().mutex; }
+SpinLock& RegistryMutex() { return Reg().mutex; }
 
 bool LiveObject(const GdiObject* object, GdiKind kind) {
   if (!object) return false;

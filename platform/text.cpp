@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -105,10 +106,13 @@ struct MeasuredFont {
 };
 
 struct MeasureCache {
-  std::mutex mutex;
+  // Held for one look-up at a time, by every text a refresh measures.
+  SpinLock mutex;
   std::unordered_map<std::string, MeasuredFont> fonts;
-  // The font measured last: texts mostly come in runs of one font.
+  // The font measured last: texts mostly come in runs of one font. A font
+  // object never changes, so its serial alone tells it again.
   LOGFONTA lastFont{};
+  std::uint64_t lastSerial = 0;
   MeasuredFont* last = nullptr;
 };
 
@@ -129,12 +133,23 @@ bool SameFont(const LOGFONTA& a, const LOGFONTA& b) {
          std::strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
 }
 
-MeasuredFont& MeasuredFontLocked(MeasureCache& cache, const LOGFONTA& font) {
-  if (cache.last && SameFont(cache.lastFont, font)) return *cache.last;
-  if (cache.fonts.size() >= kMeasuredFontsKept) cache.fonts.clear();
-  cache.last = &cache.fonts[FontKey(font)];
-  cache.lastFont = font;
+MeasuredFont& MeasuredFontLocked(MeasureCache& cache, const LOGFONTA& font, std::uint64_t serial) {
+  if (cache.last && serial != 0 && serial == cache.lastSerial) return *cache.last;
+  if (!cache.last || !SameFont(cache.lastFont, font)) {
+    if (cache.fonts.size() >= kMeasuredFontsKept) cache.fonts.clear();
+    cache.last = &cache.fonts[FontKey(font)];
+    cache.lastFont = font;
+  }
+  cache.lastSerial = serial;
   return *cache.last;
+}
+
+// FNV-1a: label texts are a few bytes long, where a call to the library's
+// hash costs more than hashing them here.
+std::size_t TextHash(std::string_view text) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
 }  // namespace
@@ -177,7 +192,7 @@ const FontMetrics& CachedMetricsLocked(MeasuredFont& measured, const Target& tar
 
 int CachedWidthLocked(MeasuredFont& measured, const Target& target, const LOGFONTA& font, std::string_view text) {
   if (text.empty()) return 0;
-  const std::size_t hash = std::hash<std::string_view>{}(text);
+  const std::size_t hash = TextHash(text);
   if (const int kept = measured.widths.Find(text, hash); kept >= 0) return kept;
   const int width = CairoTextWidth(target.cr, font, text);
   measured.widths.Add(text, hash, width);
@@ -198,7 +213,7 @@ FontMetrics MeasureFont(const Target& target, const LOGFONTA& font) {
   if (CairoMeasures(target)) {
     MeasureCache& cache = Measured();
     std::lock_guard lock(cache.mutex);
-    return CachedMetricsLocked(MeasuredFontLocked(cache, font), target, font);
+    return CachedMetricsLocked(MeasuredFontLocked(cache, font, 0), target, font);
   }
   const RecordingFontMetrics m = RecordingMetrics(font);
   return FontMetrics{m.height, m.ascent, m.descent, m.charWidth};
@@ -208,16 +223,21 @@ int MeasureText(const Target& target, const LOGFONTA& font, std::string_view tex
   if (CairoMeasures(target)) {
     MeasureCache& cache = Measured();
     std::lock_guard lock(cache.mutex);
-    return CachedWidthLocked(MeasuredFontLocked(cache, font), target, font, text);
+    return CachedWidthLocked(MeasuredFontLocked(cache, font, 0), target, font, text);
   }
   return RecordingTextWidth(font, text);
 }
 
-TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::string_view text) {
+TextMeasure MeasureFontAndText(const Target& target, const Font& font, std::string_view text) {
+  return MeasureFontAndText(target, font.data, text, font.Serial());
+}
+
+TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::string_view text,
+                               std::uint64_t fontSerial) {
   if (CairoMeasures(target)) {
     MeasureCache& cache = Measured();
     std::lock_guard lock(cache.mutex);
-    MeasuredFont& measured = MeasuredFontLocked(cache, font);
+    MeasuredFont& measured = MeasuredFontLocked(cache, font, fontSerial);
     return TextMeasure{CachedMetricsLocked(measured, target, font), CachedWidthLocked(measured, target, font, text)};
   }
   const RecordingFontMetrics m = RecordingMetrics(font);

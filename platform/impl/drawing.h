@@ -74,15 +74,16 @@ class DeviceContext {
   std::uint64_t scratchPen = 0;
   std::uint64_t scratchBrush = 0;
   std::uint64_t scratchFont = 0;
+  // `scratch` carries a GDI+ pen or brush, to be reset for the next call.
+  bool scratchPlusSet = false;
 
   Target* target() const { return memory ? (bitmap ? bitmap->target : nullptr) : own.get(); }
 };
 
-// ---- Registry (gdi_objects.cpp) ----
-// The lock of the registry: it is held for a few table look-ups at a time,
-// by every drawing call, so a waiting thread spins a little and then yields
-// rather than sleeping.
-class RegistryLock {
+// A lock held for a few table look-ups at a time, by every drawing call (the
+// registry) or text measured (the measurements), so a waiting thread spins a
+// little and then yields rather than sleeping.
+class SpinLock {
  public:
   void lock() {
     int spins = 0;
@@ -99,8 +100,10 @@ class RegistryLock {
   std::atomic<bool> flag_{false};
 };
 
+// ---- Registry (gdi_objects.cpp) ----
+
 // One lock guards the registry of live objects and device contexts.
-RegistryLock& RegistryMutex();
+SpinLock& RegistryMutex();
 // With the lock held:
 bool LiveObject(const GdiObject* object, GdiKind kind);
 bool LiveDc(const DeviceContext* dc);
@@ -130,7 +133,11 @@ struct TextMeasure {
   FontMetrics font;
   int width = 0;
 };
-TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::string_view text);
+// `fontSerial` is the serial of the font object the font's data come from (0:
+// none), which spares comparing the data with the font measured last.
+TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::string_view text,
+                               std::uint64_t fontSerial = 0);
+TextMeasure MeasureFontAndText(const Target& target, const Font& font, std::string_view text);
 
 // ---- Installed fonts (fonts.cpp) ----
 // The fontconfig family (UTF-8) that draws a face: the face itself when it is

@@ -28,14 +28,18 @@ int LabelLayoutCategory(const EuroScopePlugIn::CFlightPlan& plan, TrafficCategor
 MeasuredLabel MeasureLabel(const LabelItemContext& context, const LabelLayoutSlots& layouts, int layoutKind,
                            int layoutCategory, HDC dc) {
   MeasuredLabel label;
+  std::size_t items = 0;
   for (int line = 0; line < LabelLineCount; ++line) {
     label.Lines[line] = &layouts[LabelLayoutSlotIndex(layoutKind, layoutCategory, line)];
-    label.Layouts[line].reserve(label.Lines[line]->size());
+    items += label.Lines[line]->size();
+  }
+  label.Items.reserve(items);
+  for (int line = 0; line < LabelLineCount; ++line) {
     POINT pen{0, 0};
     int columns = 0;
     for (const LabelItem& item : *label.Lines[line]) {
-      label.Layouts[line].push_back(LayOutLabelItem(context, item, dc, columns));
-      PlaceLabelItem(context, item, label.Layouts[line].back(), dc, pen, columns, true);
+      label.Items.push_back(LayOutLabelItem(context, item, dc, columns));
+      PlaceLabelItem(context, item, label.Items.back(), dc, pen, columns, true);
     }
     label.HasText[line] = columns >= 1;
     label.Width = std::max(label.Width, static_cast<int>(pen.x));
@@ -54,15 +58,17 @@ RECT LabelBox(const MeasuredLabel& label, int ax, int ay, int cy) {
 
 void DrawLabelLines(const LabelItemContext& context, const MeasuredLabel& label, HDC dc, int ax, int ay, int cy) {
   int y = ay - cy;
+  std::size_t first = 0;  // the line's first item in label.Items
   for (int line = 0; line < LabelLineCount; ++line) {
+    const LabelLayoutSlot& items = *label.Lines[line];
     if (label.HasText[line]) {
       POINT pen{ax + 1, y};
       int columns = 0;
-      const LabelLayoutSlot& items = *label.Lines[line];
       for (std::size_t i = 0; i < items.size(); ++i) {
-        PlaceLabelItem(context, items[i], label.Layouts[line][i], dc, pen, columns, false);
+        PlaceLabelItem(context, items[i], label.Items[first + i], dc, pen, columns, false);
       }
     }
+    first += items.size();
     if (line == 0 || label.HasText[line]) y += cy;
   }
 }

@@ -25,7 +25,8 @@ int LabelLayoutCategory(const EuroScopePlugIn::CFlightPlan& plan, TrafficCategor
 // label's width; a line shows when it places text.
 struct MeasuredLabel {
   std::array<const LabelLayoutSlot*, LabelLineCount> Lines{};
-  std::array<std::vector<LabelItemLayout>, LabelLineCount> Layouts;
+  // The items of every line, line after line (one list per label).
+  std::vector<LabelItemLayout> Items;
   std::array<bool, LabelLineCount> HasText{};
   int Width = 0;
 };

@@ -1,7 +1,9 @@
 #include "interaction/aircraft_info.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "interaction/label_field_rules.h"
@@ -25,40 +27,56 @@ std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const D
                                   EuroScopePlugIn::CFlightPlan plan) {
   if (!screen.GetPlugIn() || !plan.IsValid()) return {};
 
-  const std::string planCallsign = HostLabelText(plan.GetCallsign());
-  std::string text = planCallsign;
-  if (planCallsign.size() > 3 && IsDigit(planCallsign[3])) {
-    const auto airline = gStands.AirlineCallsigns.find(planCallsign.substr(0, 3));
+  // Built for every aircraft drawn: the host's texts are appended where they
+  // are, without a string of their own.
+  std::string text = HostLabelText(plan.GetCallsign());
+  text.reserve(128);  // room for the usual text, grown once
+  const auto append = [&text](const char* hostText) -> std::string& { return text.append(HostText(hostText)); };
+  if (text.size() > 3 && IsDigit(text[3])) {
+    const auto airline = gStands.AirlineCallsigns.find(text.substr(0, 3));
     if (airline != gStands.AirlineCallsigns.end()) text.append(" (").append(airline->second).append(")");
   }
   const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
   if (!data.IsReceived()) return text;
 
-  const std::string pilot = HostLabelText(plan.GetPilotName());
+  const std::string_view pilot = HostText(plan.GetPilotName());
   if (!pilot.empty()) text.append(" (").append(pilot).append(")");
-  text.append(": ").append(HostLabelText(data.GetAircraftFPType())).append(" ").append(HostLabelText(data.GetPlanType()));
+  text.append(": ");
+  append(data.GetAircraftFPType()).append(" ");
+  append(data.GetPlanType());
 
+  // Kept: the host may reuse its buffer in the calls that follow.
   const std::string trackSquawk = HostLabelText(plan.GetFPTrackPosition().GetSquawk());
   const EuroScopePlugIn::CRadarTarget target = plan.GetCorrelatedRadarTarget();
-  text.append(":").append(target.IsValid() ? HostLabelText(target.GetPosition().GetSquawk()) : trackSquawk);
+  text.append(":");
+  if (target.IsValid()) {
+    append(target.GetPosition().GetSquawk());
+  } else {
+    text.append(trackSquawk);
+  }
   const std::string assigned = HostLabelText(plan.GetControllerAssignedData().GetSquawk());
   if (!assigned.empty() && assigned != trackSquawk) text.append(" (").append(assigned).append(")");
 
-  text.append(" ").append(HostLabelText(data.GetOrigin())).append("==>").append(HostLabelText(data.GetDestination()));
-  text.append(" (").append(HostLabelText(data.GetAlternate())).append(")");
+  text.append(" ");
+  append(data.GetOrigin()).append("==>");
+  append(data.GetDestination()).append(" (");
+  append(data.GetAlternate()).append(")");
 
   const int finalAltitude = data.GetFinalAltitude();
   if (finalAltitude > display.TransitionAltitude) {
-    text += fmt::format(" at FL{:03d}", std::clamp(finalAltitude / 100, 0, 999));
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE(" at FL{:03d}"), std::clamp(finalAltitude / 100, 0, 999));
   } else {
-    text += fmt::format(" at {:d}ft", std::clamp(finalAltitude, 0, 99999));
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE(" at {:d}ft"), std::clamp(finalAltitude, 0, 99999));
   }
 
   text += " Route:";
   const EuroScopePlugIn::CFlightPlanExtractedRoute route = plan.GetExtractedRoute();
   const int first = route.GetPointsCalculatedIndex();
   if (first >= 0) {
-    for (int i = first; i < route.GetPointsNumber(); ++i) text.append(" ").append(HostLabelText(route.GetPointName(i)));
+    for (int i = first; i < route.GetPointsNumber(); ++i) {
+      text.append(" ");
+      append(route.GetPointName(i));
+    }
   }
   return text;
 }

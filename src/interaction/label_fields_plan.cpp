@@ -34,11 +34,11 @@ std::string ActiveEndsText(const LabelItemContext& c, const std::string& airport
   if (!host) return ends;
   for (EuroScopePlugIn::CSectorElement e = host->SectorFileElementSelectFirst(EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY);
        e.IsValid(); e = host->SectorFileElementSelectNext(e, EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY)) {
-    if (!Contains(HostLabelText(e.GetAirportName()), airport)) continue;
+    if (!Contains(HostText(e.GetAirportName()), airport)) continue;
     for (int end = 0; end < 2; ++end) {
       if (!e.IsElementActive(departure, end)) continue;
       if (!ends.empty()) ends += ",";
-      ends += HostLabelText(e.GetRunwayName(end));
+      ends += HostText(e.GetRunwayName(end));
     }
   }
   return ends;

@@ -262,8 +262,8 @@ bool ObjectMessageByPlan(const LabelItemContext& c) {
 
 }  // namespace
 
-void LabelItemContext::OfferObjectMessage(const std::string* builtFor, std::string message) {
-  if (message_) return;
+void LabelItemContext::OfferObjectMessage(const std::string* builtFor, const std::string& message) {
+  if (message_ || offeredMessage_) return;
   bool same = false;
   if (!ObjectMessageByPlan(*this)) {
     same = builtFor && *builtFor == TargetCallsign;
@@ -272,10 +272,11 @@ void LabelItemContext::OfferObjectMessage(const std::string* builtFor, std::stri
   } else {
     same = !builtFor;
   }
-  if (same) message_ = std::move(message);
+  if (same) offeredMessage_ = &message;
 }
 
 const std::string& LabelItemContext::ObjectMessage() const {
+  if (offeredMessage_) return *offeredMessage_;
   if (!message_) {
     const bool byPlan = ObjectMessageByPlan(*this);
     if (!byPlan) {
@@ -287,6 +288,15 @@ const std::string& LabelItemContext::ObjectMessage() const {
     }
   }
   return *message_;
+}
+
+SIZE LabelItemContext::EmptyTextExtent(HDC dc) const {
+  if (!emptyExtent_) {
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, std::string_view(""), &extent);
+    emptyExtent_ = extent;
+  }
+  return *emptyExtent_;
 }
 
 bool LabelFieldFlagSet(const LabelItemContext& context, int code) {
@@ -350,7 +360,11 @@ LabelItemLayout LayOutLabelItem(const LabelItemContext& context, const LabelItem
       layout.FillerWidth = fillerExtent.cx;
     }
   }
-  GetTextExtentPoint32A(dc, layout.Field.Text, &layout.Extent);
+  if (layout.Field.Text.empty()) {
+    layout.Extent = context.EmptyTextExtent(dc);
+  } else {
+    GetTextExtentPoint32A(dc, layout.Field.Text, &layout.Extent);
+  }
   return layout;
 }
 

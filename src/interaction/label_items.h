@@ -69,14 +69,19 @@ struct LabelItemContext {
 
   // The information text of the label's screen objects, made when first asked.
   const std::string& ObjectMessage() const;
+  // The extent of an empty text on `dc`: the height of the label's font,
+  // measured when first asked (every item of a label is in one font).
+  SIZE EmptyTextExtent(HDC dc) const;
   // Hands over an information text the caller has made already (the
   // target's own screen object), built for `builtFor` (null: "Unassociated
   // track"). It is taken only when the label's own rule would build the
-  // text for the same flight.
-  void OfferObjectMessage(const std::string* builtFor, std::string message);
+  // text for the same flight, and must then outlive the context.
+  void OfferObjectMessage(const std::string* builtFor, const std::string& message);
 
  private:
   mutable std::optional<std::string> message_;
+  const std::string* offeredMessage_ = nullptr;
+  mutable std::optional<SIZE> emptyExtent_;
 };
 
 // The field rule of the item's code, with the flag gate and, on a hovered
@@ -105,6 +110,8 @@ void PlaceLabelItem(const LabelItemContext& context, const LabelItem& item, cons
 
 // A text the host returned, empty for none.
 inline std::string HostLabelText(const char* text) { return text ? std::string(text) : std::string(); }
+// The same where the text is used at once, before the next host call.
+inline std::string_view HostText(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 
 // The codes of the fields that register a screen object.
 bool IsClickableLabelField(int code);

@@ -294,3 +294,42 @@ TEST(CairoBackend, SurfaceKeepingTextRecordsKeepsTextsAloneButPaintsAll) {
   DeleteDC(frame);
   DeleteDC(recording);
 }
+
+// A surface that keeps no GDI+ records reuses one record for every call: a
+// text drawn after a GDI+ fill must not carry the fill's brush. Widths follow
+// the selected font through switches back and forth, and a second font made
+// with the same data measures as the first.
+TEST(CairoBackend, ReusedRecordAndTextWidthsFollowEachCallsOwnState) {
+  HDC dc = CreateSurfaceDC(80, 30, Backend::Cairo, true);
+  KeepRecordsOf(dc, {DrawOp::Text});
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(dc, &g), Gdiplus::Ok);
+  GpSolidFill* fill = nullptr;
+  GdipCreateSolidFill(Gdiplus::MakeARGB(128, 255, 0, 0), &fill);
+  GdipFillRectangleI(g, fill, 0, 0, 10, 10);
+  TextOutA(dc, 0, 0, "A");
+  ASSERT_EQ(Records(dc).size(), 1u);
+  EXPECT_EQ(Records(dc)[0].plusBrush.foreground, PlusBrushData{}.foreground);
+
+  const auto font = [](int height) {
+    return CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "NoSuchFace");
+  };
+  HFONT small = font(-10), large = font(-30), sameAsSmall = font(-10);
+  const auto width = [dc](HFONT f) {
+    SelectObject(dc, f);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, "MMMM", &size);
+    return size.cx;
+  };
+  HGDIOBJ previous = SelectObject(dc, small);
+  const int first = width(small);
+  EXPECT_GT(width(large), first);
+  EXPECT_EQ(width(small), first);
+  EXPECT_EQ(width(sameAsSmall), first);
+
+  SelectObject(dc, previous);
+  for (HFONT f : {small, large, sameAsSmall}) DeleteObject(f);
+  GdipDeleteBrush(fill);
+  GdipDeleteGraphics(g);
+  DeleteDC(dc);
+}
