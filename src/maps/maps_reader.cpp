@@ -1,8 +1,8 @@
 #include "maps/maps_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <unordered_map>
 
 #include "maps/map_store.h"
 #include "shared/text.h"
@@ -11,12 +11,18 @@ namespace {
 
 constexpr std::string_view kVersionPlaceholder = "<VersionString>";
 
-// The statement rows of every group by keyword.
+// The statement rows of every group by keyword: an open-addressed table
+// keyed on a keyword's length and three of its bytes, so that finding the
+// row of a line costs a few byte reads and one comparison.
 class MapsStatementIndex {
  public:
   MapsStatementIndex() {
     for (MapsStatementRowSet set : MapsStatementRowSets()) {
-      for (const MapsStatementRow& row : set()) rows_.emplace(row.keyword, &row);
+      for (const MapsStatementRow& row : set()) {
+        std::size_t slot = Slot(row.keyword);
+        while (slots_[slot] != nullptr) slot = (slot + 1) % kSlots;
+        slots_[slot] = &row;
+      }
     }
   }
 
@@ -32,12 +38,23 @@ class MapsStatementIndex {
   }
 
  private:
-  const MapsStatementRow* Exact(std::string_view keyword) const {
-    const auto it = rows_.find(keyword);
-    return it != rows_.end() ? it->second : nullptr;
+  // Far more slots than rows: a probe seldom goes past its first slot.
+  static constexpr std::size_t kSlots = 512;
+
+  static std::size_t Slot(std::string_view keyword) {
+    if (keyword.empty()) return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(keyword[i])); };
+    return (keyword.size() * 131 + byte(0) * 31 + byte(keyword.size() / 2) * 7 + byte(keyword.size() - 1)) % kSlots;
   }
 
-  std::unordered_map<std::string_view, const MapsStatementRow*> rows_;
+  const MapsStatementRow* Exact(std::string_view keyword) const {
+    for (std::size_t slot = Slot(keyword); slots_[slot] != nullptr; slot = (slot + 1) % kSlots) {
+      if (slots_[slot]->keyword == keyword) return slots_[slot];
+    }
+    return nullptr;
+  }
+
+  std::array<const MapsStatementRow*, kSlots> slots_{};
 };
 
 // Lines are short and their fields shorter: a plain byte loop beats a
@@ -115,7 +132,12 @@ MapCommand MapsStatement::Operands(std::size_t first) const {
 }
 
 std::vector<std::string> MapsStatement::Items(std::size_t index, std::vector<std::string> head) const {
-  if (index < fields.size()) SplitString(fields[index], head, ",", false);
+  if (index < fields.size()) {
+    // Room for every item at once: the list is allocated once, not grown.
+    const std::string_view field = fields[index];
+    head.reserve(head.size() + static_cast<std::size_t>(std::count(field.begin(), field.end(), ',')) + 1);
+    SplitString(field, head, ",", false);
+  }
   return head;
 }
 
