@@ -1,42 +1,73 @@
 #include "shared/text.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 // Hands `take` the pieces of `text` between bytes for which `isDelimiter`
 // holds.
+// Walks pointers and makes each piece directly: no index checks per piece.
 template <typename IsDelimiter, typename Take>
 void ForEachPieceWhere(std::string_view text, IsDelimiter isDelimiter, Take take) {
-  const std::size_t size = text.size();
-  std::size_t i = 0;
-  while (i < size) {
-    while (i < size && isDelimiter(text[i])) ++i;
-    if (i == size) break;
-    const std::size_t start = i;
-    while (i < size && !isDelimiter(text[i])) ++i;
-    take(text.substr(start, i - start));
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (;;) {
+    while (p != end && isDelimiter(*p)) ++p;
+    if (p == end) return;
+    const char* const start = p;
+    while (p != end && !isDelimiter(*p)) ++p;
+    take(std::string_view(start, static_cast<std::size_t>(p - start)));
   }
 }
 
-// Hands `take` the pieces of `text` between delimiter bytes. Pieces are
-// short, so one or two delimiters are compared byte by byte (a library search
-// per piece costs more than it saves), more by one table look-up per byte
-// (the library's find_first_of scans the delimiters once for every byte).
+// The first byte in [p, end) equal to `a` or `b`, or `end`: eight bytes at a
+// time. A byte of `word ^ repeated` is zero where it matches, and
+// (x - 0x01…) & ~x & 0x80… flags the lowest zero byte exactly (bytes above
+// it may be flagged falsely by the borrow, and are never looked at).
+const char* FindEither(const char* p, const char* const end, char a, char b) {
+  static_assert(std::endian::native == std::endian::little, "the lowest flag is the first byte");
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  const std::uint64_t repeatedA = kOnes * static_cast<unsigned char>(a);
+  const std::uint64_t repeatedB = kOnes * static_cast<unsigned char>(b);
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    const std::uint64_t xa = word ^ repeatedA;
+    const std::uint64_t xb = word ^ repeatedB;
+    const std::uint64_t flags = (((xa - kOnes) & ~xa) | ((xb - kOnes) & ~xb)) & kHighs;
+    if (flags != 0) return p + std::countr_zero(flags) / 8;
+  }
+  while (p != end && *p != a && *p != b) ++p;
+  return p;
+}
+
+// The same pieces for one or two delimiters: the end of a piece is searched
+// eight bytes at a time (coordinate and name words are long enough to gain).
+template <typename Take>
+void ForEachPieceBetween(std::string_view text, char a, char b, Take take) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (;;) {
+    while (p != end && (*p == a || *p == b)) ++p;
+    if (p == end) return;
+    const char* const start = p;
+    p = FindEither(p, end, a, b);
+    take(std::string_view(start, static_cast<std::size_t>(p - start)));
+  }
+}
+
+// Hands `take` the pieces of `text` between delimiter bytes. One or two
+// delimiters are searched a word at a time, more by one table look-up per
+// byte (the library's find_first_of scans the delimiters once for every
+// byte).
 template <typename Take>
 void ForEachPiece(std::string_view text, std::string_view delimiters, Take take) {
-  if (delimiters.size() == 1) {
-    const char delimiter = delimiters[0];
-    ForEachPieceWhere(text, [&](char c) { return c == delimiter; }, take);
-    return;
-  }
-  if (delimiters.size() == 2) {
-    const char first = delimiters[0];
-    const char second = delimiters[1];
-    ForEachPieceWhere(text, [&](char c) { return c == first || c == second; }, take);
-    return;
-  }
+  if (delimiters.size() == 1) return ForEachPieceBetween(text, delimiters[0], delimiters[0], take);
+  if (delimiters.size() == 2) return ForEachPieceBetween(text, delimiters[0], delimiters[1], take);
   std::array<bool, 256> isDelimiter{};
   for (char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
   ForEachPieceWhere(text, [&](char c) { return isDelimiter[static_cast<unsigned char>(c)]; }, take);
