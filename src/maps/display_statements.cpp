@@ -60,7 +60,7 @@ void ReadAsrData(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(2)) return;
   std::vector<std::string_view> items{"ASRDATA"};
   SplitStringViews(s.fields[1], items, ",", false);
-  s.Map().commands.Add(MapCommand(items.begin(), items.end()));
+  s.Map().commands.AddTexts(items);
 }
 
 constexpr std::array<std::string_view, 8> kSectorTypes = {"LOW AIRWAY", "HIGH AIRWAY", "ARTCC LOW", "ARTCC",

@@ -30,6 +30,7 @@ void CheckSize(std::size_t words) {
 }
 
 const MapOperand& OperandOf(const MapOperand& operand) { return operand; }
+MapOperand OperandOf(std::string_view text) { return MapOperand(text); }
 
 // A map's commands come one at a time: its first block holds a typical map
 // at once, and every later one doubles, so a list grows a few times at most.
@@ -146,6 +147,8 @@ void MapCommandList::AddOperands(const Operands& operands, std::size_t count) {
 void MapCommandList::Add(const MapCommand& command) { AddOperands(command, command.size()); }
 
 void MapCommandList::Add(std::initializer_list<MapOperand> command) { AddOperands(command, command.size()); }
+
+void MapCommandList::AddTexts(std::span<const std::string_view> texts) { AddOperands(texts, texts.size()); }
 
 void MapCommandList::Add(const MapCommandView& command) {
   const std::size_t words = HeadWords(command.words_[0]);

@@ -57,20 +57,6 @@ class MapsStatementIndex {
   std::array<const MapsStatementRow*, kSlots> slots_{};
 };
 
-// Lines are short and their fields shorter: a plain byte loop beats a
-// library search per field.
-void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
-  fields.clear();
-  const char* const data = line.data();
-  const std::size_t size = line.size();
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= size; ++i) {
-    if (i < size && data[i] != ':') continue;
-    if (i > start) fields.emplace_back(data + start, i - start);
-    start = i + 1;
-  }
-}
-
 bool IsCommentStart(char c) { return c == ';' || c == '{' || c == '}' || c == '/'; }
 
 }  // namespace
@@ -131,6 +117,11 @@ MapCommand MapsStatement::Operands(std::size_t first) const {
   return MapCommand(fields.begin() + static_cast<std::ptrdiff_t>(first), fields.end());
 }
 
+void MapsStatement::AddFieldsCommand(std::size_t first) {
+  if (first >= fields.size()) return Map().commands.AddTexts({});
+  Map().commands.AddTexts(std::span<const std::string_view>(fields).subspan(first));
+}
+
 std::vector<std::string> MapsStatement::Items(std::size_t index, std::vector<std::string> head) const {
   if (index < fields.size()) {
     // Room for every item at once: the list is allocated once, not grown.
@@ -163,8 +154,10 @@ void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines, b
   while (lines.Next(raw)) {
     ++number;
     if (raw.size() < 2) continue;
-    const std::size_t first = raw.find_first_not_of(" \t");
-    if (first == std::string_view::npos) continue;
+    // A byte loop: the library's find_first_not_of searches the set once per byte.
+    std::size_t first = 0;
+    while (first < raw.size() && (raw[first] == ' ' || raw[first] == '\t')) ++first;
+    if (first == raw.size()) continue;
     std::string_view line = raw.substr(first);
     if (const std::size_t at = line.find(kVersionPlaceholder); at != std::string_view::npos) {
       substituted.assign(line.substr(0, at));
@@ -172,7 +165,7 @@ void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines, b
       substituted += line.substr(at + kVersionPlaceholder.size());
       line = substituted;
     }
-    SplitFields(line, fields);
+    SplitStringViews(line, fields, ":", true);
     if (fields.empty() || IsCommentStart(fields[0][0])) continue;
     MapsStatement statement(store, read, fields, line, number);
     const MapsStatementRow* row = index.Find(fields[0]);

@@ -23,39 +23,52 @@ void ForEachPieceWhere(std::string_view text, IsDelimiter isDelimiter, Take take
   }
 }
 
-// The first byte in [p, end) equal to `a` or `b`, or `end`: eight bytes at a
-// time. A byte of `word ^ repeated` is zero where it matches, and
+// One or two delimiter bytes (`a`, and `b` when kTwo), searched eight bytes
+// at a time. A byte of `word ^ repeated` is zero where it matches, and
 // (x - 0x01…) & ~x & 0x80… flags the lowest zero byte exactly (bytes above
 // it may be flagged falsely by the borrow, and are never looked at).
-const char* FindEither(const char* p, const char* const end, char a, char b) {
+template <bool kTwo>
+class DelimiterSearch {
+ public:
   static_assert(std::endian::native == std::endian::little, "the lowest flag is the first byte");
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  const std::uint64_t repeatedA = kOnes * static_cast<unsigned char>(a);
-  const std::uint64_t repeatedB = kOnes * static_cast<unsigned char>(b);
-  for (; end - p >= 8; p += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    const std::uint64_t xa = word ^ repeatedA;
-    const std::uint64_t xb = word ^ repeatedB;
-    const std::uint64_t flags = (((xa - kOnes) & ~xa) | ((xb - kOnes) & ~xb)) & kHighs;
-    if (flags != 0) return p + std::countr_zero(flags) / 8;
-  }
-  while (p != end && *p != a && *p != b) ++p;
-  return p;
-}
 
-// The same pieces for one or two delimiters: the end of a piece is searched
-// eight bytes at a time (coordinate and name words are long enough to gain).
-template <typename Take>
-void ForEachPieceBetween(std::string_view text, char a, char b, Take take) {
+  DelimiterSearch(char a, char b)
+      : a_(a), b_(b), repeatedA_(kOnes * static_cast<unsigned char>(a)), repeatedB_(kOnes * static_cast<unsigned char>(b)) {}
+
+  bool Is(char c) const { return c == a_ || (kTwo && c == b_); }
+
+  // The first delimiter in [p, end), or `end`.
+  const char* Find(const char* p, const char* const end) const {
+    for (; end - p >= 8; p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const std::uint64_t flags = (Zeros(word ^ repeatedA_) | (kTwo ? Zeros(word ^ repeatedB_) : 0)) & kHighs;
+      if (flags != 0) return p + std::countr_zero(flags) / 8;
+    }
+    while (p != end && !Is(*p)) ++p;
+    return p;
+  }
+
+ private:
+  static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  static constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  static std::uint64_t Zeros(std::uint64_t x) { return (x - kOnes) & ~x; }
+
+  char a_, b_;
+  std::uint64_t repeatedA_, repeatedB_;
+};
+
+// The pieces for one or two delimiters: the end of a piece is searched a word
+// at a time (coordinate and name words are long enough to gain).
+template <bool kTwo, typename Take>
+void ForEachPieceBetween(std::string_view text, const DelimiterSearch<kTwo>& search, Take take) {
   const char* p = text.data();
   const char* const end = p + text.size();
   for (;;) {
-    while (p != end && (*p == a || *p == b)) ++p;
+    while (p != end && search.Is(*p)) ++p;
     if (p == end) return;
     const char* const start = p;
-    p = FindEither(p, end, a, b);
+    p = search.Find(p, end);
     take(std::string_view(start, static_cast<std::size_t>(p - start)));
   }
 }
@@ -66,8 +79,12 @@ void ForEachPieceBetween(std::string_view text, char a, char b, Take take) {
 // byte).
 template <typename Take>
 void ForEachPiece(std::string_view text, std::string_view delimiters, Take take) {
-  if (delimiters.size() == 1) return ForEachPieceBetween(text, delimiters[0], delimiters[0], take);
-  if (delimiters.size() == 2) return ForEachPieceBetween(text, delimiters[0], delimiters[1], take);
+  if (delimiters.size() == 1) {
+    return ForEachPieceBetween(text, DelimiterSearch<false>(delimiters[0], delimiters[0]), take);
+  }
+  if (delimiters.size() == 2) {
+    return ForEachPieceBetween(text, DelimiterSearch<true>(delimiters[0], delimiters[1]), take);
+  }
   std::array<bool, 256> isDelimiter{};
   for (char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
   ForEachPieceWhere(text, [&](char c) { return isDelimiter[static_cast<unsigned char>(c)]; }, take);
