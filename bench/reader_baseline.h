@@ -4,11 +4,16 @@
 #pragma once
 
 // What bounds each reader (perf, self time as a share of the benchmark's
-// samples; release build with -g -fno-omit-frame-pointer, heap held steady):
-//   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=1073741824 \
-//   perf record -F 1999 -o r.data build/release/bench/bench_data_files \
+// samples; release build with -g -fno-omit-frame-pointer, heap held steady,
+// pinned with taskset):
+//   export GLIBC_TUNABLES=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=1073741824
+//   perf record -F 1999 -o r.data build/release/bench/bench_data_files
 //     --benchmark_filter=BM_LoadSymbolsFile --benchmark_min_time=1
 //   perf report -i r.data --no-children --sort dso,sym --stdio
+// Instructions (steadier than times on a shared machine): run the benchmark
+// once under valgrind --tool=callgrind (--benchmark_min_time=0.000001) and
+// compare the reader's inclusive count (ReadMapsLoad, ReadSectorFile) with
+// ReadAndSplitLines' count over 31 (the baseline's runs).
 // "malloc" sums _int_malloc, malloc, _int_free, free, malloc_consolidate and
 // unlink_chunk; "split" the line and field cutting (memchr, SplitTextLines,
 // SplitString(Views)). Figures of one run on a loaded machine:
@@ -35,12 +40,25 @@
 //   14%, FindSettingKey 7%, SettingsLoader::Load 6%.
 // - settings, display section (0.26): split 35%, malloc 11%, FindSettingKey
 //   4%; the rest spread thin: close to the baseline, which is the split.
-// - sector file (0.039): the host's position parsing 31%
-//   (ParseSectorCoordinate 12%, from_chars 12%, strlen over the C texts),
-//   split 25%, malloc 8%.
-// Measured before: maps about 30% malloc/free for the texts each record
-// stores and 7% hashing the statement keyword; geometry maps about 35%
-// trigonometry in the geodesy.
+// - maps file (reload 0.039-0.042 of split, first load 0.046-0.070; in
+//   instructions 0.052: 149M for the 100,000 lines against 7.7M): malloc and
+//   free 32% (the containers each record keeps for its rules, lists and
+//   names: about 30 allocations a map), freeing the previous load's records
+//   10% (~vector<MapRecord>), split 12% (lines and fields), kernel 11%
+//   (fresh heap pages), CloseOpenMap 6% (each record moved into the store);
+//   finding the keyword is 1% (was 7% hashing). Far from 0.30: the
+//   allocations are the records' own types (vectors of strings, hash sets);
+//   views into one arena per load would change every user of the records.
+// - geometry maps (0.006 in time, 0.0085 in instructions: 941M against
+//   8.0M): 628k commands from 100,000 lines. Great-circle maths 39% (libm
+//   sine, cosine, arc sine and tangent 28%, DestinationRad 9%,
+//   GeoDestination 2%): about 360M instructions, so the trigonometry alone
+//   holds of_split under 0.03 while the points stay bit-identical; memmove
+//   12% (command lists growing), malloc 10%, AddNumbers and MapFixedNumber 7%.
+// - sector file (0.049-0.068 in time, 0.040 in instructions: 182M against
+//   7.3M): the host's position parsing 32% (CPosition::LoadFromStrings: about
+//   80M instructions, which alone holds of_split under 0.1), split 20% (lines,
+//   words, comments), kernel 9%, malloc 8%, ReadElements 6%.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
