@@ -54,13 +54,10 @@ double BearingRad(double phi1, double lambda1, double phi2, double lambda2) {
 
 // Great-circle destination from (phi1, lambda1) along theta over the angular
 // distance delta, all radians; the longitude wrapped into [-pi, pi).
-// Each sine and cosine is taken once: the maps reader calls this for every
-// constructed point.
 CPosition DestinationRad(double phi1, double lambda1, double theta, double delta) {
-  const double sinPhi1 = std::sin(phi1), cosPhi1 = std::cos(phi1);
-  const double sinDelta = std::sin(delta), cosDelta = std::cos(delta);
-  const double phi2 = std::asin(ClampUnit(sinPhi1 * cosDelta + cosPhi1 * sinDelta * std::cos(theta)));
-  const double lambda2 = lambda1 + std::atan2(std::sin(theta) * sinDelta * cosPhi1, cosDelta - sinPhi1 * std::sin(phi2));
+  const double phi2 = std::asin(ClampUnit(std::sin(phi1) * std::cos(delta) + std::cos(phi1) * std::sin(delta) * std::cos(theta)));
+  const double lambda2 = lambda1 + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(phi1),
+                                              std::cos(delta) - std::sin(phi1) * std::sin(phi2));
   return MakePosition(phi2 / DegToRad, WrapHalfOpen(lambda2, kPi, kTwoPi) / DegToRad);
 }
 
