@@ -4,7 +4,8 @@
 #pragma once
 
 // What bounds each reader (perf, self time as a share of the benchmark's
-// samples; release build, heap held steady, pinned with taskset):
+// samples; release build (with -g -fno-omit-frame-pointer for call chains),
+// heap held steady, pinned with taskset):
 //   GLIBC_TUNABLES=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=1073741824
 //   taskset -c 5 perf record -F 1999 -o r.data build/release/bench/bench_data_files
 //     --benchmark_filter=BM_LoadSymbolsFile --benchmark_min_time=1
@@ -50,12 +51,25 @@
 //   would remove that part; malloc 11%. Instructions 8.2M (baseline 0.42M).
 // - settings, display section (0.18-0.26): the line split 33% (memchr,
 //   SplitTextLines), the rest spread thin: close to the baseline.
-// - sector file (0.039): the host's position parsing 31%
-//   (ParseSectorCoordinate 12%, from_chars 12%, strlen over the C texts),
-//   split 25%, malloc 8%.
-// Measured before: maps about 30% malloc/free for the texts each record
-// stores and 7% hashing the statement keyword; geometry maps about 35%
-// trigonometry in the geodesy.
+// - maps file (reload 0.039-0.042 of split, first load 0.046-0.070; in
+//   instructions 0.052: 149M for the 100,000 lines against 7.7M): malloc and
+//   free 32% (the containers each record keeps for its rules, lists and
+//   names: about 30 allocations a map), freeing the previous load's records
+//   10% (~vector<MapRecord>), split 12% (lines and fields), kernel 11%
+//   (fresh heap pages), CloseOpenMap 6% (each record moved into the store);
+//   finding the keyword is 1% (was 7% hashing). Far from 0.30: the
+//   allocations are the records' own types (vectors of strings, hash sets);
+//   views into one arena per load would change every user of the records.
+// - geometry maps (0.006 in time, 0.0085 in instructions: 941M against
+//   8.0M): 628k commands from 100,000 lines. Great-circle maths 39% (libm
+//   sine, cosine, arc sine and tangent 28%, DestinationRad 9%,
+//   GeoDestination 2%): about 360M instructions, so the trigonometry alone
+//   holds of_split under 0.03 while the points stay bit-identical; memmove
+//   12% (command lists growing), malloc 10%, AddNumbers and MapFixedNumber 7%.
+// - sector file (0.049-0.068 in time, 0.040 in instructions: 182M against
+//   7.3M): the host's position parsing 32% (CPosition::LoadFromStrings: about
+//   80M instructions, which alone holds of_split under 0.1), split 20% (lines,
+//   words, comments), kernel 9%, malloc 8%, ReadElements 6%.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -7,6 +7,7 @@
 #include "maps/maps_numbers.h"
 #include "maps/maps_reader.h"
 #include "maps/sector_file.h"
+#include "shared/text.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ void ReadFontStyle(MapsStatement& s) {
 
 void ReadAsrData(MapsStatement& s) {
   if (!s.NeedMap() || !s.NeedFields(2)) return;
-  const std::vector<std::string> items = s.Items(1, {"ASRDATA"});
-  s.Map().commands.Add(MapCommand(items.begin(), items.end()));
+  std::vector<std::string_view> items{"ASRDATA"};
+  SplitStringViews(s.fields[1], items, ",", false);
+  s.Map().commands.AddTexts(items);
 }
 
 constexpr std::array<std::string_view, 8> kSectorTypes = {"LOW AIRWAY", "HIGH AIRWAY", "ARTCC LOW", "ARTCC",

@@ -201,7 +201,7 @@ void ReadStyle(MapsStatement& s) {
 // reads them.
 void ReadColor(MapsStatement& s) {
   if (s.Count() < 2) return s.Problem(" (Problem: Color name can not be empty)");
-  s.Map().commands.Add(s.Operands(0));
+  s.AddFieldsCommand();
 }
 
 constexpr MapsStatementRow kRows[] = {

@@ -78,6 +78,12 @@ std::span<const MapsStatementRow> MapBlockStatementRows() { return kRows; }
 
 void CloseOpenMap(MapStore& store, MapsReadState& read) {
   MapRecord& map = read.openMap;
+  // The open map's commands are written into one working list that every
+  // map of the load reuses, so it grows only up to the largest map; a stored
+  // map keeps an exact copy (one allocation, one copy of its words).
+  MapCommandList working = std::move(map.commands);
+  if (!map.name.empty()) map.commands = working;
+  working.clear();
   if (map.name.empty()) {
     // Nothing to close: a record without a name is never stored.
   } else if (map.folder.empty()) {
@@ -96,5 +102,6 @@ void CloseOpenMap(MapStore& store, MapsReadState& read) {
     store.maps.push_back(std::move(map));
   }
   read.openMap = MapRecord{};
+  read.openMap.commands = std::move(working);
   read.openGroup = ActivationGroup{};
 }

@@ -1,5 +1,6 @@
 #include "maps/map_commands.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -29,6 +30,16 @@ void CheckSize(std::size_t words) {
 }
 
 const MapOperand& OperandOf(const MapOperand& operand) { return operand; }
+MapOperand OperandOf(std::string_view text) { return MapOperand(text); }
+
+// A map's commands come one at a time: its first block holds a typical map
+// at once, and every later one doubles, so a list grows a few times at most.
+void MakeRoom(std::vector<std::uint64_t>& words, std::size_t more) {
+  constexpr std::size_t kFirstBlock = 64;
+  const std::size_t needed = words.size() + more;
+  if (needed <= words.capacity()) return;
+  words.reserve(std::max({needed, 2 * words.capacity(), kFirstBlock}));
+}
 
 }  // namespace
 
@@ -110,6 +121,7 @@ void MapCommandList::AddOperands(const Operands& operands, std::size_t count) {
   const std::size_t start = words_.size();
   CheckSize(start + words);
   CheckSize(textBytes);
+  MakeRoom(words_, words);
   words_.resize(start + words, 0);
   std::uint64_t* at = words_.data() + start;
   at[0] = Head(count, words);
@@ -136,10 +148,13 @@ void MapCommandList::Add(const MapCommand& command) { AddOperands(command, comma
 
 void MapCommandList::Add(std::initializer_list<MapOperand> command) { AddOperands(command, command.size()); }
 
+void MapCommandList::AddTexts(std::span<const std::string_view> texts) { AddOperands(texts, texts.size()); }
+
 void MapCommandList::Add(const MapCommandView& command) {
   const std::size_t words = HeadWords(command.words_[0]);
   const std::size_t start = words_.size();
   CheckSize(start + words);
+  MakeRoom(words_, words);
   words_.insert(words_.end(), command.words_, command.words_ + words);
   ++count_;
 }
@@ -150,6 +165,7 @@ void MapCommandList::AddNumbers(std::string_view keyword, std::initializer_list<
   const std::size_t words = 1 + count + marks + WordsFor(keyword.size());
   const std::size_t start = words_.size();
   CheckSize(start + words);
+  MakeRoom(words_, words);
   words_.resize(start + words, 0);
   std::uint64_t* at = words_.data() + start;
   at[0] = Head(count, words);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,8 @@ class MapCommandList {
 
   void Add(const MapCommand& command);
   void Add(std::initializer_list<MapOperand> command);
+  // A command of texts only (a line's fields as they are): no operands made.
+  void AddTexts(std::span<const std::string_view> texts);
   // A copy of a command of this or another list.
   void Add(const MapCommandView& command);
   // The finished point "COORD", latitude, longitude and the finished line

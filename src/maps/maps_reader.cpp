@@ -1,8 +1,8 @@
 #include "maps/maps_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <unordered_map>
 
 #include "maps/map_store.h"
 #include "shared/text.h"
@@ -11,12 +11,18 @@ namespace {
 
 constexpr std::string_view kVersionPlaceholder = "<VersionString>";
 
-// The statement rows of every group by keyword.
+// The statement rows of every group by keyword: an open-addressed table
+// keyed on a keyword's length and three of its bytes, so that finding the
+// row of a line costs a few byte reads and one comparison.
 class MapsStatementIndex {
  public:
   MapsStatementIndex() {
     for (MapsStatementRowSet set : MapsStatementRowSets()) {
-      for (const MapsStatementRow& row : set()) rows_.emplace(row.keyword, &row);
+      for (const MapsStatementRow& row : set()) {
+        std::size_t slot = Slot(row.keyword);
+        while (slots_[slot] != nullptr) slot = (slot + 1) % kSlots;
+        slots_[slot] = &row;
+      }
     }
   }
 
@@ -32,27 +38,24 @@ class MapsStatementIndex {
   }
 
  private:
+  // Far more slots than rows: a probe seldom goes past its first slot.
+  static constexpr std::size_t kSlots = 512;
+
+  static std::size_t Slot(std::string_view keyword) {
+    if (keyword.empty()) return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(keyword[i])); };
+    return (keyword.size() * 131 + byte(0) * 31 + byte(keyword.size() / 2) * 7 + byte(keyword.size() - 1)) % kSlots;
+  }
+
   const MapsStatementRow* Exact(std::string_view keyword) const {
-    const auto it = rows_.find(keyword);
-    return it != rows_.end() ? it->second : nullptr;
+    for (std::size_t slot = Slot(keyword); slots_[slot] != nullptr; slot = (slot + 1) % kSlots) {
+      if (slots_[slot]->keyword == keyword) return slots_[slot];
+    }
+    return nullptr;
   }
 
-  std::unordered_map<std::string_view, const MapsStatementRow*> rows_;
+  std::array<const MapsStatementRow*, kSlots> slots_{};
 };
-
-// Lines are short and their fields shorter: a plain byte loop beats a
-// library search per field.
-void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
-  fields.clear();
-  const char* const data = line.data();
-  const std::size_t size = line.size();
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= size; ++i) {
-    if (i < size && data[i] != ':') continue;
-    if (i > start) fields.emplace_back(data + start, i - start);
-    start = i + 1;
-  }
-}
 
 bool IsCommentStart(char c) { return c == ';' || c == '{' || c == '}' || c == '/'; }
 
@@ -114,8 +117,18 @@ MapCommand MapsStatement::Operands(std::size_t first) const {
   return MapCommand(fields.begin() + static_cast<std::ptrdiff_t>(first), fields.end());
 }
 
+void MapsStatement::AddFieldsCommand(std::size_t first) {
+  if (first >= fields.size()) return Map().commands.AddTexts({});
+  Map().commands.AddTexts(std::span<const std::string_view>(fields).subspan(first));
+}
+
 std::vector<std::string> MapsStatement::Items(std::size_t index, std::vector<std::string> head) const {
-  if (index < fields.size()) SplitString(fields[index], head, ",", false);
+  if (index < fields.size()) {
+    // Room for every item at once: the list is allocated once, not grown.
+    const std::string_view field = fields[index];
+    head.reserve(head.size() + static_cast<std::size_t>(std::count(field.begin(), field.end(), ',')) + 1);
+    SplitString(field, head, ",", false);
+  }
   return head;
 }
 
@@ -141,8 +154,10 @@ void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines, b
   while (lines.Next(raw)) {
     ++number;
     if (raw.size() < 2) continue;
-    const std::size_t first = raw.find_first_not_of(" \t");
-    if (first == std::string_view::npos) continue;
+    // A byte loop: the library's find_first_not_of searches the set once per byte.
+    std::size_t first = 0;
+    while (first < raw.size() && (raw[first] == ' ' || raw[first] == '\t')) ++first;
+    if (first == raw.size()) continue;
     std::string_view line = raw.substr(first);
     if (const std::size_t at = line.find(kVersionPlaceholder); at != std::string_view::npos) {
       substituted.assign(line.substr(0, at));
@@ -150,7 +165,7 @@ void ReadMapsText(MapStore& store, std::string_view text, bool dropEmptyLines, b
       substituted += line.substr(at + kVersionPlaceholder.size());
       line = substituted;
     }
-    SplitFields(line, fields);
+    SplitStringViews(line, fields, ":", true);
     if (fields.empty() || IsCommentStart(fields[0][0])) continue;
     MapsStatement statement(store, read, fields, line, number);
     const MapsStatementRow* row = index.Find(fields[0]);

@@ -71,6 +71,8 @@ class MapsStatement {
   std::vector<std::string> Texts(std::size_t first = 0) const;
   // The same as the operands of a command (views of the line's fields).
   MapCommand Operands(std::size_t first = 0) const;
+  // Adds fields `first` to the end, as they are, as a command of the open map.
+  void AddFieldsCommand(std::size_t first = 0);
   // `head`, then field `index` split on ',' with empty items dropped (none
   // when the line has no such field).
   std::vector<std::string> Items(std::size_t index, std::vector<std::string> head = {}) const;

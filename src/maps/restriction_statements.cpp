@@ -113,7 +113,7 @@ void ReadRestriction(MapsStatement& s) {
     return s.Problem(" (Problem: Invalid restriction type)");
   }
   if (!valid) return s.Problem(kInvalidData);
-  s.Map().commands.Add(s.Operands());
+  s.AddFieldsCommand();
 }
 
 // Airport, then the runways; a later line of the same map replaces the list.

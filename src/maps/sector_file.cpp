@@ -371,14 +371,16 @@ class SectorFileReader {
       if (!ResolvePosition(words_[k - 3], words_[k - 2], start) || !ResolvePosition(words_[k - 1], words_[k], end)) {
         continue;
       }
-      std::string name = element_.name;
-      if (k > 3) name = TrimTrailingBlanks(line.substr(0, line.find(words_[k - 3])));
+      const std::string_view name =
+          k > 3 ? TrimTrailingBlanks(line.substr(0, line.find(words_[k - 3]))) : std::string_view(element_.name);
       const COLORREF colour = k + 1 < words_.size() ? ColourOf(words_[k + 1]) : SectorColourNone;
       AddSegment(name, start, end, colour);
     }
   }
 
-  void AddSegment(const std::string& name, const CPosition& start, const CPosition& end, COLORREF colour) {
+  // `name` may view the open element's own name: it is only read before that
+  // element is stored.
+  void AddSegment(std::string_view name, const CPosition& start, const CPosition& end, COLORREF colour) {
     if (name == element_.name) {
       if (!element_.runs.empty()) {
         SectorRun& last = element_.runs.back();
@@ -390,8 +392,9 @@ class SectorFileReader {
       element_.runs.push_back(SectorRun{{start, end}, colour});
       return;
     }
+    std::string newName(name);
     StoreElement();
-    element_.name = name;
+    element_.name = std::move(newName);
     element_.runs.push_back(SectorRun{{start, end}, colour});
   }
 

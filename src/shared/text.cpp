@@ -1,41 +1,89 @@
 #include "shared/text.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 // Hands `take` the pieces of `text` between bytes for which `isDelimiter`
 // holds.
+// Walks pointers and makes each piece directly: no index checks per piece.
 template <typename IsDelimiter, typename Take>
 void ForEachPieceWhere(std::string_view text, IsDelimiter isDelimiter, Take take) {
-  const std::size_t size = text.size();
-  std::size_t i = 0;
-  while (i < size) {
-    while (i < size && isDelimiter(text[i])) ++i;
-    if (i == size) break;
-    const std::size_t start = i;
-    while (i < size && !isDelimiter(text[i])) ++i;
-    take(text.substr(start, i - start));
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (;;) {
+    while (p != end && isDelimiter(*p)) ++p;
+    if (p == end) return;
+    const char* const start = p;
+    while (p != end && !isDelimiter(*p)) ++p;
+    take(std::string_view(start, static_cast<std::size_t>(p - start)));
   }
 }
 
-// Hands `take` the pieces of `text` between delimiter bytes. Pieces are
-// short, so one or two delimiters are compared byte by byte (a library search
-// per piece costs more than it saves), more by one table look-up per byte
-// (the library's find_first_of scans the delimiters once for every byte).
+// One or two delimiter bytes (`a`, and `b` when kTwo), searched eight bytes
+// at a time. A byte of `word ^ repeated` is zero where it matches, and
+// (x - 0x01…) & ~x & 0x80… flags the lowest zero byte exactly (bytes above
+// it may be flagged falsely by the borrow, and are never looked at).
+template <bool kTwo>
+class DelimiterSearch {
+ public:
+  static_assert(std::endian::native == std::endian::little, "the lowest flag is the first byte");
+
+  DelimiterSearch(char a, char b)
+      : a_(a), b_(b), repeatedA_(kOnes * static_cast<unsigned char>(a)), repeatedB_(kOnes * static_cast<unsigned char>(b)) {}
+
+  bool Is(char c) const { return c == a_ || (kTwo && c == b_); }
+
+  // The first delimiter in [p, end), or `end`.
+  const char* Find(const char* p, const char* const end) const {
+    for (; end - p >= 8; p += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const std::uint64_t flags = (Zeros(word ^ repeatedA_) | (kTwo ? Zeros(word ^ repeatedB_) : 0)) & kHighs;
+      if (flags != 0) return p + std::countr_zero(flags) / 8;
+    }
+    while (p != end && !Is(*p)) ++p;
+    return p;
+  }
+
+ private:
+  static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  static constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  static std::uint64_t Zeros(std::uint64_t x) { return (x - kOnes) & ~x; }
+
+  char a_, b_;
+  std::uint64_t repeatedA_, repeatedB_;
+};
+
+// The pieces for one or two delimiters: the end of a piece is searched a word
+// at a time (coordinate and name words are long enough to gain).
+template <bool kTwo, typename Take>
+void ForEachPieceBetween(std::string_view text, const DelimiterSearch<kTwo>& search, Take take) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (;;) {
+    while (p != end && search.Is(*p)) ++p;
+    if (p == end) return;
+    const char* const start = p;
+    p = search.Find(p, end);
+    take(std::string_view(start, static_cast<std::size_t>(p - start)));
+  }
+}
+
+// Hands `take` the pieces of `text` between delimiter bytes. One or two
+// delimiters are searched a word at a time, more by one table look-up per
+// byte (the library's find_first_of scans the delimiters once for every
+// byte).
 template <typename Take>
 void ForEachPiece(std::string_view text, std::string_view delimiters, Take take) {
   if (delimiters.size() == 1) {
-    const char delimiter = delimiters[0];
-    ForEachPieceWhere(text, [&](char c) { return c == delimiter; }, take);
-    return;
+    return ForEachPieceBetween(text, DelimiterSearch<false>(delimiters[0], delimiters[0]), take);
   }
   if (delimiters.size() == 2) {
-    const char first = delimiters[0];
-    const char second = delimiters[1];
-    ForEachPieceWhere(text, [&](char c) { return c == first || c == second; }, take);
-    return;
+    return ForEachPieceBetween(text, DelimiterSearch<true>(delimiters[0], delimiters[1]), take);
   }
   std::array<bool, 256> isDelimiter{};
   for (char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
