@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/impl/drawing.h"
+#include "platform/impl/text_layout.h"
 
 namespace platform {
 
@@ -103,86 +104,6 @@ RECT TextBox(int x, int y, UINT align, int width, const FontMetrics& m) {
 }
 
 // ---- DrawText layout ----
-
-struct TextLine {
-  std::string text;
-  int width = 0;
-};
-
-constexpr std::string_view kEllipsis = "...";
-
-// The longest start of the text that fits with the ellipsis (found by halving,
-// so a huge word costs a few measurements).
-std::string CutWithEllipsis(const Target& t, const LOGFONTA& f, std::string_view text, int room) {
-  auto with = [&](std::size_t n) { return std::string(text.substr(0, n)) + std::string(kEllipsis); };
-  std::size_t fits = 0, tooLong = text.size();
-  while (fits + 1 < tooLong) {
-    const std::size_t mid = (fits + tooLong) / 2;
-    if (MeasureText(t, f, with(mid)) <= room) fits = mid;
-    else tooLong = mid;
-  }
-  return with(fits);
-}
-
-std::vector<TextLine> LayOut(const Target& t, const LOGFONTA& f, std::string_view text, int room,
-                             UINT format) {
-  std::vector<std::string> paragraphs;
-  if (format & DT_SINGLELINE) {
-    std::string one;
-    for (char c : text)
-      if (c != '\r' && c != '\n') one += c;
-    paragraphs.push_back(one);
-  } else {
-    std::string cur;
-    for (char c : text) {
-      if (c == '\n') {
-        paragraphs.push_back(cur);
-        cur.clear();
-      } else if (c != '\r') {
-        cur += c;
-      }
-    }
-    paragraphs.push_back(cur);
-  }
-  const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
-  const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
-  std::vector<TextLine> lines;
-  auto add = [&](std::string s) {
-    int w = MeasureText(t, f, s);
-    if (ellipsis && w > room) {
-      s = CutWithEllipsis(t, f, s, room);
-      w = MeasureText(t, f, s);
-    }
-    lines.push_back(TextLine{std::move(s), w});
-  };
-  for (const std::string& p : paragraphs) {
-    if (!wrap) {
-      add(p);
-      continue;
-    }
-    // Greedy filling at blanks; a word wider than the room stands alone.
-    std::string line;
-    std::size_t i = 0;
-    bool any = false;
-    while (i < p.size()) {
-      std::size_t j = p.find(' ', i);
-      if (j == std::string::npos) j = p.size();
-      std::string word = p.substr(i, j - i);
-      i = j + 1;
-      if (word.empty()) continue;
-      std::string candidate = line.empty() ? word : line + " " + word;
-      if (!line.empty() && MeasureText(t, f, candidate) > room) {
-        add(line);
-        line = word;
-      } else {
-        line = candidate;
-      }
-      any = true;
-    }
-    if (!line.empty() || !any) add(line);
-  }
-  return lines;
-}
 
 // A record's points set in place: the reused list keeps its room, and no
 // element-wise copy runs for these few.
@@ -617,7 +538,8 @@ int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
   const LOGFONTA& font = dc->font->data;
   const FontMetrics m = MeasureFont(*t, font);
   const int room = rect->right - rect->left;
-  const std::vector<TextLine> lines = LayOut(*t, font, text, room, format);
+  const std::vector<TextLine> lines =
+      LayOutText(text, room, format, [&](std::string_view s) { return MeasureText(*t, font, s); });
   const int height = static_cast<int>(lines.size()) * m.height;
   if (format & DT_CALCRECT) {
     int widest = 0;
