@@ -182,6 +182,12 @@ void ReleaseAllKeys();
 bool DeliverMouseMessage(UINT message, POINT screenPoint, DWORD mouseData, HWND window);
 // A wheel turn of delta units (120 a notch, positive away from the user).
 bool DeliverMouseWheel(int delta, POINT screenPoint, HWND window);
+#ifdef _WIN32
+// Notes the mouse hooks a loaded module (its handle) installs, so that the
+// deliveries above reach them directly: input sent through the system does
+// not reach a hook under a headless display. Only a host program calls it.
+void WatchModuleHooks(void* module);
+#endif
 
 // Calls the window's current procedure with a key message. lParam for a key:
 // KeyLParam(alt, repeat).

@@ -4,6 +4,8 @@
 // binding the module's imports of them to the wrappers below, which call the
 // system and note what was drawn where. A blit carries the source's texts to
 // the destination, moved by the blit's offset, as the Linux layer's records do.
+// The same binding puts the fixed-metrics measuring (text_measure.cpp) in
+// front of the module's measuring calls.
 #include <windows.h>
 
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <string_view>
 
 #include "platform/surface.h"
+#include "platform/win32/imports.h"
 
 namespace platform {
 
@@ -27,14 +30,15 @@ CaptureState& Capture() {
   return *state;
 }
 
-void Note(HDC dc, int x, int y, std::string_view text) {
-  std::lock_guard lock(Capture().mutex);
-  Capture().texts[dc].push_back(DrawnText{POINT{x, y}, std::string(text), GetTextColor(dc), 0});
+void* WrapperFor(std::span<const ImportBinding> bindings, const char* dll, const char* name) {
+  for (const ImportBinding& b : bindings)
+    if (_stricmp(b.dll, dll) == 0 && std::strcmp(b.name, name) == 0) return b.wrapper;
+  return nullptr;
 }
 
 BOOL WINAPI WatchedTextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
   const BOOL drawn = TextOutA(dc, x, y, text, length);
-  if (drawn && text && length > 0) Note(dc, x, y, std::string_view(text, static_cast<std::size_t>(length)));
+  if (drawn && text && length > 0) NoteDrawnText(dc, x, y, std::string_view(text, static_cast<std::size_t>(length)));
   return drawn;
 }
 
@@ -61,26 +65,24 @@ BOOL WINAPI WatchedDeleteDC(HDC dc) {
   return DeleteDC(dc);
 }
 
-struct Binding {
-  const char* name;
-  void* wrapper;
+const ImportBinding kBindings[] = {
+    {"gdi32.dll", "TextOutA", reinterpret_cast<void*>(&WatchedTextOutA)},
+    {"gdi32.dll", "BitBlt", reinterpret_cast<void*>(&WatchedBitBlt)},
+    {"gdi32.dll", "DeleteDC", reinterpret_cast<void*>(&WatchedDeleteDC)},
+    {"gdi32.dll", "GetTextExtentPoint32A", reinterpret_cast<void*>(&MeasuredGetTextExtentPoint32A)},
+    {"gdi32.dll", "GetTextMetricsA", reinterpret_cast<void*>(&MeasuredGetTextMetricsA)},
+    {"gdi32.dll", "EnumFontFamiliesExA", reinterpret_cast<void*>(&ListedEnumFontFamiliesExA)},
+    {"user32.dll", "DrawTextA", reinterpret_cast<void*>(&MeasuredDrawTextA)},
 };
-
-const Binding kBindings[] = {
-    {"TextOutA", reinterpret_cast<void*>(&WatchedTextOutA)},
-    {"BitBlt", reinterpret_cast<void*>(&WatchedBitBlt)},
-    {"DeleteDC", reinterpret_cast<void*>(&WatchedDeleteDC)},
-};
-
-void* WrapperFor(const char* name) {
-  for (const Binding& b : kBindings)
-    if (std::strcmp(b.name, name) == 0) return b.wrapper;
-  return nullptr;
-}
 
 }  // namespace
 
-void WatchModuleDrawing(void* module) {
+void NoteDrawnText(HDC dc, int x, int y, std::string_view text) {
+  std::lock_guard lock(Capture().mutex);
+  Capture().texts[dc].push_back(DrawnText{POINT{x, y}, std::string(text), GetTextColor(dc), 0});
+}
+
+void BindImports(void* module, std::span<const ImportBinding> bindings) {
   auto* base = static_cast<unsigned char*>(module);
   if (!base) return;
   const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
@@ -88,14 +90,14 @@ void WatchModuleDrawing(void* module) {
   const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
   if (dir.VirtualAddress == 0) return;
   for (auto* imp = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); imp->Name; ++imp) {
-    if (_stricmp(reinterpret_cast<const char*>(base + imp->Name), "gdi32.dll") != 0 || !imp->OriginalFirstThunk)
-      continue;
+    const char* dll = reinterpret_cast<const char*>(base + imp->Name);
+    if (!imp->OriginalFirstThunk) continue;
     auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + imp->OriginalFirstThunk);
     auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imp->FirstThunk);
     for (; names->u1.AddressOfData; ++names, ++slots) {
       if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
       const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-      void* wrapper = WrapperFor(reinterpret_cast<const char*>(byName->Name));
+      void* wrapper = WrapperFor(bindings, dll, reinterpret_cast<const char*>(byName->Name));
       if (!wrapper) continue;
       DWORD old = 0;
       VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old);
@@ -104,6 +106,8 @@ void WatchModuleDrawing(void* module) {
     }
   }
 }
+
+void WatchModuleDrawing(void* module) { BindImports(module, kBindings); }
 
 std::vector<DrawnText> DrawnTexts(HDC dc) {
   std::lock_guard lock(Capture().mutex);

@@ -1,14 +1,19 @@
 // The host's side of windows and input on Windows: real windows whose
 // procedure the plug-in may replace, the cursor and key state set through
-// user32, wheel turns sent as input so the thread's mouse hooks see them, and
-// message boxes answered by the host's sink as soon as they open.
+// user32, mouse messages handed straight to a watched module's mouse hooks
+// (as the Linux layer does: input sent through the system does not reach
+// them under a headless display), and message boxes answered by the host's
+// sink as soon as they open.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/user.h"
+#include "platform/win32/imports.h"
 
 namespace platform {
 
@@ -18,13 +23,19 @@ constexpr const char* kWindowClass = "ApronisHostWindow";
 constexpr const char* kProcedureProperty = "ApronisHostProcedure";
 constexpr const char* kMessageBoxClass = "#32770";
 
+struct NotedHook {
+  HHOOK handle;
+  HOOKPROC procedure;
+  DWORD threadId;  // 0: every thread
+};
+
 struct UserState {
   std::mutex mutex;
   MessageBoxSink sink;
   HHOOK boxHook = nullptr;
   bool classRegistered = false;
-  // Set by a host window when a mouse message reaches it.
-  bool mouseReached = false;
+  // The mouse hooks watched modules installed, oldest first.
+  std::vector<NotedHook> hooks;
 };
 
 UserState& State() {
@@ -39,15 +50,9 @@ HMODULE ThisModule() {
   return module;
 }
 
-bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
-
 // Every host window starts with this procedure; it hands messages to the
 // procedure the host gave, which the plug-in may have replaced since.
 LRESULT CALLBACK HostWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (IsMouseMessage(message)) {
-    std::lock_guard lock(State().mutex);
-    State().mouseReached = true;
-  }
   auto procedure = reinterpret_cast<WNDPROC>(GetPropA(window, kProcedureProperty));
   if (procedure) return procedure(window, message, wParam, lParam);
   return DefWindowProcA(window, message, wParam, lParam);
@@ -62,14 +67,6 @@ bool RegisterHostClass() {
   wc.lpszClassName = kWindowClass;
   State().classRegistered = RegisterClassA(&wc) != 0;
   return State().classRegistered;
-}
-
-void PumpMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
 }
 
 std::string WindowText(HWND window) {
@@ -109,7 +106,50 @@ LRESULT CALLBACK MessageBoxHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// The chain a delivery on this thread is walking, and the next hook in it.
+struct Delivery {
+  const std::vector<HOOKPROC>* chain = nullptr;
+  std::size_t next = 0;
+};
+thread_local Delivery tDelivery;
+
+// A watched module's hooks are installed in the system as asked and noted,
+// so that DeliverMouseMessage can call them; inside such a delivery the next
+// hook is the next noted one.
+HHOOK WINAPI NotedSetWindowsHookExA(int idHook, HOOKPROC procedure, HINSTANCE instance, DWORD threadId) {
+  HHOOK hook = SetWindowsHookExA(idHook, procedure, instance, threadId);
+  if (hook && idHook == WH_MOUSE && procedure) {
+    std::lock_guard lock(State().mutex);
+    State().hooks.push_back(NotedHook{hook, procedure, threadId});
+  }
+  return hook;
+}
+
+BOOL WINAPI NotedUnhookWindowsHookEx(HHOOK hook) {
+  {
+    std::lock_guard lock(State().mutex);
+    std::erase_if(State().hooks, [hook](const NotedHook& h) { return h.handle == hook; });
+  }
+  return UnhookWindowsHookEx(hook);
+}
+
+LRESULT WINAPI NotedCallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
+  Delivery& d = tDelivery;
+  if (!d.chain) return CallNextHookEx(hook, code, wParam, lParam);
+  if (d.next >= d.chain->size()) return 0;
+  const HOOKPROC next = (*d.chain)[d.next++];
+  return next(code, wParam, lParam);
+}
+
+const ImportBinding kHookBindings[] = {
+    {"user32.dll", "SetWindowsHookExA", reinterpret_cast<void*>(&NotedSetWindowsHookExA)},
+    {"user32.dll", "UnhookWindowsHookEx", reinterpret_cast<void*>(&NotedUnhookWindowsHookEx)},
+    {"user32.dll", "CallNextHookEx", reinterpret_cast<void*>(&NotedCallNextHookEx)},
+};
+
 }  // namespace
+
+void WatchModuleHooks(void* module) { BindImports(module, kHookBindings); }
 
 HWND CreateHostWindow(const std::string& title, RECT screenRect, WNDPROC procedure) {
   if (!RegisterHostClass()) return nullptr;
@@ -150,27 +190,23 @@ void ReleaseAllKeys() {
 }
 
 bool DeliverMouseMessage(UINT message, POINT screenPoint, DWORD mouseData, HWND window) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.mouseData = mouseData;
-  switch (message) {
-    case WM_MOUSEWHEEL: input.mi.dwFlags = MOUSEEVENTF_WHEEL; input.mi.mouseData = HIWORD(mouseData); break;
-    case WM_LBUTTONDOWN: input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN; break;
-    case WM_LBUTTONUP: input.mi.dwFlags = MOUSEEVENTF_LEFTUP; break;
-    case WM_RBUTTONDOWN: input.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN; break;
-    case WM_RBUTTONUP: input.mi.dwFlags = MOUSEEVENTF_RIGHTUP; break;
-    default: input.mi.dwFlags = MOUSEEVENTF_MOVE; break;
-  }
-  SetCursorPos(screenPoint.x, screenPoint.y);
-  if (window) SetFocus(window);
+  std::vector<HOOKPROC> chain;
   {
     std::lock_guard lock(State().mutex);
-    State().mouseReached = false;
+    const DWORD me = GetCurrentThreadId();
+    for (auto it = State().hooks.rbegin(); it != State().hooks.rend(); ++it)
+      if (it->threadId == 0 || it->threadId == me) chain.push_back(it->procedure);
   }
-  SendInput(1, &input, sizeof input);
-  PumpMessages();
-  std::lock_guard lock(State().mutex);
-  return State().mouseReached;
+  if (chain.empty()) return true;
+  MOUSEHOOKSTRUCTEX data{};
+  data.pt = screenPoint;
+  data.hwnd = window;
+  data.mouseData = mouseData;
+  const Delivery saved = tDelivery;
+  tDelivery = Delivery{&chain, 1};
+  const LRESULT result = chain[0](HC_ACTION, message, reinterpret_cast<LPARAM>(&data));
+  tDelivery = saved;
+  return result == 0;
 }
 
 bool DeliverMouseWheel(int delta, POINT screenPoint, HWND window) {
@@ -193,6 +229,7 @@ void ResetUserState() {
   {
     std::lock_guard lock(State().mutex);
     State().sink = nullptr;
+    State().hooks.clear();
   }
   ReleaseAllKeys();
 }
