@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string_view>
 
 #include "platform/surface.h"
@@ -23,6 +24,10 @@ namespace {
 struct CaptureState {
   std::mutex mutex;
   std::map<HDC, std::vector<DrawnText>> texts;
+  // Memory contexts made from the screen while the screen has pixels: their
+  // texts are not noted, as a Linux bitmap with pixels made compatible with
+  // the screen keeps no records.
+  std::set<HDC> unnoted;
 };
 
 CaptureState& Capture() {
@@ -38,8 +43,19 @@ void* WrapperFor(std::span<const ImportBinding> bindings, const char* dll, const
 
 BOOL WINAPI WatchedTextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
   const BOOL drawn = TextOutA(dc, x, y, text, length);
-  if (drawn && text && length > 0) NoteDrawnText(dc, x, y, std::string_view(text, static_cast<std::size_t>(length)));
+  // An empty text is noted too: the Linux layer records it.
+  if (drawn && text && length >= 0) NoteDrawnText(dc, x, y, std::string_view(text, static_cast<std::size_t>(length)));
   return drawn;
+}
+
+HDC WINAPI WatchedCreateCompatibleDC(HDC from) {
+  HDC dc = CreateCompatibleDC(from);
+  if (!dc) return dc;
+  const bool fromScreen = !from || GetObjectType(from) == OBJ_DC;
+  std::lock_guard lock(Capture().mutex);
+  if (fromScreen && ScreenBackend() == Backend::Cairo) Capture().unnoted.insert(dc);
+  else Capture().unnoted.erase(dc);
+  return dc;
 }
 
 BOOL WINAPI WatchedBitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourceX,
@@ -47,6 +63,7 @@ BOOL WINAPI WatchedBitBlt(HDC dest, int x, int y, int width, int height, HDC sou
   const BOOL copied = BitBlt(dest, x, y, width, height, source, sourceX, sourceY, rop);
   if (!copied || dest == source) return copied;
   std::lock_guard lock(Capture().mutex);
+  if (Capture().unnoted.count(dest)) return copied;
   auto found = Capture().texts.find(source);
   if (found == Capture().texts.end()) return copied;
   const std::vector<DrawnText> carried = found->second;
@@ -62,6 +79,10 @@ BOOL WINAPI WatchedBitBlt(HDC dest, int x, int y, int width, int height, HDC sou
 
 BOOL WINAPI WatchedDeleteDC(HDC dc) {
   ForgetDrawnTexts(dc);
+  {
+    std::lock_guard lock(Capture().mutex);
+    Capture().unnoted.erase(dc);
+  }
   return DeleteDC(dc);
 }
 
@@ -69,6 +90,7 @@ const ImportBinding kBindings[] = {
     {"gdi32.dll", "TextOutA", reinterpret_cast<void*>(&WatchedTextOutA)},
     {"gdi32.dll", "BitBlt", reinterpret_cast<void*>(&WatchedBitBlt)},
     {"gdi32.dll", "DeleteDC", reinterpret_cast<void*>(&WatchedDeleteDC)},
+    {"gdi32.dll", "CreateCompatibleDC", reinterpret_cast<void*>(&WatchedCreateCompatibleDC)},
     {"gdi32.dll", "GetTextExtentPoint32A", reinterpret_cast<void*>(&MeasuredGetTextExtentPoint32A)},
     {"gdi32.dll", "GetTextMetricsA", reinterpret_cast<void*>(&MeasuredGetTextMetricsA)},
     {"gdi32.dll", "EnumFontFamiliesExA", reinterpret_cast<void*>(&ListedEnumFontFamiliesExA)},
@@ -79,6 +101,7 @@ const ImportBinding kBindings[] = {
 
 void NoteDrawnText(HDC dc, int x, int y, std::string_view text) {
   std::lock_guard lock(Capture().mutex);
+  if (Capture().unnoted.count(dc)) return;
   Capture().texts[dc].push_back(DrawnText{POINT{x, y}, std::string(text), GetTextColor(dc), 0});
 }
 

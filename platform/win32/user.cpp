@@ -50,11 +50,15 @@ HMODULE ThisModule() {
   return module;
 }
 
-// Every host window starts with this procedure; it hands messages to the
-// procedure the host gave, which the plug-in may have replaced since.
+bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+
+// Every host window starts with this procedure (the plug-in may put its own
+// in front). Key messages go to the procedure the host gave, as on Linux;
+// the system's own messages (hit tests, texts, activation) get the system's
+// answers, so the window's title reads back and the host sees keys alone.
 LRESULT CALLBACK HostWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto procedure = reinterpret_cast<WNDPROC>(GetPropA(window, kProcedureProperty));
-  if (procedure) return procedure(window, message, wParam, lParam);
+  if (procedure && IsKeyMessage(message)) return procedure(window, message, wParam, lParam);
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
