@@ -27,8 +27,9 @@ void* OpenModule(const std::string& path, std::string* error) {
   // measuring answers with fixed metrics while the simulator asks for them.
   platform::WatchModuleDrawing(module);
   platform::WatchModuleDrawing(GetModuleHandleA(nullptr));
-  // Wheel turns go straight to the module's mouse hooks, as on Linux.
-  platform::WatchModuleHooks(module);
+  // Wheel turns go straight to the module's mouse hooks, and it reads the
+  // cursor where the simulator put it, as on Linux.
+  platform::WatchModuleInput(module);
   return reinterpret_cast<void*>(module);
 }
 

@@ -1,8 +1,9 @@
 // The host's side of windows and input on Windows: real windows whose
 // procedure the plug-in may replace, the cursor and key state set through
 // user32, mouse messages handed straight to a watched module's mouse hooks
-// (as the Linux layer does: input sent through the system does not reach
-// them under a headless display), and message boxes answered by the host's
+// and the cursor position read from the host's own (as the Linux layer does:
+// under a display-less Wine input sent through the system does not reach the
+// hooks, nor does the cursor stay where it is set), and message boxes answered by the host's
 // sink as soon as they open.
 #include <windows.h>
 
@@ -36,6 +37,9 @@ struct UserState {
   bool classRegistered = false;
   // The mouse hooks watched modules installed, oldest first.
   std::vector<NotedHook> hooks;
+  // Where the host put the cursor last; a watched module reads it from here,
+  // since a display-less Wine does not keep the system's cursor where it is set.
+  POINT cursor{};
 };
 
 UserState& State() {
@@ -145,7 +149,15 @@ LRESULT WINAPI NotedCallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM l
   return next(code, wParam, lParam);
 }
 
-const ImportBinding kHookBindings[] = {
+BOOL WINAPI NotedGetCursorPos(LPPOINT point) {
+  if (!point) return FALSE;
+  std::lock_guard lock(State().mutex);
+  *point = State().cursor;
+  return TRUE;
+}
+
+const ImportBinding kInputBindings[] = {
+    {"user32.dll", "GetCursorPos", reinterpret_cast<void*>(&NotedGetCursorPos)},
     {"user32.dll", "SetWindowsHookExA", reinterpret_cast<void*>(&NotedSetWindowsHookExA)},
     {"user32.dll", "UnhookWindowsHookEx", reinterpret_cast<void*>(&NotedUnhookWindowsHookEx)},
     {"user32.dll", "CallNextHookEx", reinterpret_cast<void*>(&NotedCallNextHookEx)},
@@ -153,7 +165,7 @@ const ImportBinding kHookBindings[] = {
 
 }  // namespace
 
-void WatchModuleHooks(void* module) { BindImports(module, kHookBindings); }
+void WatchModuleInput(void* module) { BindImports(module, kInputBindings); }
 
 HWND CreateHostWindow(const std::string& title, RECT screenRect, WNDPROC procedure) {
   if (!RegisterHostClass()) return nullptr;
@@ -178,7 +190,13 @@ void SetActiveHostWindow(HWND window) {
 
 void SetFocusWindow(HWND window) { SetFocus(window); }
 
-void SetCursorPosition(POINT screenPoint) { SetCursorPos(screenPoint.x, screenPoint.y); }
+void SetCursorPosition(POINT screenPoint) {
+  {
+    std::lock_guard lock(State().mutex);
+    State().cursor = screenPoint;
+  }
+  SetCursorPos(screenPoint.x, screenPoint.y);
+}
 
 void SetKeyDown(int virtualKey, bool down) {
   if (virtualKey < 0 || virtualKey > 255) return;
@@ -234,6 +252,7 @@ void ResetUserState() {
     std::lock_guard lock(State().mutex);
     State().sink = nullptr;
     State().hooks.clear();
+    State().cursor = POINT{};
   }
   ReleaseAllKeys();
 }
