@@ -537,39 +537,21 @@ int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
   if (!t || !rect || !dc->font) return 0;
   const LOGFONTA& font = dc->font->data;
   const FontMetrics m = MeasureFont(*t, font);
-  const int room = rect->right - rect->left;
-  const std::vector<TextLine> lines =
-      LayOutText(text, room, format, [&](std::string_view s) { return MeasureText(*t, font, s); });
-  const int height = static_cast<int>(lines.size()) * m.height;
-  if (format & DT_CALCRECT) {
-    int widest = 0;
-    for (const TextLine& l : lines) widest = std::max(widest, l.width);
-    rect->right = rect->left + widest;
-    rect->bottom = rect->top + height;
-    return height;
-  }
-  int y = rect->top;
-  if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - m.height) / 2;
-    else if (format & DT_BOTTOM) y = rect->bottom - m.height;
-  }
+  std::vector<PlacedLine> placed;
+  const int height = PlanDrawText(
+      text, rect, format, m.height, [&](std::string_view s) { return MeasureText(*t, font, s); }, &placed);
   const bool clipToRect = !(format & DT_NOCLIP);
-  for (const TextLine& line : lines) {
-    if (clipToRect && y >= rect->bottom) break;
-    int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (room - line.width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - line.width;
+  for (PlacedLine& line : placed) {
     DrawRecord& r = StateRecord(*dc, DrawOp::Text);
     r.textAlign = TA_LEFT | TA_TOP;
-    SetPoints(r, POINT{x, y});
-    r.rect = RECT{x, y, x + line.width, y + m.height};
-    r.text = line.text;
+    SetPoints(r, line.at);
+    r.rect = RECT{line.at.x, line.at.y, line.at.x + line.width, line.at.y + m.height};
+    r.text = std::move(line.text);
     if (clipToRect) {
       r.clip = r.clipped ? Intersect(r.clip, *rect) : *rect;
       r.clipped = true;
     }
     Emit(*dc, std::move(r));
-    y += m.height;
   }
   return height;
 }

@@ -1,6 +1,8 @@
 // Lines of a DrawTextA call, for given text widths.
 #include "platform/impl/text_layout.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -79,6 +81,35 @@ std::vector<TextLine> LayOutText(std::string_view text, int room, UINT format, c
     if (!line.empty() || !any) add(line);
   }
   return lines;
+}
+
+int PlanDrawText(std::string_view text, RECT* rect, UINT format, int lineHeight, const TextWidthFunction& width,
+                 std::vector<PlacedLine>* placed) {
+  const int room = rect->right - rect->left;
+  const std::vector<TextLine> lines = LayOutText(text, room, format, width);
+  const int height = static_cast<int>(lines.size()) * lineHeight;
+  if (format & DT_CALCRECT) {
+    int widest = 0;
+    for (const TextLine& l : lines) widest = std::max(widest, l.width);
+    rect->right = rect->left + widest;
+    rect->bottom = rect->top + height;
+    return height;
+  }
+  int y = rect->top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - lineHeight) / 2;
+    else if (format & DT_BOTTOM) y = rect->bottom - lineHeight;
+  }
+  const bool clipToRect = !(format & DT_NOCLIP);
+  for (const TextLine& line : lines) {
+    if (clipToRect && y >= rect->bottom) break;
+    int x = rect->left;
+    if (format & DT_CENTER) x = rect->left + (room - line.width) / 2;
+    else if (format & DT_RIGHT) x = rect->right - line.width;
+    placed->push_back(PlacedLine{line.text, line.width, POINT{x, y}});
+    y += lineHeight;
+  }
+  return height;
 }
 
 }  // namespace platform

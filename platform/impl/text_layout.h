@@ -1,5 +1,6 @@
 // Lines of a DrawTextA call: paragraphs at line feeds (unless single-line),
-// greedy word wrapping at blanks, an ellipsis cut where asked. Shared by the
+// greedy word wrapping at blanks, an ellipsis cut where asked, and where
+// each line goes. Shared by the
 // Linux drawing layer and the Windows host's fixed-metrics DrawTextA, so both
 // break a text alike for the same widths.
 #pragma once
@@ -21,5 +22,19 @@ struct TextLine {
 using TextWidthFunction = std::function<int(std::string_view)>;
 
 std::vector<TextLine> LayOutText(std::string_view text, int room, UINT format, const TextWidthFunction& width);
+
+// A line of DrawTextA where it is drawn (its top left).
+struct PlacedLine {
+  std::string text;
+  int width = 0;
+  POINT at{};
+};
+
+// What DrawTextA does with a text in a rectangle, with lines lineHeight
+// apart: with DT_CALCRECT the rectangle is fitted to the text and nothing is
+// placed; else the lines that show are placed (below a clipping rectangle
+// they are left out). Returns the text's height.
+int PlanDrawText(std::string_view text, RECT* rect, UINT format, int lineHeight, const TextWidthFunction& width,
+                 std::vector<PlacedLine>* placed);
 
 }  // namespace platform

@@ -53,35 +53,17 @@ int WINAPI MeasuredDrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT 
   LOGFONTA font;
   if (!text || !rect || !SelectedFont(dc, &font)) return 0;
   const std::string_view all(text, length < 0 ? std::strlen(text) : static_cast<std::size_t>(length));
-  const RecordingFontMetrics m = RecordingMetrics(font);
-  const int room = rect->right - rect->left;
-  const std::vector<TextLine> lines =
-      LayOutText(all, room, format, [&](std::string_view s) { return RecordingTextWidth(font, s); });
-  const int height = static_cast<int>(lines.size()) * m.height;
-  if (format & DT_CALCRECT) {
-    int widest = 0;
-    for (const TextLine& l : lines) widest = std::max(widest, l.width);
-    rect->right = rect->left + widest;
-    rect->bottom = rect->top + height;
-    return height;
-  }
-  int y = rect->top;
-  if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - m.height) / 2;
-    else if (format & DT_BOTTOM) y = rect->bottom - m.height;
-  }
-  const bool clipToRect = !(format & DT_NOCLIP);
+  const int lineHeight = RecordingMetrics(font).height;
+  std::vector<PlacedLine> placed;
+  const int height = PlanDrawText(
+      all, rect, format, lineHeight, [&](std::string_view s) { return RecordingTextWidth(font, s); }, &placed);
+  if (format & DT_CALCRECT) return height;
   const int saved = SaveDC(dc);
   SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-  if (clipToRect) IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
-  for (const TextLine& line : lines) {
-    if (clipToRect && y >= rect->bottom) break;
-    int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (room - line.width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - line.width;
-    TextOutA(dc, x, y, line.text.data(), static_cast<int>(line.text.size()));
-    NoteDrawnText(dc, x, y, line.text);
-    y += m.height;
+  if (!(format & DT_NOCLIP)) IntersectClipRect(dc, rect->left, rect->top, rect->right, rect->bottom);
+  for (const PlacedLine& line : placed) {
+    TextOutA(dc, line.at.x, line.at.y, line.text.data(), static_cast<int>(line.text.size()));
+    NoteDrawnText(dc, line.at.x, line.at.y, line.text);
   }
   RestoreDC(dc, saved);
   return height;

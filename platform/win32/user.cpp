@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/impl/hook_chain.h"
 #include "platform/user.h"
 #include "platform/win32/imports.h"
 
@@ -114,13 +115,6 @@ LRESULT CALLBACK MessageBoxHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// The chain a delivery on this thread is walking, and the next hook in it.
-struct Delivery {
-  const std::vector<HOOKPROC>* chain = nullptr;
-  std::size_t next = 0;
-};
-thread_local Delivery tDelivery;
-
 // A watched module's hooks are installed in the system as asked and noted,
 // so that DeliverMouseMessage can call them; inside such a delivery the next
 // hook is the next noted one.
@@ -142,11 +136,9 @@ BOOL WINAPI NotedUnhookWindowsHookEx(HHOOK hook) {
 }
 
 LRESULT WINAPI NotedCallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
-  Delivery& d = tDelivery;
-  if (!d.chain) return CallNextHookEx(hook, code, wParam, lParam);
-  if (d.next >= d.chain->size()) return 0;
-  const HOOKPROC next = (*d.chain)[d.next++];
-  return next(code, wParam, lParam);
+  LRESULT result = 0;
+  if (CallNextInChain(code, wParam, lParam, &result)) return result;
+  return CallNextHookEx(hook, code, wParam, lParam);
 }
 
 BOOL WINAPI NotedGetCursorPos(LPPOINT point) {
@@ -219,16 +211,7 @@ bool DeliverMouseMessage(UINT message, POINT screenPoint, DWORD mouseData, HWND 
     for (auto it = State().hooks.rbegin(); it != State().hooks.rend(); ++it)
       if (it->threadId == 0 || it->threadId == me) chain.push_back(it->procedure);
   }
-  if (chain.empty()) return true;
-  MOUSEHOOKSTRUCTEX data{};
-  data.pt = screenPoint;
-  data.hwnd = window;
-  data.mouseData = mouseData;
-  const Delivery saved = tDelivery;
-  tDelivery = Delivery{&chain, 1};
-  const LRESULT result = chain[0](HC_ACTION, message, reinterpret_cast<LPARAM>(&data));
-  tDelivery = saved;
-  return result == 0;
+  return RunMouseHookChain(chain, message, screenPoint, mouseData, window);
 }
 
 bool DeliverMouseWheel(int delta, POINT screenPoint, HWND window) {
