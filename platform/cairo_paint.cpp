@@ -541,8 +541,12 @@ void SelectFont(cairo_t* cr, const LOGFONTA& font) {
 
 void PaintText(Target& t, const DrawRecord& r) {
   cairo_t* cr = t.cr;
-  const FontMetrics m = CairoFontMetrics(cr, r.font);
-  const int width = CairoTextWidth(cr, r.font, r.text);
+  // With fixed metrics the plug-in laid the text out for the fixed sizes: the
+  // real face is drawn squeezed or stretched into them.
+  const bool fixed = FixedTextMetrics();
+  const FontMetrics m = fixed ? FixedFontMetrics(r.font) : CairoFontMetrics(cr, r.font);
+  const int natural = CairoTextWidth(cr, r.font, r.text);
+  const int width = fixed ? RecordingTextWidth(r.font, r.text) : natural;
   const int x = r.points.empty() ? r.rect.left : r.points[0].x;
   const int y = r.points.empty() ? r.rect.top : r.points[0].y;
   int left = x;
@@ -562,8 +566,17 @@ void PaintText(Target& t, const DrawRecord& r) {
   cairo_set_source_rgb(cr, c.r, c.g, c.b);
   SelectFont(cr, r.font);
   const std::string utf8 = Utf8FromCp1252(r.text);
-  cairo_move_to(cr, left, top + m.ascent);
-  cairo_show_text(cr, utf8.c_str());
+  if (fixed && natural > 0 && width != natural) {
+    cairo_save(cr);
+    cairo_translate(cr, left, top + m.ascent);
+    cairo_scale(cr, static_cast<double>(width) / natural, 1.0);
+    cairo_move_to(cr, 0, 0);
+    cairo_show_text(cr, utf8.c_str());
+    cairo_restore(cr);
+  } else {
+    cairo_move_to(cr, left, top + m.ascent);
+    cairo_show_text(cr, utf8.c_str());
+  }
   const int thickness = std::max(1, m.height / 14);
   if (r.font.lfUnderline) {
     cairo_new_path(cr);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/impl/drawing.h"
+#include "platform/impl/text_layout.h"
 
 namespace platform {
 
@@ -103,86 +104,6 @@ RECT TextBox(int x, int y, UINT align, int width, const FontMetrics& m) {
 }
 
 // ---- DrawText layout ----
-
-struct TextLine {
-  std::string text;
-  int width = 0;
-};
-
-constexpr std::string_view kEllipsis = "...";
-
-// The longest start of the text that fits with the ellipsis (found by halving,
-// so a huge word costs a few measurements).
-std::string CutWithEllipsis(const Target& t, const LOGFONTA& f, std::string_view text, int room) {
-  auto with = [&](std::size_t n) { return std::string(text.substr(0, n)) + std::string(kEllipsis); };
-  std::size_t fits = 0, tooLong = text.size();
-  while (fits + 1 < tooLong) {
-    const std::size_t mid = (fits + tooLong) / 2;
-    if (MeasureText(t, f, with(mid)) <= room) fits = mid;
-    else tooLong = mid;
-  }
-  return with(fits);
-}
-
-std::vector<TextLine> LayOut(const Target& t, const LOGFONTA& f, std::string_view text, int room,
-                             UINT format) {
-  std::vector<std::string> paragraphs;
-  if (format & DT_SINGLELINE) {
-    std::string one;
-    for (char c : text)
-      if (c != '\r' && c != '\n') one += c;
-    paragraphs.push_back(one);
-  } else {
-    std::string cur;
-    for (char c : text) {
-      if (c == '\n') {
-        paragraphs.push_back(cur);
-        cur.clear();
-      } else if (c != '\r') {
-        cur += c;
-      }
-    }
-    paragraphs.push_back(cur);
-  }
-  const bool wrap = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
-  const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
-  std::vector<TextLine> lines;
-  auto add = [&](std::string s) {
-    int w = MeasureText(t, f, s);
-    if (ellipsis && w > room) {
-      s = CutWithEllipsis(t, f, s, room);
-      w = MeasureText(t, f, s);
-    }
-    lines.push_back(TextLine{std::move(s), w});
-  };
-  for (const std::string& p : paragraphs) {
-    if (!wrap) {
-      add(p);
-      continue;
-    }
-    // Greedy filling at blanks; a word wider than the room stands alone.
-    std::string line;
-    std::size_t i = 0;
-    bool any = false;
-    while (i < p.size()) {
-      std::size_t j = p.find(' ', i);
-      if (j == std::string::npos) j = p.size();
-      std::string word = p.substr(i, j - i);
-      i = j + 1;
-      if (word.empty()) continue;
-      std::string candidate = line.empty() ? word : line + " " + word;
-      if (!line.empty() && MeasureText(t, f, candidate) > room) {
-        add(line);
-        line = word;
-      } else {
-        line = candidate;
-      }
-      any = true;
-    }
-    if (!line.empty() || !any) add(line);
-  }
-  return lines;
-}
 
 // A record's points set in place: the reused list keeps its room, and no
 // element-wise copy runs for these few.
@@ -619,38 +540,21 @@ int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
   if (!t || !rect || !dc->font) return 0;
   const LOGFONTA& font = dc->font->data;
   const FontMetrics m = MeasureFont(*t, font);
-  const int room = rect->right - rect->left;
-  const std::vector<TextLine> lines = LayOut(*t, font, text, room, format);
-  const int height = static_cast<int>(lines.size()) * m.height;
-  if (format & DT_CALCRECT) {
-    int widest = 0;
-    for (const TextLine& l : lines) widest = std::max(widest, l.width);
-    rect->right = rect->left + widest;
-    rect->bottom = rect->top + height;
-    return height;
-  }
-  int y = rect->top;
-  if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) y = rect->top + (rect->bottom - rect->top - m.height) / 2;
-    else if (format & DT_BOTTOM) y = rect->bottom - m.height;
-  }
+  std::vector<PlacedLine> placed;
+  const int height = PlanDrawText(
+      text, rect, format, m.height, [&](std::string_view s) { return MeasureText(*t, font, s); }, &placed);
   const bool clipToRect = !(format & DT_NOCLIP);
-  for (const TextLine& line : lines) {
-    if (clipToRect && y >= rect->bottom) break;
-    int x = rect->left;
-    if (format & DT_CENTER) x = rect->left + (room - line.width) / 2;
-    else if (format & DT_RIGHT) x = rect->right - line.width;
+  for (PlacedLine& line : placed) {
     DrawRecord& r = StateRecord(*dc, DrawOp::Text);
     r.textAlign = TA_LEFT | TA_TOP;
-    SetPoints(r, POINT{x, y});
-    r.rect = RECT{x, y, x + line.width, y + m.height};
-    r.text = line.text;
+    SetPoints(r, line.at);
+    r.rect = RECT{line.at.x, line.at.y, line.at.x + line.width, line.at.y + m.height};
+    r.text = std::move(line.text);
     if (clipToRect) {
       r.clip = r.clipped ? Intersect(r.clip, *rect) : *rect;
       r.clipped = true;
     }
     Emit(*dc, std::move(r));
-    y += m.height;
   }
   return height;
 }

@@ -7,7 +7,7 @@
 //   (a face that is not installed falls back to the sans face).
 // - Recording: no pixels; every primitive is kept as a DrawRecord with its
 //   resolved pen, brush, font, colours and clip. Text metrics are fixed so
-//   widths are deterministic (RecordingFontMetrics below).
+//   widths are deterministic (platform/text_metrics.h).
 // A cairo surface can record as well, so one drawing gives a picture and a
 // transcript. Bitmaps made compatible with a surface (and memory device
 // contexts) take its backend; the screen's backend (GetDC) is settable.
@@ -20,6 +20,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
+#include "platform/text_metrics.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -170,18 +171,7 @@ std::string DescribeRecord(const DrawRecord& record);
 // Serial number of a bitmap (1 upwards, never reused), as named in Blit records.
 int BitmapSerial(HBITMAP bitmap);
 
-// ---- Fixed text metrics of the recording backend ----------------------------------
-// Cell height H: -lfHeight for a negative height plus a quarter of it
-// (rounded down), lfHeight for a positive one, 16 for 0. Descent H / 5 (rounded
-// down), ascent H - descent. Every character is lfWidth wide when that is
-// positive, else (H + 1) / 2; a text is as wide as its byte count times that.
-struct RecordingFontMetrics {
-  int height;
-  int ascent;
-  int descent;
-  int charWidth;
-};
-RecordingFontMetrics RecordingMetrics(const LOGFONTA& font);
+// The recording backend's fixed text metrics: platform/text_metrics.h.
 
 // ---- Live objects ---------------------------------------------------------------------
 

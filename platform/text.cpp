@@ -1,5 +1,5 @@
 // Text: Windows-1252 to UTF-8 for rasterising, and text metrics by backend
-// (fixed for recording, the real face for cairo).
+// (fixed for recording and when the host asks, the real face for cairo).
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/impl/drawing.h"
+#include "platform/text_metrics.h"
 
 namespace platform {
 
@@ -154,6 +155,11 @@ std::size_t TextHash(std::string_view text) {
 
 }  // namespace
 
+FontMetrics FixedFontMetrics(const LOGFONTA& font) {
+  const RecordingFontMetrics m = RecordingMetrics(font);
+  return FontMetrics{m.height, m.ascent, m.descent, m.charWidth};
+}
+
 std::string Utf8FromCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 8);
@@ -165,18 +171,6 @@ std::string Utf8FromCp1252(std::string_view text) {
     else AppendUtf8(out, b);
   }
   return out;
-}
-
-RecordingFontMetrics RecordingMetrics(const LOGFONTA& font) {
-  long h = 16;
-  if (font.lfHeight < 0) h = -static_cast<long>(font.lfHeight) + (-static_cast<long>(font.lfHeight)) / 4;
-  else if (font.lfHeight > 0) h = font.lfHeight;
-  h = std::min(h, 100000L);
-  const int height = static_cast<int>(h);
-  const int descent = height / 5;
-  const int width = font.lfWidth > 0 ? static_cast<int>(std::min<long>(font.lfWidth, 100000L))
-                                     : (height + 1) / 2;
-  return RecordingFontMetrics{height, height - descent, descent, width};
 }
 
 namespace {
@@ -199,12 +193,9 @@ int CachedWidthLocked(MeasuredFont& measured, const Target& target, const LOGFON
   return width;
 }
 
-bool CairoMeasures(const Target& target) { return target.backend == Backend::Cairo && target.cr; }
-
-int RecordingTextWidth(const LOGFONTA& font, std::string_view text) {
-  const long long w = static_cast<long long>(RecordingMetrics(font).charWidth) *
-                      static_cast<long long>(text.size());
-  return static_cast<int>(std::min<long long>(w, 0x3FFFFFFF));
+// Cairo measures with the real fonts unless the host asked for fixed metrics.
+bool CairoMeasures(const Target& target) {
+  return target.backend == Backend::Cairo && target.cr && !FixedTextMetrics();
 }
 
 }  // namespace
@@ -215,8 +206,7 @@ FontMetrics MeasureFont(const Target& target, const LOGFONTA& font) {
     std::lock_guard lock(cache.mutex);
     return CachedMetricsLocked(MeasuredFontLocked(cache, font, 0), target, font);
   }
-  const RecordingFontMetrics m = RecordingMetrics(font);
-  return FontMetrics{m.height, m.ascent, m.descent, m.charWidth};
+  return FixedFontMetrics(font);
 }
 
 int MeasureText(const Target& target, const LOGFONTA& font, std::string_view text) {
@@ -240,8 +230,7 @@ TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::
     MeasuredFont& measured = MeasuredFontLocked(cache, font, fontSerial);
     return TextMeasure{CachedMetricsLocked(measured, target, font), CachedWidthLocked(measured, target, font, text)};
   }
-  const RecordingFontMetrics m = RecordingMetrics(font);
-  return TextMeasure{FontMetrics{m.height, m.ascent, m.descent, m.charWidth}, RecordingTextWidth(font, text)};
+  return TextMeasure{FixedFontMetrics(font), RecordingTextWidth(font, text)};
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/impl/hook_chain.h"
 #include "platform/user.h"
 
 namespace platform {
@@ -77,13 +78,6 @@ bool TakeFrom(std::vector<T*>& list, T* object) {
 
 std::atomic<DWORD> gNextThreadId{1};
 
-// The chain a delivery on this thread is walking, and the next hook in it.
-struct Delivery {
-  const std::vector<HOOKPROC>* chain = nullptr;
-  std::size_t next = 0;
-};
-thread_local Delivery tDelivery;
-
 }  // namespace
 
 HWND CreateHostWindow(const std::string& title, RECT screenRect, WNDPROC procedure) {
@@ -125,16 +119,7 @@ bool DeliverMouseMessage(UINT message, POINT screenPoint, DWORD mouseData, HWND 
     for (auto it = State().hooks.rbegin(); it != State().hooks.rend(); ++it)
       if ((*it)->threadId == 0 || (*it)->threadId == me) chain.push_back((*it)->procedure);
   }
-  if (chain.empty()) return true;
-  MOUSEHOOKSTRUCTEX data;
-  data.pt = screenPoint;
-  data.hwnd = window;
-  data.mouseData = mouseData;
-  const Delivery saved = tDelivery;
-  tDelivery = Delivery{&chain, 1};
-  const LRESULT result = chain[0](HC_ACTION, message, reinterpret_cast<LPARAM>(&data));
-  tDelivery = saved;
-  return result == 0;
+  return RunMouseHookChain(chain, message, screenPoint, mouseData, window);
 }
 
 bool DeliverMouseWheel(int delta, POINT screenPoint, HWND window) {
@@ -266,10 +251,9 @@ BOOL UnhookWindowsHookEx(HHOOK hook) {
 }
 
 LRESULT CallNextHookEx(HHOOK, int code, WPARAM wParam, LPARAM lParam) {
-  Delivery& d = tDelivery;
-  if (!d.chain || d.next >= d.chain->size()) return 0;
-  const HOOKPROC next = (*d.chain)[d.next++];
-  return next(code, wParam, lParam);
+  LRESULT result = 0;
+  platform::CallNextInChain(code, wParam, lParam, &result);
+  return result;
 }
 
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {

@@ -182,6 +182,14 @@ void ReleaseAllKeys();
 bool DeliverMouseMessage(UINT message, POINT screenPoint, DWORD mouseData, HWND window);
 // A wheel turn of delta units (120 a notch, positive away from the user).
 bool DeliverMouseWheel(int delta, POINT screenPoint, HWND window);
+#ifdef _WIN32
+// Notes the mouse hooks a loaded module (its handle) installs, so that the
+// deliveries above reach them directly, and answers its cursor reads with the
+// position set above: under a display-less Wine, input sent through the
+// system reaches no hook and the cursor does not stay where it is set. Only a
+// host program calls it.
+void WatchModuleInput(void* module);
+#endif
 
 // Calls the window's current procedure with a key message. lParam for a key:
 // KeyLParam(alt, repeat).

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/surface.h"
+#include "platform/user.h"
 #else
 #include <dlfcn.h>
 #include <stdlib.h>
@@ -22,9 +23,13 @@ void* OpenModule(const std::string& path, std::string* error) {
     return nullptr;
   }
   // The system keeps no record of what is drawn: the texts the module and
-  // the host draw and blit are noted for the transcript.
+  // the host draw and blit are noted for the transcript, and the module's
+  // measuring answers with fixed metrics while the simulator asks for them.
   platform::WatchModuleDrawing(module);
   platform::WatchModuleDrawing(GetModuleHandleA(nullptr));
+  // Wheel turns go straight to the module's mouse hooks, and it reads the
+  // cursor where the simulator put it, as on Linux.
+  platform::WatchModuleInput(module);
   return reinterpret_cast<void*>(module);
 }
 

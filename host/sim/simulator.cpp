@@ -17,6 +17,7 @@
 #include "platform/gdi.h"
 #include "platform/random.h"
 #include "platform/surface.h"
+#include "platform/text_metrics.h"
 #include "platform/user.h"
 #include "platform/worker.h"
 
@@ -73,6 +74,9 @@ Simulator::Simulator(SimOptions options) : options_(std::move(options)) {
   if (gActiveSimulator) throw std::logic_error("only one host simulator may exist at a time");
   gActiveSimulator = this;
   platform::ResetUserState();
+  // Texts measure alike on every machine and system: what the plug-in lays
+  // out, and so the transcript, does not follow the fonts installed.
+  platform::SetFixedTextMetrics(true);
   platform::SetMessageBoxSink([this](const platform::MessageBoxCall& box) {
     transcript_.Add(Event("messageBox")
                         .Str("caption", box.caption)
@@ -92,6 +96,7 @@ Simulator::~Simulator() {
   if (hostWindow_) platform::DestroyHostWindow(hostWindow_);
   platform::ResetUserState();
   platform::UseSystemFontFamilies();
+  platform::SetFixedTextMetrics(false);
   std::error_code ec;
   if (!runFolder_.empty() && ownsRunFolder_) fs::remove_all(runFolder_, ec);
   gActiveSimulator = nullptr;

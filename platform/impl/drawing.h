@@ -15,6 +15,7 @@
 
 #include "platform/gdi.h"
 #include "platform/surface.h"
+#include "platform/text_metrics.h"
 
 namespace platform {
 
@@ -126,6 +127,8 @@ struct FontMetrics {
   int averageWidth = 0;
 };
 std::string Utf8FromCp1252(std::string_view text);
+// The fixed metrics (platform/text_metrics.h) in this form.
+FontMetrics FixedFontMetrics(const LOGFONTA& font);
 FontMetrics MeasureFont(const Target& target, const LOGFONTA& font);
 int MeasureText(const Target& target, const LOGFONTA& font, std::string_view text);
 // Both at once, for a call that needs the font's metrics and a text's width.

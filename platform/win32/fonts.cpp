@@ -1,5 +1,6 @@
 // Installed font families on Windows: the system's list (EnumFontFamiliesExA
-// on the screen), or a fixed list that tests set.
+// on the screen), or a fixed list that tests and the host simulator set;
+// a watched module enumerates that list too.
 #include <windows.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <optional>
 
 #include "platform/fonts.h"
+#include "platform/win32/imports.h"
 
 namespace platform {
 
@@ -56,6 +58,27 @@ void SetInstalledFontFamilies(std::vector<std::string> families) {
   families.erase(std::unique(families.begin(), families.end()), families.end());
   std::lock_guard lock(State().mutex);
   State().fixed = std::move(families);
+}
+
+// A module's font enumeration lists the fixed families when the host set
+// them, as the Linux layer does (every family once, its face name alone).
+int WINAPI ListedEnumFontFamiliesExA(HDC dc, LPLOGFONTA filter, FONTENUMPROCA callback, LPARAM data, DWORD flags) {
+  std::optional<std::vector<std::string>> fixed;
+  {
+    std::lock_guard lock(State().mutex);
+    fixed = State().fixed;
+  }
+  if (!fixed) return EnumFontFamiliesExA(dc, filter, callback, data, flags);
+  if (!callback) return 0;
+  int result = 1;
+  for (const std::string& family : *fixed) {
+    LOGFONTA font{};
+    lstrcpynA(font.lfFaceName, family.c_str(), LF_FACESIZE);
+    TEXTMETRICA metrics{};
+    result = callback(&font, &metrics, TRUETYPE_FONTTYPE, data);
+    if (result == 0) break;
+  }
+  return result;
 }
 
 void UseSystemFontFamilies() {

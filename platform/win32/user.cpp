@@ -1,14 +1,21 @@
 // The host's side of windows and input on Windows: real windows whose
 // procedure the plug-in may replace, the cursor and key state set through
-// user32, wheel turns sent as input so the thread's mouse hooks see them, and
-// message boxes answered by the host's sink as soon as they open.
+// user32, mouse messages handed straight to a watched module's mouse hooks
+// and the cursor position read from the host's own (as the Linux layer does:
+// under a display-less Wine input sent through the system does not reach the
+// hooks, nor does the cursor stay where it is set), and message boxes answered by the host's
+// sink as soon as they open.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "platform/impl/hook_chain.h"
 #include "platform/user.h"
+#include "platform/win32/imports.h"
 
 namespace platform {
 
@@ -18,13 +25,22 @@ constexpr const char* kWindowClass = "ApronisHostWindow";
 constexpr const char* kProcedureProperty = "ApronisHostProcedure";
 constexpr const char* kMessageBoxClass = "#32770";
 
+struct NotedHook {
+  HHOOK handle;
+  HOOKPROC procedure;
+  DWORD threadId;  // 0: every thread
+};
+
 struct UserState {
   std::mutex mutex;
   MessageBoxSink sink;
   HHOOK boxHook = nullptr;
   bool classRegistered = false;
-  // Set by a host window when a mouse message reaches it.
-  bool mouseReached = false;
+  // The mouse hooks watched modules installed, oldest first.
+  std::vector<NotedHook> hooks;
+  // Where the host put the cursor last; a watched module reads it from here,
+  // since a display-less Wine does not keep the system's cursor where it is set.
+  POINT cursor{};
 };
 
 UserState& State() {
@@ -39,17 +55,15 @@ HMODULE ThisModule() {
   return module;
 }
 
-bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
+bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 
-// Every host window starts with this procedure; it hands messages to the
-// procedure the host gave, which the plug-in may have replaced since.
+// Every host window starts with this procedure (the plug-in may put its own
+// in front). Key messages go to the procedure the host gave, as on Linux;
+// the system's own messages (hit tests, texts, activation) get the system's
+// answers, so the window's title reads back and the host sees keys alone.
 LRESULT CALLBACK HostWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (IsMouseMessage(message)) {
-    std::lock_guard lock(State().mutex);
-    State().mouseReached = true;
-  }
   auto procedure = reinterpret_cast<WNDPROC>(GetPropA(window, kProcedureProperty));
-  if (procedure) return procedure(window, message, wParam, lParam);
+  if (procedure && IsKeyMessage(message)) return procedure(window, message, wParam, lParam);
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -62,14 +76,6 @@ bool RegisterHostClass() {
   wc.lpszClassName = kWindowClass;
   State().classRegistered = RegisterClassA(&wc) != 0;
   return State().classRegistered;
-}
-
-void PumpMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
 }
 
 std::string WindowText(HWND window) {
@@ -109,7 +115,49 @@ LRESULT CALLBACK MessageBoxHook(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// A watched module's hooks are installed in the system as asked and noted,
+// so that DeliverMouseMessage can call them; inside such a delivery the next
+// hook is the next noted one.
+HHOOK WINAPI NotedSetWindowsHookExA(int idHook, HOOKPROC procedure, HINSTANCE instance, DWORD threadId) {
+  HHOOK hook = SetWindowsHookExA(idHook, procedure, instance, threadId);
+  if (hook && idHook == WH_MOUSE && procedure) {
+    std::lock_guard lock(State().mutex);
+    State().hooks.push_back(NotedHook{hook, procedure, threadId});
+  }
+  return hook;
+}
+
+BOOL WINAPI NotedUnhookWindowsHookEx(HHOOK hook) {
+  {
+    std::lock_guard lock(State().mutex);
+    std::erase_if(State().hooks, [hook](const NotedHook& h) { return h.handle == hook; });
+  }
+  return UnhookWindowsHookEx(hook);
+}
+
+LRESULT WINAPI NotedCallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (CallNextInChain(code, wParam, lParam, &result)) return result;
+  return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+BOOL WINAPI NotedGetCursorPos(LPPOINT point) {
+  if (!point) return FALSE;
+  std::lock_guard lock(State().mutex);
+  *point = State().cursor;
+  return TRUE;
+}
+
+const ImportBinding kInputBindings[] = {
+    {"user32.dll", "GetCursorPos", reinterpret_cast<void*>(&NotedGetCursorPos)},
+    {"user32.dll", "SetWindowsHookExA", reinterpret_cast<void*>(&NotedSetWindowsHookExA)},
+    {"user32.dll", "UnhookWindowsHookEx", reinterpret_cast<void*>(&NotedUnhookWindowsHookEx)},
+    {"user32.dll", "CallNextHookEx", reinterpret_cast<void*>(&NotedCallNextHookEx)},
+};
+
 }  // namespace
+
+void WatchModuleInput(void* module) { BindImports(module, kInputBindings); }
 
 HWND CreateHostWindow(const std::string& title, RECT screenRect, WNDPROC procedure) {
   if (!RegisterHostClass()) return nullptr;
@@ -134,7 +182,13 @@ void SetActiveHostWindow(HWND window) {
 
 void SetFocusWindow(HWND window) { SetFocus(window); }
 
-void SetCursorPosition(POINT screenPoint) { SetCursorPos(screenPoint.x, screenPoint.y); }
+void SetCursorPosition(POINT screenPoint) {
+  {
+    std::lock_guard lock(State().mutex);
+    State().cursor = screenPoint;
+  }
+  SetCursorPos(screenPoint.x, screenPoint.y);
+}
 
 void SetKeyDown(int virtualKey, bool down) {
   if (virtualKey < 0 || virtualKey > 255) return;
@@ -150,27 +204,14 @@ void ReleaseAllKeys() {
 }
 
 bool DeliverMouseMessage(UINT message, POINT screenPoint, DWORD mouseData, HWND window) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.mouseData = mouseData;
-  switch (message) {
-    case WM_MOUSEWHEEL: input.mi.dwFlags = MOUSEEVENTF_WHEEL; input.mi.mouseData = HIWORD(mouseData); break;
-    case WM_LBUTTONDOWN: input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN; break;
-    case WM_LBUTTONUP: input.mi.dwFlags = MOUSEEVENTF_LEFTUP; break;
-    case WM_RBUTTONDOWN: input.mi.dwFlags = MOUSEEVENTF_RIGHTDOWN; break;
-    case WM_RBUTTONUP: input.mi.dwFlags = MOUSEEVENTF_RIGHTUP; break;
-    default: input.mi.dwFlags = MOUSEEVENTF_MOVE; break;
-  }
-  SetCursorPos(screenPoint.x, screenPoint.y);
-  if (window) SetFocus(window);
+  std::vector<HOOKPROC> chain;
   {
     std::lock_guard lock(State().mutex);
-    State().mouseReached = false;
+    const DWORD me = GetCurrentThreadId();
+    for (auto it = State().hooks.rbegin(); it != State().hooks.rend(); ++it)
+      if (it->threadId == 0 || it->threadId == me) chain.push_back(it->procedure);
   }
-  SendInput(1, &input, sizeof input);
-  PumpMessages();
-  std::lock_guard lock(State().mutex);
-  return State().mouseReached;
+  return RunMouseHookChain(chain, message, screenPoint, mouseData, window);
 }
 
 bool DeliverMouseWheel(int delta, POINT screenPoint, HWND window) {
@@ -193,6 +234,8 @@ void ResetUserState() {
   {
     std::lock_guard lock(State().mutex);
     State().sink = nullptr;
+    State().hooks.clear();
+    State().cursor = POINT{};
   }
   ReleaseAllKeys();
 }

@@ -9,6 +9,7 @@
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
 #include "platform/surface.h"
+#include "platform/text_metrics.h"
 
 using namespace platform;
 
@@ -331,5 +332,44 @@ TEST(CairoBackend, ReusedRecordAndTextWidthsFollowEachCallsOwnState) {
   for (HFONT f : {small, large, sameAsSmall}) DeleteObject(f);
   GdipDeleteBrush(fill);
   GdipDeleteGraphics(g);
+  DeleteDC(dc);
+}
+
+TEST(CairoBackend, FixedMetricsWhenAskedMeasureAsRecordingAndDrawIntoTheMeasuredWidth) {
+  HDC dc = Surface(200, 40);
+  HFONT font = CreateFontA(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  const char* text = "iiiiii";  // far narrower in a real face than fixed cells
+  SIZE real;
+  GetTextExtentPoint32A(dc, text, &real);
+
+  SetFixedTextMetrics(true);
+  SIZE fixed;
+  GetTextExtentPoint32A(dc, text, &fixed);
+  TEXTMETRICA tm;
+  GetTextMetricsA(dc, &tm);
+  RECT wrap{0, 0, 70, 0};
+  DrawTextA(dc, "ab cd ef", -1, &wrap, DT_CALCRECT | DT_WORDBREAK);
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, 10, 5, text);
+  SetFixedTextMetrics(false);
+
+  LOGFONTA lf{};
+  lf.lfHeight = -20;
+  const RecordingFontMetrics m = RecordingMetrics(lf);
+  EXPECT_EQ(fixed.cx, 6 * m.charWidth);
+  EXPECT_EQ(fixed.cy, m.height);
+  EXPECT_EQ(tm.tmHeight, m.height);
+  EXPECT_EQ(tm.tmAscent, m.ascent);
+  EXPECT_EQ(wrap.bottom, 2 * m.height) << "\"ab cd\" fits 70 pixels at 13 a character, \"ef\" goes below";
+  EXPECT_LT(real.cx, fixed.cx / 2) << "the real face measures again once fixed metrics are off";
+  auto white = [](COLORREF c) { return GetRValue(c) > 128 && GetGValue(c) > 128; };
+  EXPECT_GT(CountInBox(dc, RECT{10 + fixed.cx * 3 / 4, 0, 10 + fixed.cx, 40}, white), 0)
+      << "the real face is stretched over the fixed width";
+  EXPECT_EQ(CountInBox(dc, RECT{10 + fixed.cx + 2, 0, 200, 40}, white), 0);
+
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
   DeleteDC(dc);
 }
