@@ -170,8 +170,9 @@ class TestPlugin : public CPlugIn {
       *colour = TAG_COLOR_RGB_DEFINED;
       *rgb = RGB(0, 255, 0);
     } else if (code == 2) {
+      // A text longer than the item's buffer, cut to what fits.
       const std::string longText = "ABCDEFGHIJKLMNOPQRST";
-      std::snprintf(text, 16, "%s", longText.c_str());
+      std::snprintf(text, 16, "%.15s", longText.c_str());
     }
   }
 
