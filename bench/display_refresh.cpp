@@ -15,6 +15,7 @@
 #include "program_settings.h"
 #include "platform/surface.h"
 #include "shared/state.h"
+#include "platform/text_metrics.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void RefreshLoop(benchmark::State& state, hostsim::Simulator& sim) {
 void BM_RefreshEmptyDisplay(benchmark::State& state) {
   WriteProgramSettings();
   hostsim::Simulator sim;
+  platform::SetFixedTextMetrics(false);  // measure with the system's fonts, as in the host
   sim.AddDisplay("Apronis display");
   sim.Attach(&EuroScopePlugInInit, &EuroScopePlugInExit);
   sim.Start();
@@ -71,6 +73,7 @@ BENCHMARK(BM_RefreshEmptyDisplay)->Unit(benchmark::kMicrosecond);
 void BM_RefreshGroundDisplayWithLargeMap(benchmark::State& state) {
   WriteProgramSettings();
   hostsim::Simulator sim;
+  platform::SetFixedTextMetrics(false);  // measure with the system's fonts, as in the host
   sim.AddSectorElement(EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT, "EHAM").positions = {
       hostsim::MakePosition(52.3086, 4.7639)};
   sim.AddSectorElement(EuroScopePlugIn::SECTOR_ELEMENT_FIX, "SPY").positions = {hostsim::MakePosition(52.54, 4.85)};

@@ -95,6 +95,14 @@
 // instructions of state record per call) a tenth; with 300 the map walk
 // (steps, kept pixels, the per-map checks) and the bookkeeping of its
 // drawing calls.
+//
+// The simulator measures texts with fixed metrics (so that transcripts are
+// the same on every system); the frames here measure with the system's fonts
+// again, as in the host. Pinned (taskset -c 6) at a load of 3 on 8 cores,
+// five runs, --benchmark_min_time=0.5, medians: 300 targets 14.9% outside
+// rasterising (12.7-16.0%), 3,000 targets 26.7% (24.0-28.2%), the three
+// inset windows 25.6% (25.4-27.1%). In time the own work is still about 1.7
+// times its share of instructions.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -117,6 +125,7 @@
 #include "program_settings.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
+#include "platform/text_metrics.h"
 
 namespace {
 
@@ -215,6 +224,7 @@ class FrameWorld {
   explicit FrameWorld(bool insetWindows = false, int targets = kTargets) {
     WriteProgramSettings();
     sim_ = std::make_unique<hostsim::Simulator>();
+    platform::SetFixedTextMetrics(false);  // measure with the system's fonts, as in the host
     sim_->AddSectorElement(EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT, "EHAM").positions = {
         hostsim::MakePosition(52.3086, 4.7639)};
     sim_->AddRunway("EHAM Amsterdam", "18R", "36L", hostsim::MakePosition(52.362, 4.712),

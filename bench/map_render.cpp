@@ -19,6 +19,7 @@
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"
+#include "platform/text_metrics.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ class RenderWorld {
     ResetSettingsState();
     ResetMapsState();
     sim_ = std::make_unique<hostsim::Simulator>();
+    platform::SetFixedTextMetrics(false);  // measure with the system's fonts, as in the host
     sim_->Attach(&InitBenchPlugin, &ExitBenchPlugin);
     hostsim::DisplayRecord& display = sim_->AddDisplay("Bench display", {{"GroundMode", "EHAM"}});
     display.width = kWidth;

@@ -13,6 +13,7 @@
 #include "program_settings.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
+#include "platform/text_metrics.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void AddTraffic(hostsim::Simulator& sim) {
 void Phase2Loop(benchmark::State& state, platform::Backend backend) {
   WriteProgramSettings();
   hostsim::Simulator sim;
+  platform::SetFixedTextMetrics(false);  // measure with the system's fonts, as in the host
   sim.AddSectorElement(EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT, "EHAM").positions = {hostsim::MakePosition(52.30, 4.75)};
   hostsim::DisplayRecord& display = sim.AddDisplay("Apronis display", {{"GroundMode", "EHAM"}});
   display.centre = hostsim::MakePosition(52.30, 4.75);
