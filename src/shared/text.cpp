@@ -7,22 +7,6 @@
 
 namespace {
 
-// Hands `take` the pieces of `text` between bytes for which `isDelimiter`
-// holds.
-// Walks pointers and makes each piece directly: no index checks per piece.
-template <typename IsDelimiter, typename Take>
-void ForEachPieceWhere(std::string_view text, IsDelimiter isDelimiter, Take take) {
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  for (;;) {
-    while (p != end && isDelimiter(*p)) ++p;
-    if (p == end) return;
-    const char* const start = p;
-    while (p != end && !isDelimiter(*p)) ++p;
-    take(std::string_view(start, static_cast<std::size_t>(p - start)));
-  }
-}
-
 // One or two delimiter bytes (`a`, and `b` when kTwo), searched eight bytes
 // at a time. A byte of `word ^ repeated` is zero where it matches, and
 // (x - 0x01…) & ~x & 0x80… flags the lowest zero byte exactly (bytes above
@@ -58,10 +42,29 @@ class DelimiterSearch {
   std::uint64_t repeatedA_, repeatedB_;
 };
 
-// The pieces for one or two delimiters: the end of a piece is searched a word
-// at a time (coordinate and name words are long enough to gain).
-template <bool kTwo, typename Take>
-void ForEachPieceBetween(std::string_view text, const DelimiterSearch<kTwo>& search, Take take) {
+// Any number of delimiter bytes, one table look-up per byte (the library's
+// find_first_of scans the delimiters once for every byte).
+class DelimiterTable {
+ public:
+  explicit DelimiterTable(std::string_view delimiters) {
+    for (char c : delimiters) table_[static_cast<unsigned char>(c)] = true;
+  }
+
+  bool Is(char c) const { return table_[static_cast<unsigned char>(c)]; }
+
+  const char* Find(const char* p, const char* const end) const {
+    while (p != end && !Is(*p)) ++p;
+    return p;
+  }
+
+ private:
+  std::array<bool, 256> table_{};
+};
+
+// Hands `take` the pieces of `text` between the bytes `search` finds: it
+// walks pointers and makes each piece directly, no index checks per piece.
+template <typename Search, typename Take>
+void ForEachPieceBetween(std::string_view text, const Search& search, Take take) {
   const char* p = text.data();
   const char* const end = p + text.size();
   for (;;) {
@@ -73,10 +76,8 @@ void ForEachPieceBetween(std::string_view text, const DelimiterSearch<kTwo>& sea
   }
 }
 
-// Hands `take` the pieces of `text` between delimiter bytes. One or two
-// delimiters are searched a word at a time, more by one table look-up per
-// byte (the library's find_first_of scans the delimiters once for every
-// byte).
+// Hands `take` the pieces of `text` between delimiter bytes: one or two
+// delimiters searched a word at a time, more through a table.
 template <typename Take>
 void ForEachPiece(std::string_view text, std::string_view delimiters, Take take) {
   if (delimiters.size() == 1) {
@@ -85,9 +86,7 @@ void ForEachPiece(std::string_view text, std::string_view delimiters, Take take)
   if (delimiters.size() == 2) {
     return ForEachPieceBetween(text, DelimiterSearch<true>(delimiters[0], delimiters[1]), take);
   }
-  std::array<bool, 256> isDelimiter{};
-  for (char c : delimiters) isDelimiter[static_cast<unsigned char>(c)] = true;
-  ForEachPieceWhere(text, [&](char c) { return isDelimiter[static_cast<unsigned char>(c)]; }, take);
+  ForEachPieceBetween(text, DelimiterTable(delimiters), take);
 }
 
 }  // namespace
