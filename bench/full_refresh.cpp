@@ -253,6 +253,7 @@ class FrameWorld {
          ++phase) {
       const Clock::time_point start = Clock::now();
       screen_->OnRefresh(dc, phase);
+      if (phase == EuroScopePlugIn::REFRESH_PHASE_AFTER_LISTS) platform::PaintPending(dc);  // the frame as shown
       if (phases) (*phases)[static_cast<std::size_t>(phase)] += Seconds(Clock::now() - start);
     }
   }

@@ -543,7 +543,7 @@ void PaintText(Target& t, const DrawRecord& r) {
   cairo_t* cr = t.cr;
   // With fixed metrics the plug-in laid the text out for the fixed sizes: the
   // real face is drawn squeezed or stretched into them.
-  const bool fixed = FixedTextMetrics();
+  const bool fixed = r.fixedMetrics;
   const FontMetrics m = fixed ? FixedFontMetrics(r.font) : CairoFontMetrics(cr, r.font);
   const int natural = CairoTextWidth(cr, r.font, r.text);
   const int width = fixed ? RecordingTextWidth(r.font, r.text) : natural;
@@ -735,6 +735,21 @@ void PaintRecord(Target& t, const DrawRecord& r) {
   ClipTo(t.cr, reach);
   PaintOnSurface(t, r);
   cairo_restore(t.cr);
+}
+
+void PaintLater(Target& t, const DrawRecord& r) {
+  // A run long enough that the drawing calls' data and the painting's stay
+  // in the caches over it, short enough that its records stay there too.
+  constexpr std::size_t kRun = 64;
+  if (t.pendingCount == t.pending.size()) t.pending.emplace_back();
+  t.pending[t.pendingCount++] = r;
+  if (t.pendingCount == kRun) PaintPending(t);
+}
+
+void PaintPending(Target& t) {
+  const std::size_t count = t.pendingCount;
+  t.pendingCount = 0;
+  for (std::size_t i = 0; i < count; ++i) PaintRecord(t, t.pending[i]);
 }
 
 void CopyPixels(Target& dest, const Target& source, const RECT& destRect, POINT sourceOrigin,

@@ -170,6 +170,7 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
   r.edgeFlags = 0;
   r.text.clear();
   r.clipped = dc.hasClip;
+  r.fixedMetrics = FixedTextMetrics();
   r.clip = dc.clip;
   if (!known || dc.scratchPlusSet) {
     r.plusPen.dashes.clear();
@@ -188,7 +189,7 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
 void Emit(DeviceContext& dc, DrawRecord&& record) {
   Target* t = dc.target();
   if (!t) return;
-  if (t->surface) PaintRecord(*t, record);
+  if (t->surface) PaintLater(*t, record);
   if (t->Keeps(record.op)) {
     t->records.push_back(std::move(record));
     dc.scratchObjectsKnown = false;  // the record's lists have gone with it
@@ -211,10 +212,16 @@ void ReplayRecords(HDC hdc, const std::vector<DrawRecord>& records) {
   DeviceContext* dc = CheckedDc(hdc);
   Target* t = dc ? dc->target() : nullptr;
   if (!t) return;
+  PaintPending(*t);
   for (const DrawRecord& r : records) {
     if (t->surface && r.op != DrawOp::Blit) PaintRecord(*t, r);
     if (t->Keeps(r.op)) t->records.push_back(r);
   }
+}
+
+void PaintPending(HDC hdc) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (Target* t = dc ? dc->target() : nullptr) PaintPending(*t);
 }
 
 void KeepRecordsOf(HDC hdc, std::initializer_list<DrawOp> ops) {
@@ -229,6 +236,7 @@ bool WritePng(HDC hdc, const std::string& path) {
   DeviceContext* dc = CheckedDc(hdc);
   Target* t = dc ? dc->target() : nullptr;
   if (!t || !t->surface) return false;
+  PaintPending(*t);
   cairo_surface_flush(t->surface);
   return cairo_surface_write_to_png(t->surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
@@ -460,6 +468,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
   DeviceContext* dc = CheckedDc(hdc);
   Target* t = dc ? dc->target() : nullptr;
   if (!t || !t->surface || x < 0 || y < 0 || x >= t->width || y >= t->height) return CLR_INVALID;
+  PaintPending(*t);
   cairo_surface_flush(t->surface);
   const unsigned char* data = cairo_image_surface_get_data(t->surface);
   const int stride = cairo_image_surface_get_stride(t->surface);
@@ -569,6 +578,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   Target* dt = dd->target();
   Target* st = sd->target();
   if (!dt || !st) return TRUE;
+  PaintPending(*st);
+  PaintPending(*dt);
   DrawRecord blit = StateRecord(*dd, DrawOp::Blit);  // a copy: the copied records follow it
   blit.rect = RECT{x, y, x + width, y + height};
   blit.sourceBitmap = st->serial;

@@ -141,6 +141,7 @@ struct DrawRecord {
   std::string text;  // Windows-1252 bytes
 
   bool clipped = false;  // when true, nothing outside clip is drawn
+  bool fixedMetrics = false;  // a text laid out with fixed metrics: drawn into their width
   RECT clip{};
 
   PlusPenData plusPen;
@@ -161,6 +162,11 @@ void ClearRecords(HDC dc);
 // brought. This is the rasteriser's work alone, for timing it apart from the
 // code that emitted the records.
 void ReplayRecords(HDC dc, const std::vector<DrawRecord>& records);
+// Paints what was drawn on the surface and is not painted yet: a surface with
+// pixels paints its primitives in runs, as GDI batches its calls. Reading the
+// pixels (GetPixel, BitBlt, WritePng) paints them first; a host that times a
+// frame calls this at its end, as it would before showing it.
+void PaintPending(HDC dc);
 // Makes a surface with pixels that records keep only the records of these
 // operations from now on, and so do the bitmaps made compatible with it (the
 // pixels carry the rest). A surface without pixels keeps every record.

@@ -32,6 +32,11 @@ struct Target {
   std::uint32_t keptOps = ~0u;
   std::vector<DrawRecord> records;
   int serial = 0;  // bitmaps: number named in Blit records
+  // Records drawn and not painted yet (cairo backend): painted in runs, as
+  // GDI batches its calls, and always before anything reads the pixels. The
+  // slots are reused, so a run allocates nothing once the lists have grown.
+  std::vector<DrawRecord> pending;
+  std::size_t pendingCount = 0;
 
   Target() = default;
   Target(const Target&) = delete;
@@ -149,6 +154,10 @@ std::string DrawingFamily(const char* face);
 
 // ---- Cairo rasteriser (cairo_paint.cpp) ----
 void PaintRecord(Target& target, const DrawRecord& record);
+// Queues a record to be painted with the target's next run.
+void PaintLater(Target& target, const DrawRecord& record);
+// Paints the queued records; called before the target's pixels are read.
+void PaintPending(Target& target);
 void CopyPixels(Target& dest, const Target& source, const RECT& destRect, POINT sourceOrigin,
                 bool clipped, const RECT& clip);
 FontMetrics CairoFontMetrics(cairo_t* cr, const LOGFONTA& font);
