@@ -737,12 +737,129 @@ void PaintRecord(Target& t, const DrawRecord& r) {
   cairo_restore(t.cr);
 }
 
+namespace {
+
+// Most records carry one or two points: those are copied without a library call.
+void CopyPoints(std::vector<POINT>& to, const std::vector<POINT>& from) {
+  const std::size_t n = from.size();
+  to.resize(n);
+  if (n > 2) {
+    std::memcpy(to.data(), from.data(), n * sizeof(POINT));
+  } else {
+    if (n > 0) to[0] = from[0];
+    if (n > 1) to[1] = from[1];
+  }
+}
+
+void CopyBackground(DrawRecord& to, const DrawRecord& from) {
+  to.bkColor = from.bkColor;
+  to.bkMode = from.bkMode;
+}
+
+void CopyCurve(DrawRecord& to, const DrawRecord& from) {
+  to.centreX = from.centreX;
+  to.centreY = from.centreY;
+  to.radiusX = from.radiusX;
+  to.radiusY = from.radiusY;
+  to.startDegrees = from.startDegrees;
+  to.sweepDegrees = from.sweepDegrees;
+}
+
+// Copies into a queued slot what painting reads of a record of this
+// operation (PaintRecord and the painters above), and nothing else: a slot
+// keeps stale values in the other fields, which painting its record does not
+// read. A field that a painter starts to read must be copied here too.
+void CopyForPainting(DrawRecord& slot, const DrawRecord& r) {
+  slot.op = r.op;
+  slot.clipped = r.clipped;
+  slot.clip = r.clip;
+  switch (r.op) {
+    case DrawOp::Line:
+    case DrawOp::Polyline:
+      CopyPoints(slot.points, r.points);
+      slot.pen = r.pen;
+      CopyBackground(slot, r);
+      break;
+    case DrawOp::Polygon:
+      CopyPoints(slot.points, r.points);
+      slot.pen = r.pen;
+      slot.brush = r.brush;
+      slot.fillMode = r.fillMode;
+      CopyBackground(slot, r);
+      break;
+    case DrawOp::Rectangle:
+    case DrawOp::RoundRect:
+      slot.rect = r.rect;
+      slot.corner = r.corner;
+      slot.pen = r.pen;
+      slot.brush = r.brush;
+      slot.fillMode = r.fillMode;
+      CopyBackground(slot, r);
+      break;
+    case DrawOp::Ellipse:
+    case DrawOp::Pie:
+    case DrawOp::Arc:
+      CopyCurve(slot, r);
+      slot.pen = r.pen;
+      slot.brush = r.brush;
+      slot.fillMode = r.fillMode;
+      CopyBackground(slot, r);
+      break;
+    case DrawOp::FillRect:
+      slot.rect = r.rect;
+      slot.brush = r.brush;
+      CopyBackground(slot, r);
+      break;
+    case DrawOp::Edge:
+      slot.rect = r.rect;
+      slot.edge = r.edge;
+      slot.edgeFlags = r.edgeFlags;
+      break;
+    case DrawOp::Pixel:
+      CopyPoints(slot.points, r.points);
+      slot.colour = r.colour;
+      break;
+    case DrawOp::Text:
+      CopyPoints(slot.points, r.points);
+      slot.rect = r.rect;
+      slot.font = r.font;
+      slot.text.assign(r.text);
+      slot.textColor = r.textColor;
+      slot.textAlign = r.textAlign;
+      slot.fixedMetrics = r.fixedMetrics;
+      CopyBackground(slot, r);
+      break;
+    case DrawOp::Blit:
+      break;
+    case DrawOp::PlusFillRectangle:
+      slot.rect = r.rect;
+      slot.plusBrush = r.plusBrush;
+      break;
+    case DrawOp::PlusDrawRectangle:
+      slot.rect = r.rect;
+      slot.plusPen = r.plusPen;
+      break;
+    case DrawOp::PlusFillPolygon:
+      CopyPoints(slot.points, r.points);
+      slot.plusBrush = r.plusBrush;
+      slot.fillMode = r.fillMode;
+      break;
+    case DrawOp::PlusDrawLines:
+    case DrawOp::PlusDrawPolygon:
+      CopyPoints(slot.points, r.points);
+      slot.plusPen = r.plusPen;
+      break;
+  }
+}
+
+}  // namespace
+
 void PaintLater(Target& t, const DrawRecord& r) {
   // A run long enough that the drawing calls' data and the painting's stay
   // in the caches over it, short enough that its records stay there too.
   constexpr std::size_t kRun = 64;
   if (t.pendingCount == t.pending.size()) t.pending.emplace_back();
-  t.pending[t.pendingCount++] = r;
+  CopyForPainting(t.pending[t.pendingCount++], r);
   if (t.pendingCount == kRun) PaintPending(t);
 }
 

@@ -106,6 +106,10 @@ class SpinLock {
   std::atomic<bool> flag_{false};
 };
 
+// The functions below serve this library alone: hidden, so that its own
+// calls bind directly and may be inlined.
+#pragma GCC visibility push(hidden)
+
 // ---- Registry (gdi_objects.cpp) ----
 
 // One lock guards the registry of live objects and device contexts.
@@ -153,13 +157,17 @@ TextMeasure MeasureFontAndText(const Target& target, const Font& font, std::stri
 std::string DrawingFamily(const char* face);
 
 // ---- Cairo rasteriser (cairo_paint.cpp) ----
+// The rasteriser's two entry points stay exported, so that a profile of the
+// drawing calls' own work can stand in for them.
+#pragma GCC visibility push(default)
 void PaintRecord(Target& target, const DrawRecord& record);
+void CopyPixels(Target& dest, const Target& source, const RECT& destRect, POINT sourceOrigin,
+                bool clipped, const RECT& clip);
+#pragma GCC visibility pop
 // Queues a record to be painted with the target's next run.
 void PaintLater(Target& target, const DrawRecord& record);
 // Paints the queued records; called before the target's pixels are read.
 void PaintPending(Target& target);
-void CopyPixels(Target& dest, const Target& source, const RECT& destRect, POINT sourceOrigin,
-                bool clipped, const RECT& clip);
 FontMetrics CairoFontMetrics(cairo_t* cr, const LOGFONTA& font);
 int CairoTextWidth(cairo_t* cr, const LOGFONTA& font, std::string_view text);
 // Colour of a hatch pattern cell: true where the 8 x 8 pattern is set.
@@ -174,5 +182,7 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op);
 void Emit(DeviceContext& dc, DrawRecord&& record);
 // The context checked under the registry lock, or null.
 DeviceContext* CheckedDc(HDC dc);
+
+#pragma GCC visibility pop
 
 }  // namespace platform
