@@ -373,3 +373,82 @@ TEST(CairoBackend, FixedMetricsWhenAskedMeasureAsRecordingAndDrawIntoTheMeasured
   DeleteObject(font);
   DeleteDC(dc);
 }
+
+// Records wait in reused slots to be painted in runs, and a slot takes over
+// only what painting its record reads. Many calls of every kind, each with
+// other state than the call before, must paint the same pixels as their
+// records painted one by one.
+TEST(CairoBackend, PaintingInRunsPaintsAsEachRecordAlone) {
+  constexpr int kW = 400, kH = 300;
+  HDC drawn = CreateSurfaceDC(kW, kH, Backend::Cairo, true);
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(drawn, &g), Gdiplus::Ok);
+  for (int i = 0; i < 40; ++i) {
+    const COLORREF colour = RGB(40 * i % 256, 255 - 30 * i % 256, 70 * i % 256);
+    const int x = 10 + (i * 37) % (kW - 50), y = 10 + (i * 23) % (kH - 40);
+    SetBkMode(drawn, i % 2 ? OPAQUE : TRANSPARENT);
+    SetBkColor(drawn, RGB(255 - 40 * i % 256, 90, 20 * i % 256));
+    SetTextColor(drawn, colour);
+    SetTextAlign(drawn, i % 3 == 0 ? TA_LEFT | TA_TOP : TA_CENTER | TA_BASELINE);
+    SetPolyFillMode(drawn, i % 2 ? WINDING : ALTERNATE);
+    HPEN pen = CreatePen(i % 3 == 0 ? PS_DASH : PS_SOLID, 1 + i % 3, colour);
+    HBRUSH brush = i % 2 ? CreateHatchBrush(HS_DIAGCROSS, colour) : CreateSolidBrush(colour);
+    HFONT font = CreateFontA(-10 - i % 5, 0, 0, 0, FW_NORMAL, 0, i % 2, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans");
+    HGDIOBJ oldPen = SelectObject(drawn, pen);
+    HGDIOBJ oldBrush = SelectObject(drawn, brush);
+    HGDIOBJ oldFont = SelectObject(drawn, font);
+    HRGN clip = CreateRectRgn(i % 4, i % 5, kW - i % 6, kH - i % 3);
+    SelectClipRgn(drawn, i % 4 == 0 ? clip : nullptr);
+
+    // Fills first, then what is drawn over them.
+    RECT box{x + 1, y + 1, x + 9, y + 6};
+    FillRect(drawn, &box, brush);
+    // A star: its middle is inside twice, filled by the winding rule alone.
+    const POINT poly[] = {{x + 40, y}, {x + 46, y + 18}, {x + 31, y + 7}, {x + 49, y + 7}, {x + 34, y + 18}};
+    Polygon(drawn, poly, 5);
+    Rectangle(drawn, x + 2, y + 2, x + 14, y + 11);
+    RoundRect(drawn, x + 5, y, x + 30, y + 16, 6, 4);
+    Ellipse(drawn, x, y + 3, x + 17, y + 12);
+    Pie(drawn, x + 3, y + 3, x + 23, y + 19, x, y, x + 23, y + 19);
+    Arc(drawn, x, y, x + 20, y + 20, x + 20, y, x, y + 20);
+    Polyline(drawn, poly, 3);
+    MoveToEx(drawn, x, y, nullptr);
+    LineTo(drawn, x + 25, y + 9);
+    DrawEdge(drawn, &box, i % 2 ? EDGE_RAISED : EDGE_SUNKEN, BF_RECT | (i % 3 ? BF_MIDDLE : 0));
+    SetPixelV(drawn, x + 4, y + 17, colour);
+    SetFixedTextMetrics(i % 4 == 1);
+    TextOutA(drawn, x + 10, y + 12, i % 2 ? "Ab\x80" : "x");
+    SetFixedTextMetrics(false);
+
+    GpSolidFill* fill = nullptr;
+    GdipCreateSolidFill(Gdiplus::MakeARGB(90 + 4 * i, 200, 30 * i % 256, 90), &fill);
+    GpPen* plusPen = nullptr;
+    GdipCreatePen1(Gdiplus::MakeARGB(200, 30 * i % 256, 250, 10), 1.0f + i % 3, Gdiplus::UnitPixel, &plusPen);
+    if (i % 2) GdipSetPenDashStyle(plusPen, Gdiplus::DashStyleDash);
+    const GpPoint plusPoly[] = {{x + 60, y}, {x + 66, y + 18}, {x + 51, y + 7}, {x + 69, y + 7}, {x + 54, y + 18}};
+    GdipFillRectangleI(g, fill, x + 12, y + 4, 9, 7);
+    GdipDrawRectangleI(g, plusPen, x + 6, y + 6, 11, 5);
+    GdipFillPolygonI(g, fill, plusPoly, 5, i % 2 ? Gdiplus::FillModeWinding : Gdiplus::FillModeAlternate);
+    GdipDrawLinesI(g, plusPen, plusPoly, 3);
+    GdipDrawPolygonI(g, plusPen, plusPoly, 3);
+    GdipDeletePen(plusPen);
+    GdipDeleteBrush(fill);
+
+    SelectObject(drawn, oldPen);
+    SelectObject(drawn, oldBrush);
+    SelectObject(drawn, oldFont);
+    for (HGDIOBJ o : {static_cast<HGDIOBJ>(pen), static_cast<HGDIOBJ>(brush),
+                      static_cast<HGDIOBJ>(font), static_cast<HGDIOBJ>(clip)})
+      DeleteObject(o);
+  }
+  GdipDeleteGraphics(g);
+
+  HDC alone = CreateSurfaceDC(kW, kH, Backend::Cairo);
+  ReplayRecords(alone, Records(drawn));
+  int differing = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) differing += GetPixel(drawn, x, y) != GetPixel(alone, x, y) ? 1 : 0;
+  EXPECT_EQ(differing, 0);
+  DeleteDC(alone);
+  DeleteDC(drawn);
+}
