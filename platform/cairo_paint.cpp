@@ -751,11 +751,6 @@ void CopyPoints(std::vector<POINT>& to, const std::vector<POINT>& from) {
   }
 }
 
-void CopyBackground(DrawRecord& to, const DrawRecord& from) {
-  to.bkColor = from.bkColor;
-  to.bkMode = from.bkMode;
-}
-
 void CopyCurve(DrawRecord& to, const DrawRecord& from) {
   to.centreX = from.centreX;
   to.centreY = from.centreY;
@@ -765,102 +760,60 @@ void CopyCurve(DrawRecord& to, const DrawRecord& from) {
   to.sweepDegrees = from.sweepDegrees;
 }
 
-// Copies into a queued slot what painting reads of a record of this
-// operation (PaintRecord and the painters above), and nothing else: a slot
-// keeps stale values in the other fields, which painting its record does not
-// read. A field that a painter starts to read must be copied here too.
+// Copies into a queued slot what painting reads of the record, and nothing
+// else: the slot keeps an earlier record's values in the other fields, which
+// painting this one does not read.
 void CopyForPainting(DrawRecord& slot, const DrawRecord& r) {
+  const std::uint32_t painted = Painted(r.op);
   slot.op = r.op;
   slot.clipped = r.clipped;
   slot.clip = r.clip;
-  switch (r.op) {
-    case DrawOp::Line:
-    case DrawOp::Polyline:
-      CopyPoints(slot.points, r.points);
-      slot.pen = r.pen;
-      CopyBackground(slot, r);
-      break;
-    case DrawOp::Polygon:
-      CopyPoints(slot.points, r.points);
-      slot.pen = r.pen;
-      slot.brush = r.brush;
-      slot.fillMode = r.fillMode;
-      CopyBackground(slot, r);
-      break;
-    case DrawOp::Rectangle:
-    case DrawOp::RoundRect:
-      slot.rect = r.rect;
-      slot.corner = r.corner;
-      slot.pen = r.pen;
-      slot.brush = r.brush;
-      slot.fillMode = r.fillMode;
-      CopyBackground(slot, r);
-      break;
-    case DrawOp::Ellipse:
-    case DrawOp::Pie:
-    case DrawOp::Arc:
-      CopyCurve(slot, r);
-      slot.pen = r.pen;
-      slot.brush = r.brush;
-      slot.fillMode = r.fillMode;
-      CopyBackground(slot, r);
-      break;
-    case DrawOp::FillRect:
-      slot.rect = r.rect;
-      slot.brush = r.brush;
-      CopyBackground(slot, r);
-      break;
-    case DrawOp::Edge:
-      slot.rect = r.rect;
-      slot.edge = r.edge;
-      slot.edgeFlags = r.edgeFlags;
-      break;
-    case DrawOp::Pixel:
-      CopyPoints(slot.points, r.points);
-      slot.colour = r.colour;
-      break;
-    case DrawOp::Text:
-      CopyPoints(slot.points, r.points);
-      slot.rect = r.rect;
-      slot.font = r.font;
-      slot.text.assign(r.text);
-      slot.textColor = r.textColor;
-      slot.textAlign = r.textAlign;
-      slot.fixedMetrics = r.fixedMetrics;
-      CopyBackground(slot, r);
-      break;
-    case DrawOp::Blit:
-      break;
-    case DrawOp::PlusFillRectangle:
-      slot.rect = r.rect;
-      slot.plusBrush = r.plusBrush;
-      break;
-    case DrawOp::PlusDrawRectangle:
-      slot.rect = r.rect;
-      slot.plusPen = r.plusPen;
-      break;
-    case DrawOp::PlusFillPolygon:
-      CopyPoints(slot.points, r.points);
-      slot.plusBrush = r.plusBrush;
-      slot.fillMode = r.fillMode;
-      break;
-    case DrawOp::PlusDrawLines:
-    case DrawOp::PlusDrawPolygon:
-      CopyPoints(slot.points, r.points);
-      slot.plusPen = r.plusPen;
-      break;
+  if (painted & kPaintsPoints) CopyPoints(slot.points, r.points);
+  if (painted & kPaintsBox) {
+    slot.rect = r.rect;
+    slot.corner = r.corner;
   }
+  if (painted & kPaintsCurve) CopyCurve(slot, r);
+  if (painted & kPaintsPen) slot.pen = r.pen;
+  if (painted & kPaintsBrush) slot.brush = r.brush;
+  if (painted & kPaintsBackground) {
+    slot.bkColor = r.bkColor;
+    slot.bkMode = r.bkMode;
+  }
+  if (painted & kPaintsFillMode) slot.fillMode = r.fillMode;
+  if (painted & kPaintsText) {
+    slot.font = r.font;
+    slot.text.assign(r.text);
+    slot.textColor = r.textColor;
+    slot.textAlign = r.textAlign;
+    slot.fixedMetrics = r.fixedMetrics;
+  }
+  if (painted & kPaintsEdge) {
+    slot.edge = r.edge;
+    slot.edgeFlags = r.edgeFlags;
+  }
+  if (painted & kPaintsColour) slot.colour = r.colour;
+  if (painted & kPaintsPlusPen) slot.plusPen = r.plusPen;
+  if (painted & kPaintsPlusBrush) slot.plusBrush = r.plusBrush;
 }
 
 }  // namespace
 
-void PaintLater(Target& t, const DrawRecord& r) {
+DrawRecord& NextQueueSlot(Target& t) {
+  if (t.pendingCount == t.pending.size()) t.pending.emplace_back();
+  return t.pending[t.pendingCount];
+}
+
+void QueueFilled(Target& t) {
   // A run long enough that the drawing calls' data and the painting's stay
   // in the caches over it, short enough that its records stay there too.
   constexpr std::size_t kRun = 64;
-  if (t.pendingCount == t.pending.size()) t.pending.emplace_back();
-  CopyForPainting(t.pending[t.pendingCount++], r);
-  if (t.pendingCount == kRun) PaintPending(t);
+  if (++t.pendingCount == kRun) PaintPending(t);
+}
+
+void PaintLater(Target& t, const DrawRecord& r) {
+  CopyForPainting(NextQueueSlot(t), r);
+  QueueFilled(t);
 }
 
 void PaintPending(Target& t) {

@@ -120,16 +120,18 @@ void SetPoints(DrawRecord& r, POINT a, POINT b) {
 
 }  // namespace
 
-// StateRecord sets every field of the record: one that is added to DrawRecord
-// must be reset there too.
+// StateRecord sets every field of a record that is kept, and of one that is
+// only painted what painting reads (Painted): a field that is added to
+// DrawRecord must be reset there too.
 #if defined(__x86_64__)
 static_assert(sizeof(DrawRecord) == 400, "reset the new DrawRecord field in StateRecord");
 #endif
 
-DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
-  DrawRecord& r = dc.scratch;
-  // Every field back to its default or to the context's state; the lists
-  // keep what they have allocated.
+namespace {
+
+// The operation, and what the calls set back to the defaults: each call then
+// sets what it draws.
+void ResetGeometry(DrawRecord& r, DrawOp op) {
   r.op = op;
   r.points.clear();
   r.rect = RECT{};
@@ -138,6 +140,46 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
   r.corner = SIZE{};
   r.centreX = r.centreY = r.radiusX = r.radiusY = 0;
   r.startDegrees = r.sweepDegrees = 0;
+  r.colour = 0;
+  r.edge = 0;
+  r.edgeFlags = 0;
+  r.text.clear();
+}
+
+// A record that is only painted is made in the painting queue, with the
+// context's state that painting it reads.
+DrawRecord& QueuedStateRecord(DeviceContext& dc, Target& t, DrawOp op) {
+  DrawRecord& r = NextQueueSlot(t);
+  ResetGeometry(r, op);
+  const std::uint32_t painted = Painted(op);
+  if (painted & kPaintsPen) r.pen = dc.pen ? dc.pen->data : PenData{};
+  if (painted & kPaintsBrush) r.brush = dc.brush ? dc.brush->data : BrushData{};
+  if (painted & kPaintsBackground) {
+    r.bkColor = dc.bkColor;
+    r.bkMode = dc.bkMode;
+  }
+  if (painted & kPaintsFillMode) r.fillMode = dc.fillMode;
+  if (painted & kPaintsText) {
+    r.font = dc.font ? dc.font->data : LOGFONTA{};
+    r.textColor = dc.textColor;
+    r.textAlign = dc.textAlign;
+    r.fixedMetrics = FixedTextMetrics();
+  }
+  // GDI+ calls set their pen and brush themselves.
+  r.clipped = dc.hasClip;
+  r.clip = dc.clip;
+  return r;
+}
+
+}  // namespace
+
+DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
+  Target* t = dc.target();
+  if (t && t->surface && !t->Keeps(op)) return QueuedStateRecord(dc, *t, op);
+  DrawRecord& r = dc.scratch;
+  // Every field back to its default or to the context's state; the lists
+  // keep what they have allocated.
+  ResetGeometry(r, op);
   // Drawing objects do not change once made: the data of the ones the
   // record holds already are not copied again.
   const std::uint64_t pen = dc.pen ? dc.pen->Serial() : 0;
@@ -165,10 +207,6 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
   r.bkMode = dc.bkMode;
   r.textAlign = dc.textAlign;
   r.fillMode = dc.fillMode;
-  r.colour = 0;
-  r.edge = 0;
-  r.edgeFlags = 0;
-  r.text.clear();
   r.clipped = dc.hasClip;
   r.fixedMetrics = FixedTextMetrics();
   r.clip = dc.clip;
@@ -189,6 +227,10 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
 void Emit(DeviceContext& dc, DrawRecord&& record) {
   Target* t = dc.target();
   if (!t) return;
+  if (&record != &dc.scratch) {  // made in the painting queue
+    QueueFilled(*t);
+    return;
+  }
   if (t->surface) PaintLater(*t, record);
   if (t->Keeps(record.op)) {
     t->records.push_back(std::move(record));
@@ -434,7 +476,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   DrawRecord& r = StateRecord(*dc, DrawOp::FillRect);
   r.rect = *rect;
   r.brush = brush->data;
-  dc->scratchBrush = brush->Serial();
+  if (&r == &dc->scratch) dc->scratchBrush = brush->Serial();
   Emit(*dc, std::move(r));
   return 1;
 }

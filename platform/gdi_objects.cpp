@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/impl/drawing.h"
@@ -106,9 +107,6 @@ struct Registry {
   // Live objects with the number of contexts that have them selected.
   HandleTable objects;
   HandleTable dcs;
-  // Counts deleted device contexts: a thread's last checked context stays
-  // good while this has not moved.
-  std::atomic<std::uint64_t> dcDeletions{0};
   int bitmapSerial = 0;
   Backend screenBackend = Backend::Recording;
   // The next object's serial; 0 stands for no object.
@@ -126,12 +124,6 @@ union ProcessRegistry {
 constinit ProcessRegistry gRegistry;
 
 Registry& Reg() { return gRegistry.registry; }
-
-// The device context this thread checked last, and the deletion count then.
-// (The library is loaded with the program, so the fast thread-local model
-// serves.)
-[[gnu::tls_model("initial-exec")]] thread_local const DeviceContext* tCheckedDc = nullptr;
-[[gnu::tls_model("initial-exec")]] thread_local std::uint64_t tCheckedDcDeletions = 0;
 
 // Stock objects: made once, never deleted, never counted.
 struct Stock {
@@ -157,9 +149,11 @@ Stock& Stocks() {
 }
 
 bool IsStock(const GdiObject* o) {
-  const Stock& s = Stocks();
-  return o == &s.whiteBrush || o == &s.blackBrush || o == &s.nullBrush || o == &s.whitePen ||
-         o == &s.blackPen || o == &s.nullPen || o == &s.systemFont || o == &s.oneByOne;
+  // The stock objects are the members of one block, which is never freed: a
+  // handle is one of them when it points into the block.
+  const auto* block = reinterpret_cast<const char*>(&Stocks());
+  const auto* p = reinterpret_cast<const char*>(o);
+  return std::less_equal<>()(block, p) && std::less<>()(p, block + sizeof(Stock));
 }
 
 template <typename T>
@@ -233,6 +227,10 @@ HDC FinishDc(DeviceContext* dc) {
 
 // ---- Registry ----
 
+std::atomic<std::uint64_t> gDcDeletions{0};
+constinit thread_local const DeviceContext* tCheckedDc = nullptr;
+constinit thread_local std::uint64_t tCheckedDcDeletions = 0;
+
 std::uint64_t NextGdiObjectSerial() { return Reg().objectSerial.fetch_add(1, std::memory_order_relaxed); }
 
 SpinLock& RegistryMutex() { return Reg().mutex; }
@@ -246,7 +244,7 @@ bool LiveObject(const GdiObject* object, GdiKind kind) {
 bool LiveDc(const DeviceContext* dc) { return dc && Reg().dcs.Contains(dc); }
 void RegisterDc(DeviceContext* dc) { Reg().dcs.Insert(dc); }
 void UnregisterDc(DeviceContext* dc) {
-  if (Reg().dcs.Erase(dc)) Reg().dcDeletions.fetch_add(1, std::memory_order_release);
+  if (Reg().dcs.Erase(dc)) gDcDeletions.fetch_add(1, std::memory_order_release);
 }
 int NextBitmapSerial() { return ++Reg().bitmapSerial; }
 Backend ScreenBackendLocked() { return Reg().screenBackend; }
@@ -273,12 +271,11 @@ void ReleaseSelections(DeviceContext* dc) {
   dc->bitmap = nullptr;
 }
 
-DeviceContext* CheckedDc(HDC dc) {
-  if (dc && dc == tCheckedDc && tCheckedDcDeletions == Reg().dcDeletions.load(std::memory_order_acquire)) return dc;
+DeviceContext* CheckDcLocking(HDC dc) {
   std::lock_guard lock(Reg().mutex);
   if (!LiveDc(dc)) return nullptr;
   tCheckedDc = dc;
-  tCheckedDcDeletions = Reg().dcDeletions.load(std::memory_order_relaxed);
+  tCheckedDcDeletions = gDcDeletions.load(std::memory_order_relaxed);
   return dc;
 }
 
@@ -465,24 +462,24 @@ BOOL DeleteObject(HGDIOBJ object) {
   return TRUE;
 }
 
-HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
-  if (!CheckedDc(dc)) return nullptr;
+namespace {
+
+HGDIOBJ Select(HDC dc, HGDIOBJ object) {
+  if (!CheckedDc(dc) || !object) return nullptr;
+  // Selecting the pen, brush or font selected changes nothing, and a selected
+  // object is alive.
+  if (object == dc->pen || object == dc->brush || object == dc->font) return object;
   std::lock_guard lock(Reg().mutex);
   return SelectLocked(dc, object);
 }
 
-HPEN SelectObject(HDC dc, HPEN pen) {
-  return static_cast<HPEN>(SelectObject(dc, static_cast<HGDIOBJ>(pen)));
-}
-HBRUSH SelectObject(HDC dc, HBRUSH brush) {
-  return static_cast<HBRUSH>(SelectObject(dc, static_cast<HGDIOBJ>(brush)));
-}
-HFONT SelectObject(HDC dc, HFONT font) {
-  return static_cast<HFONT>(SelectObject(dc, static_cast<HGDIOBJ>(font)));
-}
-HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
-  return static_cast<HBITMAP>(SelectObject(dc, static_cast<HGDIOBJ>(bitmap)));
-}
+}  // namespace
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) { return Select(dc, object); }
+HPEN SelectObject(HDC dc, HPEN pen) { return static_cast<HPEN>(Select(dc, pen)); }
+HBRUSH SelectObject(HDC dc, HBRUSH brush) { return static_cast<HBRUSH>(Select(dc, brush)); }
+HFONT SelectObject(HDC dc, HFONT font) { return static_cast<HFONT>(Select(dc, font)); }
+HBITMAP SelectObject(HDC dc, HBITMAP bitmap) { return static_cast<HBITMAP>(Select(dc, bitmap)); }
 
 // ---- Device contexts ----
 

@@ -76,7 +76,7 @@ GpStatus Draw(GpGraphics* graphics, DrawOp op, const GpPen* pen, const GpBrush* 
   r.fillMode = fillMode;
   if (pen) r.plusPen = PenOf(*pen);
   if (brush) r.plusBrush = BrushOf(*brush);
-  dc->scratchPlusSet = pen || brush;
+  if (&r == &dc->scratch) dc->scratchPlusSet = pen || brush;
   Emit(*dc, std::move(r));
   return Gdiplus::Ok;
 }

@@ -164,7 +164,53 @@ void PaintRecord(Target& target, const DrawRecord& record);
 void CopyPixels(Target& dest, const Target& source, const RECT& destRect, POINT sourceOrigin,
                 bool clipped, const RECT& clip);
 #pragma GCC visibility pop
-// Queues a record to be painted with the target's next run.
+// What the cairo painters read of a record of an operation, besides the
+// operation and its clip. A record that is only painted needs no more.
+enum PaintedFields : std::uint32_t {
+  kPaintsPoints = 1u << 0,
+  kPaintsBox = 1u << 1,         // rect and corner
+  kPaintsCurve = 1u << 2,       // centre, radii and angles
+  kPaintsPen = 1u << 3,
+  kPaintsBrush = 1u << 4,
+  kPaintsBackground = 1u << 5,  // bkColor and bkMode
+  kPaintsFillMode = 1u << 6,
+  kPaintsText = 1u << 7,        // font, text, textColor, textAlign, fixedMetrics
+  kPaintsEdge = 1u << 8,        // edge and edgeFlags
+  kPaintsColour = 1u << 9,
+  kPaintsPlusPen = 1u << 10,
+  kPaintsPlusBrush = 1u << 11,
+};
+constexpr std::uint32_t Painted(DrawOp op) {
+  switch (op) {
+    case DrawOp::Line:
+    case DrawOp::Polyline: return kPaintsPoints | kPaintsPen | kPaintsBackground;
+    case DrawOp::Polygon:
+      return kPaintsPoints | kPaintsPen | kPaintsBrush | kPaintsBackground | kPaintsFillMode;
+    case DrawOp::Rectangle:
+    case DrawOp::RoundRect:
+      return kPaintsBox | kPaintsPen | kPaintsBrush | kPaintsBackground | kPaintsFillMode;
+    case DrawOp::Ellipse:
+    case DrawOp::Pie:
+    case DrawOp::Arc:
+      return kPaintsCurve | kPaintsPen | kPaintsBrush | kPaintsBackground | kPaintsFillMode;
+    case DrawOp::FillRect: return kPaintsBox | kPaintsBrush | kPaintsBackground;
+    case DrawOp::Edge: return kPaintsBox | kPaintsEdge;
+    case DrawOp::Pixel: return kPaintsPoints | kPaintsColour;
+    case DrawOp::Text: return kPaintsPoints | kPaintsBox | kPaintsText | kPaintsBackground;
+    case DrawOp::Blit: return 0;
+    case DrawOp::PlusFillRectangle: return kPaintsBox | kPaintsPlusBrush;
+    case DrawOp::PlusDrawRectangle: return kPaintsBox | kPaintsPlusPen;
+    case DrawOp::PlusFillPolygon: return kPaintsPoints | kPaintsPlusBrush | kPaintsFillMode;
+    case DrawOp::PlusDrawLines:
+    case DrawOp::PlusDrawPolygon: return kPaintsPoints | kPaintsPlusPen;
+  }
+  return ~0u;
+}
+// The target's next queue slot, to be filled with a record and then queued
+// (QueueFilled). Its fields hold an earlier record until they are set.
+DrawRecord& NextQueueSlot(Target& target);
+void QueueFilled(Target& target);
+// Queues a copy of what painting reads of a record.
 void PaintLater(Target& target, const DrawRecord& record);
 // Paints the queued records; called before the target's pixels are read.
 void PaintPending(Target& target);
@@ -175,13 +221,28 @@ bool GdiHatchBit(int hatch, int x, int y);
 bool PlusHatchBit(int style, int x, int y);
 
 // ---- Drawing (dc.cpp) ----
-// The context's scratch record, reset to the given operation carrying the
-// context's state; good until the next call for the same context.
+// The record a drawing call fills, reset to the given operation carrying the
+// context's state: the context's scratch record, or, when the target only
+// paints the operation, its painting queue's next slot, carrying what
+// painting reads. Good until Emit or the next call for the same context.
 DrawRecord& StateRecord(DeviceContext& dc, DrawOp op);
-// Stores and paints a record on the context's target.
+// Stores and paints a record from StateRecord on the context's target.
 void Emit(DeviceContext& dc, DrawRecord&& record);
+// Counts deleted device contexts (gdi_objects.cpp): a thread's last checked
+// context stays good while this has not moved.
+extern std::atomic<std::uint64_t> gDcDeletions;
+// The device context this thread checked last, and the count then. (The
+// library is loaded with the program, so the fast thread-local model serves.)
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local const DeviceContext* tCheckedDc;
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local std::uint64_t tCheckedDcDeletions;
 // The context checked under the registry lock, or null.
-DeviceContext* CheckedDc(HDC dc);
+DeviceContext* CheckDcLocking(HDC dc);
+// The same, without the lock for the context this thread checked last: every
+// drawing call checks its context.
+inline DeviceContext* CheckedDc(HDC dc) {
+  if (dc && dc == tCheckedDc && tCheckedDcDeletions == gDcDeletions.load(std::memory_order_acquire)) return dc;
+  return CheckDcLocking(dc);
+}
 
 #pragma GCC visibility pop
 

@@ -374,13 +374,13 @@ TEST(CairoBackend, FixedMetricsWhenAskedMeasureAsRecordingAndDrawIntoTheMeasured
   DeleteDC(dc);
 }
 
-// Records wait in reused slots to be painted in runs, and a slot takes over
-// only what painting its record reads. Many calls of every kind, each with
-// other state than the call before, must paint the same pixels as their
-// records painted one by one.
-TEST(CairoBackend, PaintingInRunsPaintsAsEachRecordAlone) {
-  constexpr int kW = 400, kH = 300;
-  HDC drawn = CreateSurfaceDC(kW, kH, Backend::Cairo, true);
+namespace {
+
+constexpr int kSceneWidth = 400, kSceneHeight = 300;
+
+// Many calls of every kind, each with other state than the call before.
+void DrawScene(HDC drawn) {
+  constexpr int kW = kSceneWidth, kH = kSceneHeight;
   GpGraphics* g = nullptr;
   ASSERT_EQ(GdipCreateFromHDC(drawn, &g), Gdiplus::Ok);
   for (int i = 0; i < 40; ++i) {
@@ -442,13 +442,29 @@ TEST(CairoBackend, PaintingInRunsPaintsAsEachRecordAlone) {
       DeleteObject(o);
   }
   GdipDeleteGraphics(g);
+}
 
-  HDC alone = CreateSurfaceDC(kW, kH, Backend::Cairo);
-  ReplayRecords(alone, Records(drawn));
-  int differing = 0;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) differing += GetPixel(drawn, x, y) != GetPixel(alone, x, y) ? 1 : 0;
-  EXPECT_EQ(differing, 0);
-  DeleteDC(alone);
-  DeleteDC(drawn);
+}  // namespace
+
+// Records that are only painted are made in the painting queue's reused
+// slots, others are copied there, each with only what painting it reads: the
+// scene paints the same pixels as its records painted one by one, on a
+// surface that keeps every record, texts alone or none.
+TEST(CairoBackend, PaintingInRunsPaintsAsEachRecordAlone) {
+  HDC recorded = CreateSurfaceDC(kSceneWidth, kSceneHeight, Backend::Cairo, true);
+  DrawScene(recorded);
+  HDC alone = CreateSurfaceDC(kSceneWidth, kSceneHeight, Backend::Cairo);
+  ReplayRecords(alone, Records(recorded));
+  HDC textsKept = CreateSurfaceDC(kSceneWidth, kSceneHeight, Backend::Cairo, true);
+  KeepRecordsOf(textsKept, {DrawOp::Text});
+  DrawScene(textsKept);
+  HDC unrecorded = CreateSurfaceDC(kSceneWidth, kSceneHeight, Backend::Cairo);
+  DrawScene(unrecorded);
+  for (HDC drawn : {recorded, textsKept, unrecorded}) {
+    int differing = 0;
+    for (int y = 0; y < kSceneHeight; ++y)
+      for (int x = 0; x < kSceneWidth; ++x) differing += GetPixel(drawn, x, y) != GetPixel(alone, x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << (drawn == recorded ? "every record kept" : drawn == textsKept ? "texts kept" : "none kept");
+  }
+  for (HDC dc : {recorded, alone, textsKept, unrecorded}) DeleteDC(dc);
 }
