@@ -799,18 +799,6 @@ void CopyForPainting(DrawRecord& slot, const DrawRecord& r) {
 
 }  // namespace
 
-DrawRecord& NextQueueSlot(Target& t) {
-  if (t.pendingCount == t.pending.size()) t.pending.emplace_back();
-  return t.pending[t.pendingCount];
-}
-
-void QueueFilled(Target& t) {
-  // A run long enough that the drawing calls' data and the painting's stay
-  // in the caches over it, short enough that its records stay there too.
-  constexpr std::size_t kRun = 64;
-  if (++t.pendingCount == kRun) PaintPending(t);
-}
-
 void PaintLater(Target& t, const DrawRecord& r) {
   CopyForPainting(NextQueueSlot(t), r);
   QueueFilled(t);

@@ -147,11 +147,14 @@ void ResetGeometry(DrawRecord& r, DrawOp op) {
 }
 
 // A record that is only painted is made in the painting queue, with the
-// context's state that painting it reads.
+// context's state that painting it reads. Its geometry is what the call sets
+// (every call sets what painting its operation reads) over an earlier
+// record's: only the points are emptied, for the calls that append them.
 DrawRecord& QueuedStateRecord(DeviceContext& dc, Target& t, DrawOp op) {
   DrawRecord& r = NextQueueSlot(t);
-  ResetGeometry(r, op);
+  r.op = op;
   const std::uint32_t painted = Painted(op);
+  if (painted & kPaintsPoints) r.points.clear();
   if (painted & kPaintsPen) r.pen = dc.pen ? dc.pen->data : PenData{};
   if (painted & kPaintsBrush) r.brush = dc.brush ? dc.brush->data : BrushData{};
   if (painted & kPaintsBackground) {

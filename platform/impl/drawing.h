@@ -206,14 +206,22 @@ constexpr std::uint32_t Painted(DrawOp op) {
   }
   return ~0u;
 }
-// The target's next queue slot, to be filled with a record and then queued
-// (QueueFilled). Its fields hold an earlier record until they are set.
-DrawRecord& NextQueueSlot(Target& target);
-void QueueFilled(Target& target);
-// Queues a copy of what painting reads of a record.
-void PaintLater(Target& target, const DrawRecord& record);
 // Paints the queued records; called before the target's pixels are read.
 void PaintPending(Target& target);
+// The target's next queue slot, to be filled with a record and then queued
+// (QueueFilled). Its fields hold an earlier record until they are set.
+inline DrawRecord& NextQueueSlot(Target& target) {
+  if (target.pendingCount == target.pending.size()) target.pending.emplace_back();
+  return target.pending[target.pendingCount];
+}
+inline void QueueFilled(Target& target) {
+  // A run long enough that the drawing calls' data and the painting's stay
+  // in the caches over it, short enough that its records stay there too.
+  constexpr std::size_t kRun = 64;
+  if (++target.pendingCount == kRun) PaintPending(target);
+}
+// Queues a copy of what painting reads of a record.
+void PaintLater(Target& target, const DrawRecord& record);
 FontMetrics CairoFontMetrics(cairo_t* cr, const LOGFONTA& font);
 int CairoTextWidth(cairo_t* cr, const LOGFONTA& font, std::string_view text);
 // Colour of a hatch pattern cell: true where the 8 x 8 pattern is set.

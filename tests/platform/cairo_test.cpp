@@ -416,6 +416,10 @@ void DrawScene(HDC drawn) {
     LineTo(drawn, x + 25, y + 9);
     DrawEdge(drawn, &box, i % 2 ? EDGE_RAISED : EDGE_SUNKEN, BF_RECT | (i % 3 ? BF_MIDDLE : 0));
     SetPixelV(drawn, x + 4, y + 17, colour);
+    MoveToEx(drawn, x + 30, y + 20, nullptr);
+    AngleArc(drawn, x + 22, y + 14, 6 + i % 4, 30.0f * i, 200.0f);
+    RECT textBox{x + 20, y + 2, x + 44, y + 24};
+    DrawTextA(drawn, i % 2 ? "one two three" : "a\nb", -1, &textBox, DT_WORDBREAK | (i % 3 ? 0 : DT_NOCLIP));
     SetFixedTextMetrics(i % 4 == 1);
     TextOutA(drawn, x + 10, y + 12, i % 2 ? "Ab\x80" : "x");
     SetFixedTextMetrics(false);
