@@ -145,11 +145,35 @@ MeasuredFont& MeasuredFontLocked(MeasureCache& cache, const LOGFONTA& font, std:
   return *cache.last;
 }
 
-// FNV-1a: label texts are a few bytes long, where a call to the library's
-// hash costs more than hashing them here.
+// Label texts are a few bytes long, where a call to the library's hash costs
+// more than hashing them here: eight bytes at a time, then the last four, two
+// and one, each piece mixed in with one multiplication.
 std::size_t TextHash(std::string_view text) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = text.size() * kMix;
+  const char* p = text.data();
+  std::size_t n = text.size();
+  const auto mix = [&h](std::uint64_t piece) { h = (h ^ piece) * kMix; h ^= h >> 29; };
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    mix(w);
+  }
+  std::uint64_t tail = 0;
+  if (n & 4) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    tail = w;
+    p += 4;
+  }
+  if (n & 2) {
+    std::uint16_t w;
+    std::memcpy(&w, p, 2);
+    tail = tail << 16 | w;
+    p += 2;
+  }
+  if (n & 1) tail = tail << 8 | static_cast<unsigned char>(*p);
+  mix(tail);
   return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
@@ -184,13 +208,20 @@ const FontMetrics& CachedMetricsLocked(MeasuredFont& measured, const Target& tar
   return measured.metrics;
 }
 
+// A text not measured yet: apart, so that a look-up that finds its text
+// does not pay for cairo's call.
+[[gnu::noinline]] int MeasureAndKeepLocked(MeasuredFont& measured, const Target& target, const LOGFONTA& font,
+                                           std::string_view text, std::size_t hash) {
+  const int width = CairoTextWidth(target.cr, font, text);
+  measured.widths.Add(text, hash, width);
+  return width;
+}
+
 int CachedWidthLocked(MeasuredFont& measured, const Target& target, const LOGFONTA& font, std::string_view text) {
   if (text.empty()) return 0;
   const std::size_t hash = TextHash(text);
   if (const int kept = measured.widths.Find(text, hash); kept >= 0) return kept;
-  const int width = CairoTextWidth(target.cr, font, text);
-  measured.widths.Add(text, hash, width);
-  return width;
+  return MeasureAndKeepLocked(measured, target, font, text, hash);
 }
 
 // Cairo measures with the real fonts unless the host asked for fixed metrics.
