@@ -299,6 +299,37 @@ SIZE LabelItemContext::EmptyTextExtent(HDC dc) const {
   return *emptyExtent_;
 }
 
+std::pair<int, int> LabelItemContext::FieldBoxSpan(int height) const {
+  if (height != spanHeight_) {
+    span_ = {RoundedPixels(0.8 * height), RoundedPixels(0.2 * height)};
+    spanHeight_ = height;
+  }
+  return span_;
+}
+
+const std::string& LabelPassMemo::ActiveEnds(EuroScopePlugIn::CPlugIn* host, std::string_view airport,
+                                             bool departure) {
+  for (const Ends& e : ends_) {
+    if (e.Departure == departure && e.Airport == airport) return e.Text;
+  }
+  Ends& made = ends_.emplace_back();
+  made.Airport = airport;
+  made.Departure = departure;
+  if (!host) return made.Text;
+  using EuroScopePlugIn::CSectorElement;
+  using EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY;
+  for (CSectorElement e = host->SectorFileElementSelectFirst(SECTOR_ELEMENT_RUNWAY); e.IsValid();
+       e = host->SectorFileElementSelectNext(e, SECTOR_ELEMENT_RUNWAY)) {
+    if (HostText(e.GetAirportName()).find(airport) == std::string_view::npos) continue;
+    for (int end = 0; end < 2; ++end) {
+      if (!e.IsElementActive(departure, end)) continue;
+      if (!made.Text.empty()) made.Text += ",";
+      made.Text += HostText(e.GetRunwayName(end));
+    }
+  }
+  return made.Text;
+}
+
 bool LabelFieldFlagSet(const LabelItemContext& context, int code) {
   const int index = LabelFieldsIndex(code);
   return index >= 0 && context.Display.LabelFields[index][static_cast<std::size_t>(context.Kind)];
@@ -375,8 +406,8 @@ void PlaceLabelItem(const LabelItemContext& context, const LabelItem& item, cons
   pen.x += layout.FillerWidth;
   const SIZE extent = layout.Extent;
   if (!measureOnly) {
-    const RECT rect{pen.x - 1, pen.y - RoundedPixels(0.8 * extent.cy), pen.x + extent.cx + 2,
-                    pen.y + RoundedPixels(0.2 * extent.cy)};
+    const auto [above, below] = context.FieldBoxSpan(extent.cy);
+    const RECT rect{pen.x - 1, pen.y - above, pen.x + extent.cx + 2, pen.y + below};
     if (IsClickableLabelField(code)) RegisterField(context, code, rect, dc);
     if (!field.BlinkHidden && !field.Text.empty()) PaintField(context, field, code, rect, dc, pen);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/gdi.h"
@@ -38,6 +39,24 @@ struct FieldResult {
   FillClass Fill = FillClass::None;
   // The field keeps its room but is not painted in this refresh.
   bool BlinkHidden = false;
+};
+
+// Look-ups that come out the same for every label of one drawing pass (the
+// host's state does not change while the display draws), made when first
+// asked and kept for the pass's other labels.
+class LabelPassMemo {
+ public:
+  // The runway ends the host has active at the airports whose name contains
+  // `airport`, for departures or arrivals, joined by ",".
+  const std::string& ActiveEnds(EuroScopePlugIn::CPlugIn* host, std::string_view airport, bool departure);
+
+ private:
+  struct Ends {
+    std::string Airport;
+    bool Departure = false;
+    std::string Text;
+  };
+  std::vector<Ends> ends_;
 };
 
 // Everything about one label that its items share.
@@ -78,10 +97,25 @@ struct LabelItemContext {
   // text for the same flight, and must then outlive the context.
   void OfferObjectMessage(const std::string* builtFor, const std::string& message);
 
+  // The look-ups of the pass the label is drawn in: `memo`, when the caller
+  // draws more labels and keeps it for them (it must outlive the context),
+  // else the context's own.
+  void SharePassMemo(LabelPassMemo& memo) { sharedMemo_ = &memo; }
+  LabelPassMemo& PassMemo() const { return sharedMemo_ ? *sharedMemo_ : ownMemo_; }
+
+  // How far a field's box reaches above and below the baseline for a text
+  // `height` pixels high; the label's texts share one height, so it is
+  // worked out once.
+  std::pair<int, int> FieldBoxSpan(int height) const;
+
  private:
   mutable std::optional<std::string> message_;
   const std::string* offeredMessage_ = nullptr;
   mutable std::optional<SIZE> emptyExtent_;
+  LabelPassMemo* sharedMemo_ = nullptr;
+  mutable LabelPassMemo ownMemo_;
+  mutable int spanHeight_ = -1;
+  mutable std::pair<int, int> span_{};
 };
 
 // The field rule of the item's code, with the flag gate and, on a hovered
