@@ -43,14 +43,16 @@ void MeasureLabel(const LabelItemContext& context, const LabelLayoutSlots& layou
   }
   label.Items.reserve(items);
   for (int line = 0; line < LabelLineCount; ++line) {
-    POINT pen{0, 0};
+    int width = 0;
     int columns = 0;
     for (const LabelItem& item : *label.Lines[line]) {
-      label.Items.push_back(LayOutLabelItem(context, item, dc, columns));
-      PlaceLabelItem(context, item, label.Items.back(), dc, pen, columns, true);
+      LabelItemLayout& laidOut = label.Items.emplace_back();
+      LayOutLabelItem(context, item, dc, columns, laidOut);
+      width += laidOut.Advance();
+      columns += laidOut.Columns();
     }
     label.HasText[line] = columns >= 1;
-    label.Width = std::max(label.Width, static_cast<int>(pen.x));
+    label.Width = std::max(label.Width, width);
   }
 }
 

@@ -4,6 +4,7 @@
 // object and the label; the aircraft under the pointer comes last. A TSW
 // window draws as the ground drawing does, with the window's own values.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -57,7 +58,12 @@ class AircraftPass {
   AircraftPass(CAXscreen& display, const TrafficDrawingSet& set, const SurfaceProjection& project, const RECT& area,
                PassKind kind, const InsetTrafficSurface* inset)
       : d_(display), set_(set), dc_(set_.Dc), host_(display.GetPlugIn()), project_(project), area_(area),
-        kind_(kind), inset_(inset) {}
+        kind_(kind), inset_(inset) {
+    for (std::size_t k = 0; k < scaledOffsets_.size(); ++k) {
+      const LabelOffset& base = d_.LabelOffsets[k];
+      scaledOffsets_[k] = POINT{RoundedPixels(base.dx * set_.Scale), RoundedPixels(base.dy * set_.Scale)};
+    }
+  }
 
   void SetGroundValues(const GroundValues& values) { ground_ = values; }
 
@@ -194,16 +200,13 @@ class AircraftPass {
   POINT MainLabelOffset(const std::string& callsign, bool ground) const {
     const auto placed = d_.LabelPlacements.find(callsign);
     if (placed != d_.LabelPlacements.end()) return placed->second[ground ? 0 : 1];
-    return ScaledOffset(d_.LabelOffsets[ground ? GroundOffsets : TowerOffsets]);
+    return scaledOffsets_[ground ? GroundOffsets : TowerOffsets];
   }
   POINT InsetLabelOffset(const std::string& callsign, int offsetKind) const {
     const auto& dragged = inset_->Window.LabelOffsetMap;
     const auto placed = dragged.find(callsign);
     if (placed != dragged.end()) return placed->second;
-    return ScaledOffset(d_.LabelOffsets[static_cast<std::size_t>(offsetKind)]);
-  }
-  POINT ScaledOffset(const LabelOffset& base) const {
-    return POINT{RoundedPixels(base.dx * set_.Scale), RoundedPixels(base.dy * set_.Scale)};
+    return scaledOffsets_[static_cast<std::size_t>(offsetKind)];
   }
 
   bool ModeSShown(int flags) const {
@@ -537,6 +540,8 @@ class AircraftPass {
   const InsetTrafficSurface* inset_;
   GroundValues ground_;
   bool modeSCapable_ = false;
+  // The display's label offsets of each kind at the track scale.
+  std::array<POINT, std::tuple_size_v<LabelOffsetSet>> scaledOffsets_{};
   // The information text of the target being drawn, in one string for the
   // whole pass.
   std::string infoText_;

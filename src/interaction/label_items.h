@@ -90,7 +90,7 @@ struct LabelItemContext {
   const std::string& ObjectMessage() const;
   // The extent of an empty text on `dc`: the height of the label's font,
   // measured when first asked (every item of a label is in one font).
-  SIZE EmptyTextExtent(HDC dc) const;
+  SIZE EmptyTextExtent(HDC dc) const { return emptyExtent_ ? *emptyExtent_ : MeasureEmptyText(dc); }
   // Hands over an information text the caller has made already (the
   // target's own screen object), built for `builtFor` (null: "Unassociated
   // track"). It is taken only when the label's own rule would build the
@@ -108,7 +108,13 @@ struct LabelItemContext {
   // worked out once.
   std::pair<int, int> FieldBoxSpan(int height) const;
 
+  // The screen-object id of the label's field `code`, "<callsign>:<code>",
+  // valid until the next call.
+  const std::string& FieldObjectId(int code) const;
+
  private:
+  SIZE MeasureEmptyText(HDC dc) const;
+
   mutable std::optional<std::string> message_;
   const std::string* offeredMessage_ = nullptr;
   mutable std::optional<SIZE> emptyExtent_;
@@ -116,6 +122,7 @@ struct LabelItemContext {
   mutable LabelPassMemo ownMemo_;
   mutable int spanHeight_ = -1;
   mutable std::pair<int, int> span_{};
+  mutable std::string fieldId_;
 };
 
 // The field rule of the item's code, with the flag gate and, on a hovered
@@ -137,8 +144,16 @@ struct LabelItemLayout {
   int FillerWidth = 0;
   int FillerColumns = 0;
   SIZE Extent{};
+
+  // How far placing the item moves the pen, and the characters it adds to
+  // its row.
+  int Advance() const { return FillerWidth + Extent.cx; }
+  int Columns() const { return Field.Text.empty() ? 0 : FillerColumns + static_cast<int>(Field.Text.size()); }
 };
 LabelItemLayout LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, int rowColumns);
+// The same into `layout`, for a caller that keeps its items in a list.
+void LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, int rowColumns,
+                     LabelItemLayout& layout);
 void PlaceLabelItem(const LabelItemContext& context, const LabelItem& item, const LabelItemLayout& layout, HDC dc,
                     POINT& pen, int& rowColumns, bool measureOnly);
 
