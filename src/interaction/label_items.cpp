@@ -292,18 +292,16 @@ const std::string& LabelItemContext::ObjectMessage() const {
   return *message_;
 }
 
-SIZE LabelItemContext::MeasureEmptyText(HDC dc) const {
+SIZE LabelPassMemo::MeasureEmptyText(HDC dc) {
   SIZE extent{};
   GetTextExtentPoint32A(dc, std::string_view(""), &extent);
   emptyExtent_ = extent;
   return extent;
 }
 
-std::pair<int, int> LabelItemContext::FieldBoxSpan(int height) const {
-  if (height != spanHeight_) {
-    span_ = {RoundedPixels(0.8 * height), RoundedPixels(0.2 * height)};
-    spanHeight_ = height;
-  }
+std::pair<int, int> LabelPassMemo::WorkOutSpan(int height) {
+  span_ = {RoundedPixels(0.8 * height), RoundedPixels(0.2 * height)};
+  spanHeight_ = height;
   return span_;
 }
 

@@ -41,22 +41,34 @@ struct FieldResult {
   bool BlinkHidden = false;
 };
 
-// Look-ups that come out the same for every label of one drawing pass (the
-// host's state does not change while the display draws), made when first
-// asked and kept for the pass's other labels.
+// What comes out the same for every label of one drawing pass, worked out
+// when first asked and kept for the pass's other labels: look-ups in the
+// host (its state does not change while the display draws) and measures of
+// the labels' font (the pass draws every label in one font).
 class LabelPassMemo {
  public:
   // The runway ends the host has active at the airports whose name contains
   // `airport`, for departures or arrivals, joined by ",".
   const std::string& ActiveEnds(EuroScopePlugIn::CPlugIn* host, std::string_view airport, bool departure);
+  // The extent of an empty text on `dc`: the height of the labels' font.
+  SIZE EmptyTextExtent(HDC dc) { return emptyExtent_ ? *emptyExtent_ : MeasureEmptyText(dc); }
+  // How far a field's box reaches above and below the baseline for a text
+  // `height` pixels high.
+  std::pair<int, int> FieldBoxSpan(int height) { return height == spanHeight_ ? span_ : WorkOutSpan(height); }
 
  private:
+  SIZE MeasureEmptyText(HDC dc);
+  std::pair<int, int> WorkOutSpan(int height);
+
   struct Ends {
     std::string Airport;
     bool Departure = false;
     std::string Text;
   };
   std::vector<Ends> ends_;
+  std::optional<SIZE> emptyExtent_;
+  int spanHeight_ = -1;
+  std::pair<int, int> span_{};
 };
 
 // Everything about one label that its items share.
@@ -88,9 +100,6 @@ struct LabelItemContext {
 
   // The information text of the label's screen objects, made when first asked.
   const std::string& ObjectMessage() const;
-  // The extent of an empty text on `dc`: the height of the label's font,
-  // measured when first asked (every item of a label is in one font).
-  SIZE EmptyTextExtent(HDC dc) const { return emptyExtent_ ? *emptyExtent_ : MeasureEmptyText(dc); }
   // Hands over an information text the caller has made already (the
   // target's own screen object), built for `builtFor` (null: "Unassociated
   // track"). It is taken only when the label's own rule would build the
@@ -102,26 +111,20 @@ struct LabelItemContext {
   // else the context's own.
   void SharePassMemo(LabelPassMemo& memo) { sharedMemo_ = &memo; }
   LabelPassMemo& PassMemo() const { return sharedMemo_ ? *sharedMemo_ : ownMemo_; }
-
-  // How far a field's box reaches above and below the baseline for a text
-  // `height` pixels high; the label's texts share one height, so it is
-  // worked out once.
-  std::pair<int, int> FieldBoxSpan(int height) const;
+  // The extent of an empty text and a field box's reach above and below the
+  // baseline, worked out once for the pass (or the label).
+  SIZE EmptyTextExtent(HDC dc) const { return PassMemo().EmptyTextExtent(dc); }
+  std::pair<int, int> FieldBoxSpan(int height) const { return PassMemo().FieldBoxSpan(height); }
 
   // The screen-object id of the label's field `code`, "<callsign>:<code>",
   // valid until the next call.
   const std::string& FieldObjectId(int code) const;
 
  private:
-  SIZE MeasureEmptyText(HDC dc) const;
-
   mutable std::optional<std::string> message_;
   const std::string* offeredMessage_ = nullptr;
-  mutable std::optional<SIZE> emptyExtent_;
   LabelPassMemo* sharedMemo_ = nullptr;
   mutable LabelPassMemo ownMemo_;
-  mutable int spanHeight_ = -1;
-  mutable std::pair<int, int> span_{};
   mutable std::string fieldId_;
 };
 
