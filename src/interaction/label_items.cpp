@@ -335,6 +335,11 @@ const std::string& LabelPassMemo::ActiveEnds(EuroScopePlugIn::CPlugIn* host, std
   return made.Text;
 }
 
+bool LabelPassMemo::AnyAlertListed() {
+  if (!anyAlertListed_) anyAlertListed_ = AlertsListed();
+  return *anyAlertListed_;
+}
+
 bool LabelFieldFlagSet(const LabelItemContext& context, int code) {
   const int index = LabelFieldsIndex(code);
   return index >= 0 && context.Display.LabelFields[index][static_cast<std::size_t>(context.Kind)];

@@ -50,6 +50,8 @@ class LabelPassMemo {
   // The runway ends the host has active at the airports whose name contains
   // `airport`, for departures or arrivals, joined by ",".
   const std::string& ActiveEnds(EuroScopePlugIn::CPlugIn* host, std::string_view airport, bool departure);
+  // Whether any aircraft has an alert of the alert lists or an emergency code.
+  bool AnyAlertListed();
   // The extent of an empty text on `dc`: the height of the labels' font.
   SIZE EmptyTextExtent(HDC dc) { return emptyExtent_ ? *emptyExtent_ : MeasureEmptyText(dc); }
   // How far a field's box reaches above and below the baseline for a text
@@ -66,6 +68,7 @@ class LabelPassMemo {
     std::string Text;
   };
   std::vector<Ends> ends_;
+  std::optional<bool> anyAlertListed_;
   std::optional<SIZE> emptyExtent_;
   int spanHeight_ = -1;
   std::pair<int, int> span_{};

@@ -227,6 +227,34 @@ TEST_F(LabelFieldsTest, RunwaysAgainstTheActiveEnds) {
   EXPECT_EQ(Result("ABC123", {ARWY, 0, 0}).Fill, FillClass::None);
 }
 
+// The labels of one pass share its look-ups: each flight still gets the ends
+// of its own airport and direction.
+TEST_F(LabelFieldsTest, LabelsOfAPassShareTheActiveEnds) {
+  constexpr int DRWY = 3;
+  for (const char* callsign : {"ARR1", "DEP1", "DEP2"}) AddTraffic(callsign);
+  Plan("ARR1").destination = "EHAM";
+  Plan("DEP1").origin = "EHRD";
+  Plan("DEP2").origin = "EHAM";
+  Sim().AddRunway("EHAM Schiphol", "22L", "04R", hostsim::MakePosition(52.32, 4.78), hostsim::MakePosition(52.29, 4.74));
+  Sim().AddRunway("EHAM Schiphol", "22R", "04L", hostsim::MakePosition(52.31, 4.79), hostsim::MakePosition(52.28, 4.75));
+  Sim().AddRunway("EHRD Rotterdam", "24", "06", hostsim::MakePosition(51.96, 4.45), hostsim::MakePosition(51.95, 4.42));
+  Sim().world().SetRunwayActive("EHAM Schiphol", "22L", false, true);
+  Sim().world().SetRunwayActive("EHAM Schiphol", "22R", true, false);
+  Sim().world().SetRunwayActive("EHRD Rotterdam", "24", true, false);
+  Screen().System_RUM = 0;
+
+  LabelPassMemo memo;
+  const auto shown = [&](const std::string& callsign, LabelItem item) {
+    LabelItemContext context = Context(callsign, {.hovered = true});
+    context.SharePassMemo(memo);
+    return EvaluateLabelField(context, item).Text;
+  };
+  EXPECT_EQ(shown("ARR1", {ARWY, 0, 0}), "22L");
+  EXPECT_EQ(shown("DEP1", {DRWY, 0, 0}), "24");
+  EXPECT_EQ(shown("DEP2", {DRWY, 0, 0}), "22R");
+  EXPECT_EQ(shown("ARR1", {ARWY, 0, 0}), "22L");
+}
+
 TEST_F(LabelFieldsTest, ProceduresAndTypes) {
   AddTraffic("ABC123");
   Plan("ABC123").sid = "BAMBI5G";
