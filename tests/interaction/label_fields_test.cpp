@@ -21,6 +21,12 @@ class LabelFieldsTest : public LabelTest {
     o.hovered = true;
     return Field(callsign, std::move(item), o);
   }
+  // Two runways at EHAM and one at EHRD, none active.
+  void AddRunways() {
+    Sim().AddRunway("EHAM Schiphol", "22L", "04R", hostsim::MakePosition(52.32, 4.78), hostsim::MakePosition(52.29, 4.74));
+    Sim().AddRunway("EHAM Schiphol", "22R", "04L", hostsim::MakePosition(52.31, 4.79), hostsim::MakePosition(52.28, 4.75));
+    Sim().AddRunway("EHRD Rotterdam", "24", "06", hostsim::MakePosition(51.96, 4.45), hostsim::MakePosition(51.95, 4.42));
+  }
 };
 
 TEST_F(LabelFieldsTest, LevelsAsAltitudesOrFlightLevels) {
@@ -198,9 +204,7 @@ TEST_F(LabelFieldsTest, FlagGates) {
 TEST_F(LabelFieldsTest, RunwaysAgainstTheActiveEnds) {
   AddTraffic("ABC123");
   Plan("ABC123").destination = "EHAM";
-  Sim().AddRunway("EHAM Schiphol", "22L", "04R", hostsim::MakePosition(52.32, 4.78), hostsim::MakePosition(52.29, 4.74));
-  Sim().AddRunway("EHAM Schiphol", "22R", "04L", hostsim::MakePosition(52.31, 4.79), hostsim::MakePosition(52.28, 4.75));
-  Sim().AddRunway("EHRD Rotterdam", "24", "06", hostsim::MakePosition(51.96, 4.45), hostsim::MakePosition(51.95, 4.42));
+  AddRunways();
   Sim().world().SetRunwayActive("EHAM Schiphol", "22L", false, true);
   Sim().world().SetRunwayActive("EHAM Schiphol", "22R", false, true);
   Sim().world().SetRunwayActive("EHRD Rotterdam", "24", false, true);
@@ -235,9 +239,7 @@ TEST_F(LabelFieldsTest, LabelsOfAPassShareTheActiveEnds) {
   Plan("ARR1").destination = "EHAM";
   Plan("DEP1").origin = "EHRD";
   Plan("DEP2").origin = "EHAM";
-  Sim().AddRunway("EHAM Schiphol", "22L", "04R", hostsim::MakePosition(52.32, 4.78), hostsim::MakePosition(52.29, 4.74));
-  Sim().AddRunway("EHAM Schiphol", "22R", "04L", hostsim::MakePosition(52.31, 4.79), hostsim::MakePosition(52.28, 4.75));
-  Sim().AddRunway("EHRD Rotterdam", "24", "06", hostsim::MakePosition(51.96, 4.45), hostsim::MakePosition(51.95, 4.42));
+  AddRunways();
   Sim().world().SetRunwayActive("EHAM Schiphol", "22L", false, true);
   Sim().world().SetRunwayActive("EHAM Schiphol", "22R", true, false);
   Sim().world().SetRunwayActive("EHRD Rotterdam", "24", true, false);
