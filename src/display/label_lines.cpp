@@ -8,9 +8,9 @@ TrafficCategory TrafficCategoryOf(const EuroScopePlugIn::CFlightPlan& plan, cons
   if (!plan.IsValid()) return TrafficCategory::Other;
   const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
   if (!data.IsReceived()) return TrafficCategory::Other;
-  const std::string destination = HostLabelText(data.GetDestination());
+  const std::string_view destination = HostText(data.GetDestination());
   if (!destination.empty() && airport.find(destination) != std::string::npos) return TrafficCategory::Arrival;
-  const std::string origin = HostLabelText(data.GetOrigin());
+  const std::string_view origin = HostText(data.GetOrigin());
   if (!origin.empty() && airport.find(origin) != std::string::npos) return TrafficCategory::Departure;
   return TrafficCategory::Other;
 }
@@ -28,6 +28,14 @@ int LabelLayoutCategory(const EuroScopePlugIn::CFlightPlan& plan, TrafficCategor
 MeasuredLabel MeasureLabel(const LabelItemContext& context, const LabelLayoutSlots& layouts, int layoutKind,
                            int layoutCategory, HDC dc) {
   MeasuredLabel label;
+  MeasureLabel(context, layouts, layoutKind, layoutCategory, dc, label);
+  return label;
+}
+
+void MeasureLabel(const LabelItemContext& context, const LabelLayoutSlots& layouts, int layoutKind,
+                  int layoutCategory, HDC dc, MeasuredLabel& label) {
+  label.Items.clear();
+  label.Width = 0;
   std::size_t items = 0;
   for (int line = 0; line < LabelLineCount; ++line) {
     label.Lines[line] = &layouts[LabelLayoutSlotIndex(layoutKind, layoutCategory, line)];
@@ -35,16 +43,17 @@ MeasuredLabel MeasureLabel(const LabelItemContext& context, const LabelLayoutSlo
   }
   label.Items.reserve(items);
   for (int line = 0; line < LabelLineCount; ++line) {
-    POINT pen{0, 0};
+    int width = 0;
     int columns = 0;
     for (const LabelItem& item : *label.Lines[line]) {
-      label.Items.push_back(LayOutLabelItem(context, item, dc, columns));
-      PlaceLabelItem(context, item, label.Items.back(), dc, pen, columns, true);
+      LabelItemLayout& laidOut = label.Items.emplace_back();
+      LayOutLabelItem(context, item, dc, columns, laidOut);
+      width += laidOut.Advance();
+      columns += laidOut.Columns();
     }
     label.HasText[line] = columns >= 1;
-    label.Width = std::max(label.Width, static_cast<int>(pen.x));
+    label.Width = std::max(label.Width, width);
   }
-  return label;
 }
 
 RECT LabelBox(const MeasuredLabel& label, int ax, int ay, int cy) {

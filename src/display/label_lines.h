@@ -32,6 +32,10 @@ struct MeasuredLabel {
 };
 MeasuredLabel MeasureLabel(const LabelItemContext& context, const LabelLayoutSlots& layouts, int layoutKind,
                            int layoutCategory, HDC dc);
+// The same into `label`, for a caller that measures one label after another:
+// the item list keeps its room from the label before.
+void MeasureLabel(const LabelItemContext& context, const LabelLayoutSlots& layouts, int layoutKind,
+                  int layoutCategory, HDC dc, MeasuredLabel& label);
 
 // The box around a label whose lines hang from the anchor (ax, ay), `cy`
 // the line unit: line 0 one unit above the anchor, lines below it only when

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "display/label_lines.h"
 #include "host/api/EuroScopePlugIn.h"
 #include "interaction/label_items.h"
 #include "maps/projection.h"
@@ -62,9 +63,16 @@ struct TrafficTarget {
   // The information text of the target's symbol object and the callsign it
   // was built for (none: "Unassociated track"), which the label takes over
   // when its own rule names the same flight; no text when the symbol has no
-  // object.
-  std::optional<std::string> ObjectMessage;
+  // object. The pass keeps the text until its next target.
+  const std::string* ObjectMessage = nullptr;
   std::optional<std::string> ObjectMessageFor;
+};
+
+// What the labels of one pass share, kept from label to label: the pass's
+// look-ups and the room of the measured label.
+struct TrafficLabelScratch {
+  LabelPassMemo Memo;
+  MeasuredLabel Label;
 };
 
 // Where and how a label is drawn: its family (ground, tower, APP), offset,
@@ -84,7 +92,7 @@ struct TrafficLabelFrame {
 // The label of a drawn target, after its symbol, with the pen the symbol
 // left selected and the text colour of its colour kind.
 void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const TrafficTarget& target,
-                      const TrafficLabelFrame& frame);
+                      const TrafficLabelFrame& frame, TrafficLabelScratch& scratch);
 
 // The filters that hide labels of stationary ground traffic, in the order
 // standby, squawk error, no ground state, on frequency, parked.

@@ -73,7 +73,7 @@ void Emphasise(const CAXscreen& d, const TrafficDrawingSet& set, const RECT& r, 
 }  // namespace
 
 void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const TrafficTarget& target,
-                      const TrafficLabelFrame& frame) {
+                      const TrafficLabelFrame& frame, TrafficLabelScratch& scratch) {
   HDC dc = set.Dc;
   const int cy = set.CellHeight;
   const POINT offset = frame.Offset;
@@ -82,14 +82,16 @@ void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const Tr
                                                         : LayoutKindTwr;
   LabelItemContext context(display, display, frame.Kind, target.Category, target.Target, target.Plan,
                            target.Emphasised, target.ModeAShown, target.ModeSShown, frame.FieldObjectType);
+  context.SharePassMemo(scratch.Memo);
   if (target.ObjectMessage) {
     context.OfferObjectMessage(target.ObjectMessageFor ? &*target.ObjectMessageFor : nullptr, *target.ObjectMessage);
   }
 
   // Measuring: the widest line is the label's width. The items are worked
   // out once; drawing places them again.
-  const MeasuredLabel label =
-      MeasureLabel(context, display.LabelLayouts, layoutKind, LabelLayoutCategory(target.Plan, target.Category), dc);
+  MeasuredLabel& label = scratch.Label;
+  MeasureLabel(context, display.LabelLayouts, layoutKind, LabelLayoutCategory(target.Plan, target.Category), dc,
+               label);
   if (label.Width < 1) return;
 
   const POINT p = target.Pixel;

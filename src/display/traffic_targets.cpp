@@ -4,6 +4,7 @@
 // object and the label; the aircraft under the pointer comes last. A TSW
 // window draws as the ground drawing does, with the window's own values.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -57,7 +58,12 @@ class AircraftPass {
   AircraftPass(CAXscreen& display, const TrafficDrawingSet& set, const SurfaceProjection& project, const RECT& area,
                PassKind kind, const InsetTrafficSurface* inset)
       : d_(display), set_(set), dc_(set_.Dc), host_(display.GetPlugIn()), project_(project), area_(area),
-        kind_(kind), inset_(inset) {}
+        kind_(kind), inset_(inset) {
+    for (std::size_t k = 0; k < scaledOffsets_.size(); ++k) {
+      const LabelOffset& base = d_.LabelOffsets[k];
+      scaledOffsets_[k] = POINT{RoundedPixels(base.dx * set_.Scale), RoundedPixels(base.dy * set_.Scale)};
+    }
+  }
 
   void SetGroundValues(const GroundValues& values) { ground_ = values; }
 
@@ -128,12 +134,15 @@ class AircraftPass {
 
     // The ground's plan is the one the host selects by the target's callsign.
     if (target.ModeSShown) {
-      AddSymbolObject(target, 1002, target.Callsign, BuildAircraftInfoText(d_, d_, target.Plan), target.Callsign);
+      BuildAircraftInfoText(d_, d_, target.Plan, infoText_);
+      AddSymbolObject(target, 1002, target.Callsign, infoText_, target.Callsign);
     } else if (target.Plan.IsValid()) {
       const std::string callsign = HostLabelText(target.Plan.GetCallsign());
-      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, target.Plan), callsign);
+      BuildAircraftInfoText(d_, d_, target.Plan, infoText_);
+      AddSymbolObject(target, 1002, callsign, infoText_, callsign);
     } else {
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track", std::nullopt);
+      infoText_ = "Unassociated track";
+      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), infoText_, std::nullopt);
     }
 
     if (ground_.HeadingLine) {
@@ -156,7 +165,7 @@ class AircraftPass {
       frame.Offset = MainLabelOffset(target.Callsign, true);
       frame.ObjectType = 1200 + variant;
     }
-    DrawTrafficLabel(d_, set_, target, frame);
+    DrawTrafficLabel(d_, set_, target, frame, labels_);
   }
 
   // The ground symbol: a secondary one (with SPI) when `secondary`, else the
@@ -191,16 +200,13 @@ class AircraftPass {
   POINT MainLabelOffset(const std::string& callsign, bool ground) const {
     const auto placed = d_.LabelPlacements.find(callsign);
     if (placed != d_.LabelPlacements.end()) return placed->second[ground ? 0 : 1];
-    return ScaledOffset(d_.LabelOffsets[ground ? GroundOffsets : TowerOffsets]);
+    return scaledOffsets_[ground ? GroundOffsets : TowerOffsets];
   }
   POINT InsetLabelOffset(const std::string& callsign, int offsetKind) const {
     const auto& dragged = inset_->Window.LabelOffsetMap;
     const auto placed = dragged.find(callsign);
     if (placed != dragged.end()) return placed->second;
-    return ScaledOffset(d_.LabelOffsets[static_cast<std::size_t>(offsetKind)]);
-  }
-  POINT ScaledOffset(const LabelOffset& base) const {
-    return POINT{RoundedPixels(base.dx * set_.Scale), RoundedPixels(base.dy * set_.Scale)};
+    return scaledOffsets_[static_cast<std::size_t>(offsetKind)];
   }
 
   bool ModeSShown(int flags) const {
@@ -281,7 +287,7 @@ class AircraftPass {
     frame.ObjectType = frame.FieldObjectType = inset_->WindowId + 10;
     frame.ClipArea = &inset_->LabelArea;
     frame.BorderWidth = ScaledPixels(gSettings.System_GUI_Scale_Windows);
-    DrawTrafficLabel(d_, set_, target, frame);
+    DrawTrafficLabel(d_, set_, target, frame, labels_);
   }
 
   // The prediction of `minutes` minutes in the pen of the colour kind, by
@@ -396,9 +402,11 @@ class AircraftPass {
 
     if (planValid) {
       const std::string callsign = HostLabelText(target.Plan.GetCallsign());
-      AddSymbolObject(target, 1002, callsign, BuildAircraftInfoText(d_, d_, callsign), callsign);
+      infoText_ = BuildAircraftInfoText(d_, d_, callsign);
+      AddSymbolObject(target, 1002, callsign, infoText_, callsign);
     } else if (flags >= 1) {
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), "Unassociated track", std::nullopt);
+      infoText_ = "Unassociated track";
+      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), infoText_, std::nullopt);
     }
     if (!TowerLabelShown(d_, target)) return;
     TrafficLabelFrame frame;
@@ -406,7 +414,7 @@ class AircraftPass {
     frame.Offset = MainLabelOffset(target.Callsign, false);
     frame.ObjectType = planValid ? 1102 : 1101;
     frame.BorderWidth = set_.S1;
-    DrawTrafficLabel(d_, set_, target, frame);
+    DrawTrafficLabel(d_, set_, target, frame, labels_);
   }
 
   template <class BuiltIn>
@@ -513,12 +521,12 @@ class AircraftPass {
 
   // The symbol's object; its information text, built for `builtFor` (none:
   // unassociated), is kept for the label, whose objects mostly carry the same.
-  void AddSymbolObject(TrafficTarget& target, int type, const std::string& id, std::string tooltip,
+  void AddSymbolObject(TrafficTarget& target, int type, const std::string& id, const std::string& tooltip,
                        std::optional<std::string> builtFor) {
     const POINT p = target.Pixel;
     const int s5 = set_.S5;
     d_.AddScreenObject(type, id.c_str(), RECT{p.x - s5, p.y - s5, p.x + s5, p.y + s5}, false, tooltip.c_str());
-    target.ObjectMessage = std::move(tooltip);
+    target.ObjectMessage = &tooltip;
     target.ObjectMessageFor = std::move(builtFor);
   }
 
@@ -532,6 +540,12 @@ class AircraftPass {
   const InsetTrafficSurface* inset_;
   GroundValues ground_;
   bool modeSCapable_ = false;
+  // The display's label offsets of each kind at the track scale.
+  std::array<POINT, std::tuple_size_v<LabelOffsetSet>> scaledOffsets_{};
+  // The information text of the target being drawn, in one string for the
+  // whole pass.
+  std::string infoText_;
+  TrafficLabelScratch labels_;
 };
 
 GroundLabelFilters DisplayLabelFilters(const CAXscreen& d) {

@@ -25,19 +25,27 @@ std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const D
 
 std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
                                   EuroScopePlugIn::CFlightPlan plan) {
-  if (!screen.GetPlugIn() || !plan.IsValid()) return {};
+  std::string text;
+  BuildAircraftInfoText(screen, display, plan, text);
+  return text;
+}
+
+void BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
+                           EuroScopePlugIn::CFlightPlan plan, std::string& text) {
+  text.clear();
+  if (!screen.GetPlugIn() || !plan.IsValid()) return;
 
   // Built for every aircraft drawn: the host's texts are appended where they
   // are, without a string of their own.
-  std::string text = HostLabelText(plan.GetCallsign());
   text.reserve(128);  // room for the usual text, grown once
+  text.append(HostText(plan.GetCallsign()));
   const auto append = [&text](const char* hostText) -> std::string& { return text.append(HostText(hostText)); };
   if (text.size() > 3 && IsDigit(text[3])) {
     const auto airline = gStands.AirlineCallsigns.find(text.substr(0, 3));
     if (airline != gStands.AirlineCallsigns.end()) text.append(" (").append(airline->second).append(")");
   }
   const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
-  if (!data.IsReceived()) return text;
+  if (!data.IsReceived()) return;
 
   const std::string_view pilot = HostText(plan.GetPilotName());
   if (!pilot.empty()) text.append(" (").append(pilot).append(")");
@@ -78,5 +86,4 @@ std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const D
       append(route.GetPointName(i));
     }
   }
-  return text;
 }

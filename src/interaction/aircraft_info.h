@@ -19,3 +19,7 @@ std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const D
 // caller that has it already.
 std::string BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
                                   EuroScopePlugIn::CFlightPlan plan);
+// The same into `text` (its old contents replaced), for a caller that builds
+// one text after another in the same string.
+void BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
+                           EuroScopePlugIn::CFlightPlan plan, std::string& text);

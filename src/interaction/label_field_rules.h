@@ -61,7 +61,9 @@ FieldResult SectorIndicatorField(const LabelItemContext& c, LabelItemOption opti
 FieldResult GroundStateField(const LabelItemContext& c, LabelItemOption option);
 FieldResult StandField(const LabelItemContext& c, LabelItemOption option);
 
-// Alerts; MALRT applies its own flag gate.
+// Alerts; MALRT applies its own flag gate. AlertsListed: whether any
+// aircraft has an alert of the lists ALRT looks in.
+bool AlertsListed();
 FieldResult AlertField(const LabelItemContext& c, LabelItemOption option);
 FieldResult ManualAlertField(const LabelItemContext& c, LabelItemOption option);
 FieldResult ManualAlertFlagField(const LabelItemContext& c, LabelItemOption option);

@@ -96,14 +96,24 @@ std::string RemoveManualAlertMarkers(std::string scratchPad) {
   return scratchPad;
 }
 
+bool AlertsListed() {
+  for (const AlertStep& step : AlertChain) {
+    if (step.Map && !(gShared.*step.Map).empty()) return true;
+  }
+  return !gStands.EmergencySquawks.empty();
+}
+
 FieldResult AlertField(const LabelItemContext& c, LabelItemOption) {
   const AlertTextBlock& texts = gSettings.CurrentViewSettings.AlertTexts;
-  const auto emergency = gStands.EmergencySquawks.find(c.TargetCallsign);
-  for (const AlertStep& step : AlertChain) {
-    // Most alert maps are empty: those are passed without hashing the callsign.
-    const bool holds = step.Map ? !(gShared.*step.Map).empty() && (gShared.*step.Map).contains(c.TargetCallsign)
-                                : emergency != gStands.EmergencySquawks.end() && emergency->second.second == step.Code;
-    if (holds) return AlertText(texts[AlertLabelText(step.Kind)], step.Warning);
+  // Mostly no aircraft has an alert: the pass finds that out once.
+  if (c.PassMemo().AnyAlertListed()) {
+    const auto emergency = gStands.EmergencySquawks.find(c.TargetCallsign);
+    for (const AlertStep& step : AlertChain) {
+      // Most alert maps are empty: those are passed without hashing the callsign.
+      const bool holds = step.Map ? !(gShared.*step.Map).empty() && (gShared.*step.Map).contains(c.TargetCallsign)
+                                  : emergency != gStands.EmergencySquawks.end() && emergency->second.second == step.Code;
+      if (holds) return AlertText(texts[AlertLabelText(step.Kind)], step.Warning);
+    }
   }
   if (AssignedStandOccupied(c)) return AlertText(texts[StandAlertText], true);
   return {};

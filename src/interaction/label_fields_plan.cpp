@@ -26,24 +26,6 @@ const AircraftType* FindAircraftType(const LabelItemContext& c) {
   return it == gShared.AircraftTypeDb.end() ? nullptr : &it->second;
 }
 
-// The runway ends the host has active at the airport (for departures or
-// arrivals), joined by ",".
-std::string ActiveEndsText(const LabelItemContext& c, const std::string& airport, bool departure) {
-  std::string ends;
-  EuroScopePlugIn::CPlugIn* host = c.Screen.GetPlugIn();
-  if (!host) return ends;
-  for (EuroScopePlugIn::CSectorElement e = host->SectorFileElementSelectFirst(EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY);
-       e.IsValid(); e = host->SectorFileElementSelectNext(e, EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY)) {
-    if (!Contains(HostText(e.GetAirportName()), airport)) continue;
-    for (int end = 0; end < 2; ++end) {
-      if (!e.IsElementActive(departure, end)) continue;
-      if (!ends.empty()) ends += ",";
-      ends += HostText(e.GetRunwayName(end));
-    }
-  }
-  return ends;
-}
-
 }  // namespace
 
 FieldResult OriginField(const LabelItemContext& c, LabelItemOption) {
@@ -58,7 +40,7 @@ FieldResult RunwayField(const LabelItemContext& c, LabelItemOption option, bool 
   if (!HasData(c)) return {};
   const std::string airport = HostLabelText(departure ? c.PlanData.GetOrigin() : c.PlanData.GetDestination());
   const std::string runway = HostLabelText(departure ? c.PlanData.GetDepartureRwy() : c.PlanData.GetArrivalRwy());
-  const std::string ends = ActiveEndsText(c, airport, departure);
+  const std::string& ends = c.PassMemo().ActiveEnds(c.Screen.GetPlugIn(), airport, departure);
   // The runway monitor flags a planned runway that is not active, whatever the flag.
   if (c.Display.System_RUM > 0 && !runway.empty() && !ends.empty() && !Contains(ends, runway)) {
     FieldResult result = FieldText(runway);
@@ -226,7 +208,7 @@ FieldResult GroundStateField(const LabelItemContext& c, LabelItemOption option) 
 FieldResult StandField(const LabelItemContext& c, LabelItemOption) {
   if (!HasData(c)) return {};
   const auto it = gStands.StandAssignments.find(HostLabelText(c.Plan.GetCallsign()));
-  if (it == gStands.StandAssignments.end() || it->second.airport != HostLabelText(c.PlanData.GetDestination())) {
+  if (it == gStands.StandAssignments.end() || it->second.airport != HostText(c.PlanData.GetDestination())) {
     return {};
   }
   return FieldText(it->second.stand, it->second.changed ? TextClass::NewStand : TextClass::Default);

@@ -88,7 +88,7 @@ FieldResult FlightIdField(const LabelItemContext& c, LabelItemOption option) {
 }
 
 FieldResult FlightIdMismatchField(const LabelItemContext& c, LabelItemOption) {
-  if (!c.Identified || !c.PlanValid || HostLabelText(c.Plan.GetCallsign()) == c.TargetCallsign) return {};
+  if (!c.Identified || !c.PlanValid || HostText(c.Plan.GetCallsign()) == c.TargetCallsign) return {};
   return FieldText(c.Hovered ? c.TargetCallsign : "S", TextClass::WarningColour);
 }
 
@@ -101,7 +101,7 @@ FieldResult AssignedCodeMismatchField(const LabelItemContext& c, LabelItemOption
   if (!c.PlanValid) return {};
   const std::string assigned = AssignedCode(c);
   if (assigned.empty() || (gShared.Equip_ProMode && !c.Secondary && !c.Identified)) return {};
-  if (assigned == HostLabelText(c.Position.GetSquawk())) return {};
+  if (assigned == HostText(c.Position.GetSquawk())) return {};
   return FieldText(std::string(option.Value == 1 ? "A" : "").append(assigned), TextClass::WarningColour);
 }
 

@@ -1,7 +1,9 @@
 #include "interaction/label_items.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -141,7 +143,7 @@ std::pair<int, COLORREF> FieldHighlight(const DisplayData& d, LabelKind kind) {
 // The hover fill and the screen object of a clickable field.
 void RegisterField(const LabelItemContext& c, int code, const RECT& rect, HDC dc) {
   const DisplayData& d = c.Display;
-  const std::string id = c.TargetCallsign + ":" + std::to_string(code);
+  const std::string& id = c.FieldObjectId(code);
   if (id == gInteraction.HoveredLabelItem) {
     const auto [transparency, colour] = FieldHighlight(d, c.Kind);
     if (transparency > 0) FillTranslucent(dc, rect, transparency, colour);
@@ -290,13 +292,52 @@ const std::string& LabelItemContext::ObjectMessage() const {
   return *message_;
 }
 
-SIZE LabelItemContext::EmptyTextExtent(HDC dc) const {
-  if (!emptyExtent_) {
-    SIZE extent{};
-    GetTextExtentPoint32A(dc, std::string_view(""), &extent);
-    emptyExtent_ = extent;
+SIZE LabelPassMemo::MeasureEmptyText(HDC dc) {
+  SIZE extent{};
+  GetTextExtentPoint32A(dc, std::string_view(""), &extent);
+  emptyExtent_ = extent;
+  return extent;
+}
+
+std::pair<int, int> LabelPassMemo::WorkOutSpan(int height) {
+  span_ = {RoundedPixels(0.8 * height), RoundedPixels(0.2 * height)};
+  spanHeight_ = height;
+  return span_;
+}
+
+const std::string& LabelItemContext::FieldObjectId(int code) const {
+  char digits[12];
+  const char* end = std::to_chars(std::begin(digits), std::end(digits), code).ptr;
+  fieldId_.assign(TargetCallsign).append(1, ':').append(digits, static_cast<std::size_t>(end - digits));
+  return fieldId_;
+}
+
+const std::string& LabelPassMemo::ActiveEnds(EuroScopePlugIn::CPlugIn* host, std::string_view airport,
+                                             bool departure) {
+  for (const Ends& e : ends_) {
+    if (e.Departure == departure && e.Airport == airport) return e.Text;
   }
-  return *emptyExtent_;
+  Ends& made = ends_.emplace_back();
+  made.Airport = airport;
+  made.Departure = departure;
+  if (!host) return made.Text;
+  using EuroScopePlugIn::CSectorElement;
+  using EuroScopePlugIn::SECTOR_ELEMENT_RUNWAY;
+  for (CSectorElement e = host->SectorFileElementSelectFirst(SECTOR_ELEMENT_RUNWAY); e.IsValid();
+       e = host->SectorFileElementSelectNext(e, SECTOR_ELEMENT_RUNWAY)) {
+    if (HostText(e.GetAirportName()).find(airport) == std::string_view::npos) continue;
+    for (int end = 0; end < 2; ++end) {
+      if (!e.IsElementActive(departure, end)) continue;
+      if (!made.Text.empty()) made.Text += ",";
+      made.Text += HostText(e.GetRunwayName(end));
+    }
+  }
+  return made.Text;
+}
+
+bool LabelPassMemo::AnyAlertListed() {
+  if (!anyAlertListed_) anyAlertListed_ = AlertsListed();
+  return *anyAlertListed_;
 }
 
 bool LabelFieldFlagSet(const LabelItemContext& context, int code) {
@@ -350,7 +391,15 @@ FieldResult EvaluateLabelField(const LabelItemContext& context, const LabelItem&
 
 LabelItemLayout LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, int rowColumns) {
   LabelItemLayout layout;
+  LayOutLabelItem(context, item, dc, rowColumns, layout);
+  return layout;
+}
+
+void LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, int rowColumns,
+                     LabelItemLayout& layout) {
   layout.Field = EvaluateLabelField(context, item);
+  layout.FillerWidth = 0;
+  layout.FillerColumns = 0;
   if (!layout.Field.Text.empty()) {
     const std::string filler = Filler(item.size() > 1 ? item[1] : 0, item.size() > 2 ? item[2] : 0, rowColumns);
     layout.FillerColumns = static_cast<int>(filler.size());
@@ -365,7 +414,6 @@ LabelItemLayout LayOutLabelItem(const LabelItemContext& context, const LabelItem
   } else {
     GetTextExtentPoint32A(dc, layout.Field.Text, &layout.Extent);
   }
-  return layout;
 }
 
 void PlaceLabelItem(const LabelItemContext& context, const LabelItem& item, const LabelItemLayout& layout, HDC dc,
@@ -375,13 +423,13 @@ void PlaceLabelItem(const LabelItemContext& context, const LabelItem& item, cons
   pen.x += layout.FillerWidth;
   const SIZE extent = layout.Extent;
   if (!measureOnly) {
-    const RECT rect{pen.x - 1, pen.y - RoundedPixels(0.8 * extent.cy), pen.x + extent.cx + 2,
-                    pen.y + RoundedPixels(0.2 * extent.cy)};
+    const auto [above, below] = context.FieldBoxSpan(extent.cy);
+    const RECT rect{pen.x - 1, pen.y - above, pen.x + extent.cx + 2, pen.y + below};
     if (IsClickableLabelField(code)) RegisterField(context, code, rect, dc);
     if (!field.BlinkHidden && !field.Text.empty()) PaintField(context, field, code, rect, dc, pen);
   }
   pen.x += extent.cx;
-  if (!field.Text.empty()) rowColumns += layout.FillerColumns + static_cast<int>(field.Text.size());
+  rowColumns += layout.Columns();
 }
 
 void DrawLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, POINT& pen, int& rowColumns,

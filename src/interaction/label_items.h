@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/gdi.h"
@@ -38,6 +39,39 @@ struct FieldResult {
   FillClass Fill = FillClass::None;
   // The field keeps its room but is not painted in this refresh.
   bool BlinkHidden = false;
+};
+
+// What comes out the same for every label of one drawing pass, worked out
+// when first asked and kept for the pass's other labels: look-ups in the
+// host (its state does not change while the display draws) and measures of
+// the labels' font (the pass draws every label in one font).
+class LabelPassMemo {
+ public:
+  // The runway ends the host has active at the airports whose name contains
+  // `airport`, for departures or arrivals, joined by ",".
+  const std::string& ActiveEnds(EuroScopePlugIn::CPlugIn* host, std::string_view airport, bool departure);
+  // Whether any aircraft has an alert of the alert lists or an emergency code.
+  bool AnyAlertListed();
+  // The extent of an empty text on `dc`: the height of the labels' font.
+  SIZE EmptyTextExtent(HDC dc) { return emptyExtent_ ? *emptyExtent_ : MeasureEmptyText(dc); }
+  // How far a field's box reaches above and below the baseline for a text
+  // `height` pixels high.
+  std::pair<int, int> FieldBoxSpan(int height) { return height == spanHeight_ ? span_ : WorkOutSpan(height); }
+
+ private:
+  SIZE MeasureEmptyText(HDC dc);
+  std::pair<int, int> WorkOutSpan(int height);
+
+  struct Ends {
+    std::string Airport;
+    bool Departure = false;
+    std::string Text;
+  };
+  std::vector<Ends> ends_;
+  std::optional<bool> anyAlertListed_;
+  std::optional<SIZE> emptyExtent_;
+  int spanHeight_ = -1;
+  std::pair<int, int> span_{};
 };
 
 // Everything about one label that its items share.
@@ -69,19 +103,32 @@ struct LabelItemContext {
 
   // The information text of the label's screen objects, made when first asked.
   const std::string& ObjectMessage() const;
-  // The extent of an empty text on `dc`: the height of the label's font,
-  // measured when first asked (every item of a label is in one font).
-  SIZE EmptyTextExtent(HDC dc) const;
   // Hands over an information text the caller has made already (the
   // target's own screen object), built for `builtFor` (null: "Unassociated
   // track"). It is taken only when the label's own rule would build the
   // text for the same flight, and must then outlive the context.
   void OfferObjectMessage(const std::string* builtFor, const std::string& message);
 
+  // The look-ups of the pass the label is drawn in: `memo`, when the caller
+  // draws more labels and keeps it for them (it must outlive the context),
+  // else the context's own.
+  void SharePassMemo(LabelPassMemo& memo) { sharedMemo_ = &memo; }
+  LabelPassMemo& PassMemo() const { return sharedMemo_ ? *sharedMemo_ : ownMemo_; }
+  // The extent of an empty text and a field box's reach above and below the
+  // baseline, worked out once for the pass (or the label).
+  SIZE EmptyTextExtent(HDC dc) const { return PassMemo().EmptyTextExtent(dc); }
+  std::pair<int, int> FieldBoxSpan(int height) const { return PassMemo().FieldBoxSpan(height); }
+
+  // The screen-object id of the label's field `code`, "<callsign>:<code>",
+  // valid until the next call.
+  const std::string& FieldObjectId(int code) const;
+
  private:
   mutable std::optional<std::string> message_;
   const std::string* offeredMessage_ = nullptr;
-  mutable std::optional<SIZE> emptyExtent_;
+  LabelPassMemo* sharedMemo_ = nullptr;
+  mutable LabelPassMemo ownMemo_;
+  mutable std::string fieldId_;
 };
 
 // The field rule of the item's code, with the flag gate and, on a hovered
@@ -103,8 +150,16 @@ struct LabelItemLayout {
   int FillerWidth = 0;
   int FillerColumns = 0;
   SIZE Extent{};
+
+  // How far placing the item moves the pen, and the characters it adds to
+  // its row.
+  int Advance() const { return FillerWidth + Extent.cx; }
+  int Columns() const { return Field.Text.empty() ? 0 : FillerColumns + static_cast<int>(Field.Text.size()); }
 };
 LabelItemLayout LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, int rowColumns);
+// The same into `layout`, for a caller that keeps its items in a list.
+void LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC dc, int rowColumns,
+                     LabelItemLayout& layout);
 void PlaceLabelItem(const LabelItemContext& context, const LabelItem& item, const LabelItemLayout& layout, HDC dc,
                     POINT& pen, int& rowColumns, bool measureOnly);
 

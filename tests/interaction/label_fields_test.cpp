@@ -21,6 +21,12 @@ class LabelFieldsTest : public LabelTest {
     o.hovered = true;
     return Field(callsign, std::move(item), o);
   }
+  // Two runways at EHAM and one at EHRD, none active.
+  void AddRunways() {
+    Sim().AddRunway("EHAM Schiphol", "22L", "04R", hostsim::MakePosition(52.32, 4.78), hostsim::MakePosition(52.29, 4.74));
+    Sim().AddRunway("EHAM Schiphol", "22R", "04L", hostsim::MakePosition(52.31, 4.79), hostsim::MakePosition(52.28, 4.75));
+    Sim().AddRunway("EHRD Rotterdam", "24", "06", hostsim::MakePosition(51.96, 4.45), hostsim::MakePosition(51.95, 4.42));
+  }
 };
 
 TEST_F(LabelFieldsTest, LevelsAsAltitudesOrFlightLevels) {
@@ -198,9 +204,7 @@ TEST_F(LabelFieldsTest, FlagGates) {
 TEST_F(LabelFieldsTest, RunwaysAgainstTheActiveEnds) {
   AddTraffic("ABC123");
   Plan("ABC123").destination = "EHAM";
-  Sim().AddRunway("EHAM Schiphol", "22L", "04R", hostsim::MakePosition(52.32, 4.78), hostsim::MakePosition(52.29, 4.74));
-  Sim().AddRunway("EHAM Schiphol", "22R", "04L", hostsim::MakePosition(52.31, 4.79), hostsim::MakePosition(52.28, 4.75));
-  Sim().AddRunway("EHRD Rotterdam", "24", "06", hostsim::MakePosition(51.96, 4.45), hostsim::MakePosition(51.95, 4.42));
+  AddRunways();
   Sim().world().SetRunwayActive("EHAM Schiphol", "22L", false, true);
   Sim().world().SetRunwayActive("EHAM Schiphol", "22R", false, true);
   Sim().world().SetRunwayActive("EHRD Rotterdam", "24", false, true);
@@ -225,6 +229,32 @@ TEST_F(LabelFieldsTest, RunwaysAgainstTheActiveEnds) {
   EXPECT_EQ(flagged.Fill, FillClass::Warning);
   Plan("ABC123").arrivalRunway = "22L";
   EXPECT_EQ(Result("ABC123", {ARWY, 0, 0}).Fill, FillClass::None);
+}
+
+// The labels of one pass share its look-ups: each flight still gets the ends
+// of its own airport and direction.
+TEST_F(LabelFieldsTest, LabelsOfAPassShareTheActiveEnds) {
+  constexpr int DRWY = 3;
+  for (const char* callsign : {"ARR1", "DEP1", "DEP2"}) AddTraffic(callsign);
+  Plan("ARR1").destination = "EHAM";
+  Plan("DEP1").origin = "EHRD";
+  Plan("DEP2").origin = "EHAM";
+  AddRunways();
+  Sim().world().SetRunwayActive("EHAM Schiphol", "22L", false, true);
+  Sim().world().SetRunwayActive("EHAM Schiphol", "22R", true, false);
+  Sim().world().SetRunwayActive("EHRD Rotterdam", "24", true, false);
+  Screen().System_RUM = 0;
+
+  LabelPassMemo memo;
+  const auto shown = [&](const std::string& callsign, LabelItem item) {
+    LabelItemContext context = Context(callsign, {.hovered = true});
+    context.SharePassMemo(memo);
+    return EvaluateLabelField(context, item).Text;
+  };
+  EXPECT_EQ(shown("ARR1", {ARWY, 0, 0}), "22L");
+  EXPECT_EQ(shown("DEP1", {DRWY, 0, 0}), "24");
+  EXPECT_EQ(shown("DEP2", {DRWY, 0, 0}), "22R");
+  EXPECT_EQ(shown("ARR1", {ARWY, 0, 0}), "22L");
 }
 
 TEST_F(LabelFieldsTest, ProceduresAndTypes) {
