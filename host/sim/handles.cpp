@@ -198,7 +198,8 @@ CRadarTargetPositionData CRadarTarget::GetPreviousPosition(
     const CRadarTargetPositionData CurrentPosition) const {
   auto* t = CPlugInHost::Target(*this);
   const RadarReport* current = CPlugInHost::Report(CurrentPosition);
-  if (!t || !current || t->received == 0 || CPlugInHost::ReportOwner(CurrentPosition) != t) return {};
+  if (!t || !current || t->received == 0 || CPlugInHost::ReportOwner(CurrentPosition) != t)
+    return {};
   const int index = ReportIndex(*t, current) - 1;
   if (index < 0) return {};
   t->lastPrevious = static_cast<std::size_t>(index);

@@ -202,10 +202,10 @@ struct DisplayRecord {
   std::vector<ScreenObject> objects;
   int refreshes = 0;
 
-  // Drops every screen object, or those registered in (or out of) the
-  // background, keeping the order of the others. A display registers
-  // thousands of objects a frame: what is dropped keeps its texts' storage
-  // for the objects added next.
+  // Drops every screen object, or those whose `background` mark is the
+  // given one, keeping the others in order. A display registers thousands of
+  // objects a frame: what is dropped keeps its texts' storage for the
+  // objects added next.
   void DropObjects();
   void DropObjects(bool background);
   // Adds an object at the end of `objects`, on the storage of one dropped earlier.
@@ -277,9 +277,8 @@ struct World {
   // look-up or a step of a walk does not search the whole deque. Records are
   // only ever appended, and a record's callsign and system id are set before
   // the world is next searched and stay as they are; the index takes in new
-  // records on the next search.
-  // Names are looked up as they come (a callsign the plug-in hands over is
-  // not copied into a string first).
+  // records on the next search. Names are looked up as they come (a
+  // callsign the plug-in hands over is not copied into a string first).
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
