@@ -40,13 +40,13 @@ hostsim::World* ActiveWorld() {
 }
 
 // The place of a report in its target's received history. A walk back
-// through the history starts at the latest report and goes on from the one
-// handed out last; any other is found by its time (the history is in time
+// through the history goes on from the report it handed out last, or starts
+// at the latest; any other is found by its time (the history is in time
 // order), else by a walk back from the latest.
 int ReportIndex(const RadarTargetRecord& t, const RadarReport* report) {
-  if (&t.reports[t.received - 1] == report) return static_cast<int>(t.received - 1);
   if (t.lastPrevious < t.received && &t.reports[t.lastPrevious] == report)
     return static_cast<int>(t.lastPrevious);
+  if (&t.reports[t.received - 1] == report) return static_cast<int>(t.received - 1);
   const auto received = t.reports.begin() + static_cast<std::ptrdiff_t>(t.received);
   auto it = std::lower_bound(t.reports.begin(), received, report->time,
                              [](const RadarReport& r, std::int64_t time) { return r.time < time; });
