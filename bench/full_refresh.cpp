@@ -248,7 +248,7 @@ class FrameWorld {
   // One frame: the four phases on `dc`, after the host has dropped the
   // screen objects of the last frame. Each phase's time is added to `phases`.
   void Draw(HDC dc, std::vector<double>* phases = nullptr) {
-    sim_->world().displays[0].objects.clear();
+    sim_->world().displays[0].DropObjects();
     for (int phase = EuroScopePlugIn::REFRESH_PHASE_BACK_BITMAP; phase <= EuroScopePlugIn::REFRESH_PHASE_AFTER_LISTS;
          ++phase) {
       const Clock::time_point start = Clock::now();

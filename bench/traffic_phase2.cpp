@@ -60,7 +60,7 @@ void Phase2Loop(benchmark::State& state, platform::Backend backend) {
   HDC dc = platform::CreateSurfaceDC(1280, 800, backend);
   screen->OnRefresh(dc, EuroScopePlugIn::REFRESH_PHASE_BEFORE_TAGS);
   for (auto _ : state) {
-    sim.world().displays[0].objects.clear();
+    sim.world().displays[0].DropObjects();
     screen->OnRefresh(dc, EuroScopePlugIn::REFRESH_PHASE_AFTER_TAGS);
     platform::ClearRecords(dc);
   }

@@ -39,9 +39,14 @@ hostsim::World* ActiveWorld() {
   return sim ? &sim->world() : nullptr;
 }
 
-// The place of a report in its target's received history: found by its time
-// (the history is in time order), else by a walk back from the latest.
+// The place of a report in its target's received history. A walk back
+// through the history goes on from the report it handed out last, or starts
+// at the latest; any other is found by its time (the history is in time
+// order), else by a walk back from the latest.
 int ReportIndex(const RadarTargetRecord& t, const RadarReport* report) {
+  if (t.lastPrevious < t.received && &t.reports[t.lastPrevious] == report)
+    return static_cast<int>(t.lastPrevious);
+  if (&t.reports[t.received - 1] == report) return static_cast<int>(t.received - 1);
   const auto received = t.reports.begin() + static_cast<std::ptrdiff_t>(t.received);
   auto it = std::lower_bound(t.reports.begin(), received, report->time,
                              [](const RadarReport& r, std::int64_t time) { return r.time < time; });
@@ -191,11 +196,13 @@ CRadarTargetPositionData CRadarTarget::GetPosition() const {
 
 CRadarTargetPositionData CRadarTarget::GetPreviousPosition(
     const CRadarTargetPositionData CurrentPosition) const {
-  const auto* t = CPlugInHost::Target(*this);
+  auto* t = CPlugInHost::Target(*this);
   const RadarReport* current = CPlugInHost::Report(CurrentPosition);
-  if (!t || !current || CPlugInHost::ReportOwner(CurrentPosition) != t) return {};
+  if (!t || !current || t->received == 0 || CPlugInHost::ReportOwner(CurrentPosition) != t)
+    return {};
   const int index = ReportIndex(*t, current) - 1;
   if (index < 0) return {};
+  t->lastPrevious = static_cast<std::size_t>(index);
   return CPlugInHost::ForReport(&t->reports[static_cast<std::size_t>(index)], t);
 }
 

@@ -21,18 +21,18 @@ DisplayRecord* Open(CRadarScreen& screen, Simulator*& sim) {
   return sim && d && !d->closed ? d : nullptr;
 }
 
-// Pixels per degree of latitude and of longitude around the display's centre.
-void Scales(const DisplayRecord& d, double& perLat, double& perLon) {
-  perLat = d.scale * 60.0;
-  perLon = perLat * std::max(0.01, std::cos(d.centre.m_Latitude * 0.017453292519943295));
-}
-
 POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 std::int32_t ClampPixel(double v) {
   if (!(v > -1e9)) return -1000000000;
   if (v > 1e9) return 1000000000;
-  return static_cast<std::int32_t>(std::lround(v));
+  // std::lround's rounding (halves away from zero) without its library call:
+  // the fraction v - trunc(v) of a double is exact.
+  auto whole = static_cast<std::int64_t>(v);
+  const double fraction = v - static_cast<double>(whole);
+  if (fraction >= 0.5) ++whole;
+  else if (fraction <= -0.5) --whole;
+  return static_cast<std::int32_t>(whole);
 }
 
 }  // namespace
@@ -101,21 +101,19 @@ const char* CRadarScreen::GetDataFromAsr(const char* sVariableName) {
 POINT CRadarScreen::ConvertCoordFromPositionToPixel(CPosition Position) {
   DisplayRecord* d = CPlugInHost::Display(*this);
   if (!d) return {};
-  double perLat = 0, perLon = 0;
-  Scales(*d, perLat, perLon);
+  const hostsim::ViewScales& s = d->Scales();
   const POINT c = CentreOf(d->radarArea);
-  return POINT{ClampPixel(c.x + (Position.m_Longitude - d->centre.m_Longitude) * perLon),
-               ClampPixel(c.y - (Position.m_Latitude - d->centre.m_Latitude) * perLat)};
+  return POINT{ClampPixel(c.x + (Position.m_Longitude - d->centre.m_Longitude) * s.perLon),
+               ClampPixel(c.y - (Position.m_Latitude - d->centre.m_Latitude) * s.perLat)};
 }
 
 CPosition CRadarScreen::ConvertCoordFromPixelToPosition(POINT Pt) {
   DisplayRecord* d = CPlugInHost::Display(*this);
   if (!d) return {};
-  double perLat = 0, perLon = 0;
-  Scales(*d, perLat, perLon);
+  const hostsim::ViewScales& s = d->Scales();
   const POINT c = CentreOf(d->radarArea);
-  return hostsim::MakePosition(d->centre.m_Latitude + (c.y - Pt.y) / perLat,
-                               d->centre.m_Longitude + (Pt.x - c.x) / perLon);
+  return hostsim::MakePosition(d->centre.m_Latitude + (c.y - Pt.y) / s.perLat,
+                               d->centre.m_Longitude + (Pt.x - c.x) / s.perLon);
 }
 
 RECT CRadarScreen::GetRadarArea() {

@@ -473,12 +473,12 @@ void Simulator::Refresh(int display, bool render) {
   lastRefreshed_ = d->index;
   d->refreshRequested = false;
   ++d->refreshes;
-  std::erase_if(d->objects, [](const ScreenObject& o) { return !o.background; });
+  d->DropObjects(false);
   const bool background = d->backgroundDirty;
   transcript_.Add(Event("refresh").Int("display", d->index).Flag("background", background));
   if (background) {
     d->backgroundDirty = false;
-    std::erase_if(d->objects, [](const ScreenObject& o) { return o.background; });
+    d->DropObjects(true);
     if (d->background) platform::DeleteSurfaceDC(d->background);
     d->background = platform::CreateSurfaceDC(d->width, d->height, platform::ScreenBackend(), true);
     KeepFrameRecords(d->background);
@@ -948,7 +948,7 @@ void Simulator::CloseDisplay(int display) {
   screen->OnAsrContentToBeClosed();
   callbackDisplay_ = -1;
   d.closed = true;
-  d.objects.clear();
+  d.DropObjects();
 }
 
 // ---- Routing ----
@@ -1167,7 +1167,7 @@ bool Simulator::HostCorrelate(RadarTargetRecord& target, FlightPlanRecord* plan)
 
 void Simulator::HostAddScreenObject(DisplayRecord& display, int type, const char* id, RECT area,
                                     bool moveable, const char* tooltip) {
-  display.objects.push_back({type, id, area, moveable, tooltip, drawingBackground_});
+  display.AddObject(type, id, area, moveable, tooltip, drawingBackground_);
 }
 
 void Simulator::HostRefreshMapContent(DisplayRecord& display) {

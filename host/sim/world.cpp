@@ -1,5 +1,7 @@
 #include "host/sim/world.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <deque>
@@ -116,7 +118,7 @@ namespace {
 // Takes the records appended since the last search into the index; starts
 // again when the deque was emptied or replaced.
 template <class Record, class Index>
-Index& Extend(std::deque<Record>& records, Index& index) {
+[[gnu::noinline]] void Reindex(std::deque<Record>& records, Index& index) {
   const Record* first = records.empty() ? nullptr : &records.front();
   if (records.size() < index.indexed || (index.indexed > 0 && first != index.first)) index = Index{};
   index.first = first;
@@ -127,13 +129,19 @@ Index& Extend(std::deque<Record>& records, Index& index) {
     index.slot.emplace(&r, i);
   }
   index.indexed = records.size();
+}
+
+template <class Record, class Index>
+Index& Extend(std::deque<Record>& records, Index& index) {
+  const bool current = index.indexed == records.size() &&
+                       (records.empty() || &records.front() == index.first);
+  if (!current) Reindex(records, index);
   return index;
 }
 
-template <class Record, class Pred>
-Record* FirstOf(std::deque<Record>& records,
-                const std::unordered_map<std::string, std::vector<std::size_t>>& slots,
-                const std::string& name, Pred match) {
+template <class Record, class Slots, class Pred>
+Record* FirstOf(std::deque<Record>& records, const Slots& slots, std::string_view name,
+                Pred match) {
   const auto it = slots.find(name);
   if (it == slots.end()) return nullptr;
   for (const std::size_t i : it->second)
@@ -171,19 +179,19 @@ World::RecordIndex<RadarTargetRecord>& World::TargetIndex() {
   return Extend(targets, targetIndex_);
 }
 
-FlightPlanRecord* World::FindPlan(const std::string& callsign) {
+FlightPlanRecord* World::FindPlan(std::string_view callsign) {
   return FirstOf(flightPlans, PlanIndex().byName, callsign, [&](const FlightPlanRecord& p) {
     return p.connected && p.callsign == callsign;
   });
 }
 
-RadarTargetRecord* World::FindTarget(const std::string& callsign) {
+RadarTargetRecord* World::FindTarget(std::string_view callsign) {
   return FirstOf(targets, TargetIndex().byName, callsign, [&](const RadarTargetRecord& t) {
     return t.Visible() && t.callsign == callsign;
   });
 }
 
-RadarTargetRecord* World::FindTargetBySystemId(const std::string& systemId) {
+RadarTargetRecord* World::FindTargetBySystemId(std::string_view systemId) {
   return FirstOf(targets, TargetIndex().byId, systemId, [&](const RadarTargetRecord& t) {
     return t.Visible() && t.systemId == systemId;
   });
@@ -221,6 +229,54 @@ void World::Correlate(FlightPlanRecord& plan, RadarTargetRecord& target) {
 void World::Uncorrelate(FlightPlanRecord& plan) {
   if (plan.target) plan.target->plan = nullptr;
   plan.target = nullptr;
+}
+
+void DisplayRecord::DropObjects() {
+  if (nextSpare_ < spareObjects_.size()) return SpareFrom(0);
+  // Every spare was taken (a display's frames register alike): the dropped
+  // objects become the spares as they lie.
+  spareObjects_.clear();
+  spareObjects_.swap(objects);
+  nextSpare_ = 0;
+}
+
+void DisplayRecord::DropObjects(bool background) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    if (objects[i].background != background) std::swap(objects[kept++], objects[i]);
+  // Swapping kept the others in order; the dropped ones are now at the end.
+  SpareFrom(kept);
+}
+
+void DisplayRecord::SpareFrom(std::size_t first) {
+  spareObjects_.erase(spareObjects_.begin(),
+                      spareObjects_.begin() + static_cast<std::ptrdiff_t>(nextSpare_));
+  nextSpare_ = 0;
+  const auto from = objects.begin() + static_cast<std::ptrdiff_t>(first);
+  spareObjects_.insert(spareObjects_.end(), std::make_move_iterator(from),
+                       std::make_move_iterator(objects.end()));
+  objects.erase(from, objects.end());
+}
+
+void DisplayRecord::AddObject(int type, std::string_view id, RECT area, bool moveable,
+                              std::string_view tooltip, bool background) {
+  ScreenObject& o = nextSpare_ < spareObjects_.size()
+                        ? objects.emplace_back(std::move(spareObjects_[nextSpare_++]))
+                        : objects.emplace_back();
+  o.type = type;
+  o.id.assign(id);
+  o.area = area;
+  o.moveable = moveable;
+  o.tooltip.assign(tooltip);
+  o.background = background;
+}
+
+void DisplayRecord::ComputeScales() {
+  scales_.perLat = scale * 60.0;
+  scales_.perLon = scales_.perLat * std::max(0.01, std::cos(centre.m_Latitude * kDegToRad));
+  scales_.latitudeBits = std::bit_cast<std::uint64_t>(centre.m_Latitude);
+  scales_.scaleBits = std::bit_cast<std::uint64_t>(scale);
+  scales_.computed = true;
 }
 
 bool World::SetRunwayActive(const std::string& airport, const std::string& runway, bool departure,

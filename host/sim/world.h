@@ -4,11 +4,13 @@
 // pointing at the same record for the whole run.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +53,9 @@ struct RadarTargetRecord {
   // reached the host so far (negative times are history present at the start).
   std::deque<RadarReport> reports;
   std::size_t received = 0;
+  // The report a walk back through the history handed out last: the next
+  // step of the walk starts from it instead of searching.
+  std::size_t lastPrevious = 0;
   // The target leaves the host's picture at this second (none: never).
   std::optional<std::int64_t> until;
   bool gone = false;
@@ -159,6 +164,23 @@ struct ScreenObject {
   bool background = false;  // registered while drawing the background (phase 0)
 };
 
+// Pixels per degree of latitude and of longitude around a display's centre,
+// kept for the centre latitude and scale they were computed for.
+struct ViewScales {
+  double perLat = 0;
+  double perLon = 0;
+  // Compared by their bits, so the scales are exactly those of this centre
+  // and scale.
+  std::uint64_t latitudeBits = 0;
+  std::uint64_t scaleBits = 0;
+  bool computed = false;
+
+  bool For(double latitude, double scale) const {
+    return computed && latitudeBits == std::bit_cast<std::uint64_t>(latitude) &&
+           scaleBits == std::bit_cast<std::uint64_t>(scale);
+  }
+};
+
 // One display window of the host. `screen` is the plug-in's display object,
 // null before it is created and after it is closed.
 struct DisplayRecord {
@@ -180,9 +202,36 @@ struct DisplayRecord {
   std::vector<ScreenObject> objects;
   int refreshes = 0;
 
+  // Drops every screen object, or those whose `background` mark is the
+  // given one, keeping the others in order. A display registers thousands of
+  // objects a frame: what is dropped keeps its texts' storage for the
+  // objects added next.
+  void DropObjects();
+  void DropObjects(bool background);
+  // Adds an object at the end of `objects`, on the storage of one dropped earlier.
+  void AddObject(int type, std::string_view id, RECT area, bool moveable,
+                 std::string_view tooltip, bool background);
+  // Pixels per degree around the centre at the current scale.
+  const ViewScales& Scales() {
+    if (!scales_.For(centre.m_Latitude, scale)) ComputeScales();
+    return scales_;
+  }
+
   // The picture of the last phase 0 (a surface of the drawing layer, owned
   // by the simulator).
   HDC background = nullptr;
+
+ private:
+  // Dropped objects in the order they were registered, those before
+  // `nextSpare_` taken already: the objects of a frame land on the storage of
+  // those of the same place in the last.
+  std::vector<ScreenObject> spareObjects_;
+  std::size_t nextSpare_ = 0;
+  ViewScales scales_;
+
+  // Moves the objects from `first` on to the end of the spares.
+  void SpareFrom(std::size_t first);
+  void ComputeScales();
 };
 
 // Everything the host knows, at the current simulated second.
@@ -205,9 +254,9 @@ struct World {
   RadarTargetRecord* aselTarget = nullptr;
 
   // The first connected plan / visible target of that callsign (or system id).
-  FlightPlanRecord* FindPlan(const std::string& callsign);
-  RadarTargetRecord* FindTarget(const std::string& callsign);
-  RadarTargetRecord* FindTargetBySystemId(const std::string& systemId);
+  FlightPlanRecord* FindPlan(std::string_view callsign);
+  RadarTargetRecord* FindTarget(std::string_view callsign);
+  RadarTargetRecord* FindTargetBySystemId(std::string_view systemId);
   // The first connected plan / visible target after `current` in the order
   // they were added (null current: from the start); null when none follows
   // or `current` is not a record of this world.
@@ -228,13 +277,20 @@ struct World {
   // look-up or a step of a walk does not search the whole deque. Records are
   // only ever appended, and a record's callsign and system id are set before
   // the world is next searched and stay as they are; the index takes in new
-  // records on the next search.
+  // records on the next search. Names are looked up as they come (a
+  // callsign the plug-in hands over is not copied into a string first).
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  using Slots =
+      std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>>;
   template <class Record>
   struct RecordIndex {
     std::size_t indexed = 0;
     const Record* first = nullptr;  // the deque's first record when indexed
-    std::unordered_map<std::string, std::vector<std::size_t>> byName;
-    std::unordered_map<std::string, std::vector<std::size_t>> byId;
+    Slots byName;
+    Slots byId;
     std::unordered_map<const Record*, std::size_t> slot;
     std::size_t lastNext = 0;  // where the walk's last step ended
   };

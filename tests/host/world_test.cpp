@@ -1,12 +1,15 @@
 // The host interface's answers from the simulated world: iteration and
-// look-up, position history, controllers, sector elements, positions.
+// look-up, position history, controllers, sector elements, positions, a
+// display's screen objects and pixel conversion.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
+#include "host/sim/access.h"
 #include "host/sim/simulator.h"
 
 using namespace EuroScopePlugIn;
@@ -117,13 +120,19 @@ TEST(HostWorld, PositionHistoryRunsBackwardsWithAges) {
 
   CRadarTarget target = probe.RadarTargetSelect("KLM1");
   std::vector<int> ages, speeds;
+  std::vector<CRadarTargetPositionData> walked;
   for (CRadarTargetPositionData p = target.GetPosition(); p.IsValid();
        p = target.GetPreviousPosition(p)) {
     ages.push_back(p.GetReceivedTime());
     speeds.push_back(p.GetReportedGS());
+    walked.push_back(p);
   }
   EXPECT_EQ(ages, (std::vector<int>{1, 6, 11, 11, 16}));
   EXPECT_EQ(speeds, (std::vector<int>{25, 20, 16, 15, 10}));
+  // A step back from a report other than the one the walk ended on.
+  EXPECT_EQ(target.GetPreviousPosition(walked[2]).GetReportedGS(), 15);
+  EXPECT_EQ(target.GetPreviousPosition(walked[1]).GetReportedGS(), 16);
+  EXPECT_FALSE(probe.RadarTargetSelect("KLM1").GetPreviousPosition(CRadarTargetPositionData{}).IsValid());
 }
 
 TEST(HostWorld, ControllersOnlineAreWalkedAndFoundByCallsignAndPositionId) {
@@ -249,6 +258,100 @@ TEST(HostWorld, TrackingOperationsFollowTheFlightPlanState) {
   ASSERT_EQ(events.size(), 2u);
   EXPECT_TRUE(events[0].Flag("ok"));
   EXPECT_FALSE(events[1].Flag("ok"));
+}
+
+std::vector<std::string> ObjectLines(const hostsim::DisplayRecord& d) {
+  std::vector<std::string> out;
+  for (const auto& o : d.objects)
+    out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "] " +
+                  (o.moveable ? "moveable " : "") + "'" + o.tooltip + "'" +
+                  (o.background ? " background" : ""));
+  return out;
+}
+
+TEST(HostWorld, DroppedScreenObjectsLeaveTheOthersInOrderAndLendTheirStorageWhole) {
+  hostsim::DisplayRecord d;
+  // Ids and tooltips longer than a string keeps inline.
+  const std::string longId = "LABEL-FIELD-OF-A-LONG-CALLSIGN:";
+  const std::string longTip = "an information text of a few dozen characters";
+  auto add = [&](int type, const std::string& id, bool background, const std::string& tip = "") {
+    d.AddObject(type, id, RECT{type, 0, 1, 1}, type % 2 == 1, tip, background);
+  };
+  add(1, "map-A", true, longTip);
+  add(2, longId + "1", false, longTip);
+  add(3, "map-B", true);
+  add(4, longId + "2", false, longTip);
+
+  d.DropObjects(false);
+  EXPECT_EQ(ObjectLines(d), (std::vector<std::string>{"1 map-A [1] moveable '" + longTip + "' background",
+                                                      "3 map-B [3] moveable '' background"}));
+  // New objects take the dropped ones' storage and nothing else of them.
+  add(6, "x", false);
+  add(8, longId + "3", false, "tip");
+  d.DropObjects(true);
+  EXPECT_EQ(ObjectLines(d), (std::vector<std::string>{"6 x [6] ''", "8 " + longId + "3 [8] 'tip'"}));
+
+  // Some dropped objects are still unused when everything is dropped.
+  add(10, "y", false);
+  d.DropObjects();
+  EXPECT_TRUE(d.objects.empty());
+  for (int type : {11, 12, 13, 14, 15, 16}) add(type, longId + std::to_string(type), type == 12);
+  EXPECT_EQ(ObjectLines(d), (std::vector<std::string>{
+                                "11 " + longId + "11 [11] moveable ''",
+                                "12 " + longId + "12 [12] '' background",
+                                "13 " + longId + "13 [13] moveable ''",
+                                "14 " + longId + "14 [14] ''",
+                                "15 " + longId + "15 [15] moveable ''",
+                                "16 " + longId + "16 [16] ''",
+                            }));
+  // A frame like the last lands on its storage, and one that adds more grows.
+  d.DropObjects();
+  for (int type : {21, 22, 23, 24, 25, 26, 27}) add(type, std::to_string(type), false, longTip);
+  EXPECT_EQ(d.objects.size(), 7u);
+  EXPECT_EQ(ObjectLines(d).back(), "27 27 [27] moveable '" + longTip + "'");
+}
+
+// A display object bound to a display record, for the host's services alone.
+class BoundScreen : public CRadarScreen {
+ public:
+  explicit BoundScreen(hostsim::DisplayRecord& d) { CPlugInHost::SetDisplay(*this, &d); }
+  void OnAsrContentToBeClosed() override {}
+};
+
+TEST(HostWorld, PixelsFollowTheViewAndRoundHalvesAwayFromZero) {
+  hostsim::DisplayRecord d;
+  d.radarArea = RECT{0, 0, 1000, 800};
+  d.centre = MakePosition(52.0, 4.0);
+  d.scale = 100.0;
+  BoundScreen screen(d);
+  auto pixel = [&](double lat, double lon) {
+    const POINT p = screen.ConvertCoordFromPositionToPixel(MakePosition(lat, lon));
+    return std::pair{p.x, p.y};
+  };
+  EXPECT_EQ(pixel(52.0, 4.0), (std::pair{500, 400}));
+  EXPECT_EQ(pixel(52.25, 4.0), (std::pair{500, 400 - 1500}));
+  // The view changes under the display object: a new scale, then a new centre.
+  d.scale = 200.0;
+  EXPECT_EQ(pixel(52.25, 4.0), (std::pair{500, 400 - 3000}));
+  d.centre = MakePosition(60.0, 4.0);
+  EXPECT_EQ(pixel(60.0, 4.5), (std::pair{500 + 3000, 400}));  // cos 60 = 1/2
+  const CPosition back = screen.ConvertCoordFromPixelToPosition(POINT{3500, 400});
+  EXPECT_NEAR(back.m_Latitude, 60.0, 1e-12);
+  EXPECT_NEAR(back.m_Longitude, 4.5, 1e-12);
+  d.radarArea = RECT{0, 0, 0, 0};
+  EXPECT_EQ(pixel(60.0, 4.0), (std::pair{0, 0}));
+
+  // Exact halves and the doubles next to them, on both sides of zero.
+  d.centre = MakePosition(0.0, 0.0);
+  d.scale = 0.5;  // 30 pixels a degree
+  for (const double px : {0.5, 1.5, 2.5, 22.5, std::nextafter(0.5, 0.0), std::nextafter(2.5, 3.0),
+                          1234.49999, 7.75}) {
+    for (const double signedPx : {px, -px}) {
+      SCOPED_TRACE(signedPx);
+      const double lat = -signedPx / 30.0;
+      EXPECT_EQ(pixel(lat, 0.0).second, std::lround(0 - lat * 30.0));
+    }
+  }
 }
 
 }  // namespace
