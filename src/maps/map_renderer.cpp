@@ -366,10 +366,15 @@ class MapPainter {
     const POINT p = Anchor(head, step);
     if (!call_.InClip(p)) return;
     if (const auto* symbol = Named(call_.symbols, call_.store->symbols, head, step.name)) {
-      const HBRUSH brush = SymbolBrush(state_.fill);
-      call_.selection.Pen(SymbolPen(state_.line));
-      call_.selection.Brush(brush);
-      RunMapSymbol(dc_, *symbol, state_.line, brush, p.x, p.y);
+      if (!symbolPen_ || symbolLine_ != state_.line || symbolFill_ != state_.fill) {
+        symbolLine_ = state_.line;
+        symbolFill_ = state_.fill;
+        symbolPen_ = SymbolPen(symbolLine_);
+        symbolBrush_ = SymbolBrush(symbolFill_);
+      }
+      call_.selection.Pen(symbolPen_);
+      call_.selection.Brush(symbolBrush_);
+      RunMapSymbol(dc_, *symbol, state_.line, symbolBrush_, p.x, p.y);
     }
     if (step.label.index >= 0) PlaceText(head, step, p);
   }
@@ -575,6 +580,11 @@ class MapPainter {
   const std::string& hideList_;
   const MapPixelCache::MapPixels* pixels_;
   MapPaintState state_;
+  // The symbol pen and brush last looked up, and their colours.
+  HPEN symbolPen_ = nullptr;
+  HBRUSH symbolBrush_ = nullptr;
+  COLORREF symbolLine_ = 0;
+  COLORREF symbolFill_ = 0;
 };
 
 }  // namespace

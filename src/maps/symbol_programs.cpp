@@ -70,12 +70,28 @@ void SelectFill(HDC dc, const SymbolFill& fill) {
   if (!fill.selected) SelectObject(dc, fill.brush);
 }
 
-void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, COLORREF pixelColour,
-                      const SymbolFill& fill) {
-  MoveToEx(dc, x, y, nullptr);
+// A polygon operation: pairs after the code; an odd last value has no
+// partner. Apart from the program's loop, whose other operations need none
+// of its room.
+void SymbolPolygon(HDC dc, const SymbolOp& op, int x, int y) {
+  const std::size_t count = (op.size() - 1) / 2;
   // Most polygons are small: no allocation for them.
   std::array<POINT, 32> smallPolygon;
   std::vector<POINT> largePolygon;
+  POINT* points = smallPolygon.data();
+  if (count > smallPolygon.size()) {
+    largePolygon.resize(count);
+    points = largePolygon.data();
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    points[i] = POINT{Px(std::int64_t{x} + op[1 + 2 * i]), Px(std::int64_t{y} + op[2 + 2 * i])};
+  }
+  Polygon(dc, points, static_cast<int>(count));
+}
+
+void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, COLORREF pixelColour,
+                      const SymbolFill& fill) {
+  MoveToEx(dc, x, y, nullptr);
   for (const SymbolOp& op : ops) {
     if (op.empty()) continue;
     const int code = op[0];
@@ -111,21 +127,10 @@ void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, CO
         Ellipse(dc, box.left, box.top, box.right, box.bottom);
         break;
       }
-      case kPolygon: {
-        // Pairs after the code; an odd last value has no partner.
-        const std::size_t count = (op.size() - 1) / 2;
-        POINT* points = smallPolygon.data();
-        if (count > smallPolygon.size()) {
-          largePolygon.resize(count);
-          points = largePolygon.data();
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-          points[i] = POINT{Px(std::int64_t{x} + op[1 + 2 * i]), Px(std::int64_t{y} + op[2 + 2 * i])};
-        }
+      case kPolygon:
         SelectFill(dc, fill);
-        Polygon(dc, points, static_cast<int>(count));
+        SymbolPolygon(dc, op, x, y);
         break;
-      }
       case kFillRect: {
         const RECT rect{cx, cy, Px(std::int64_t{x} + op[3] + 1), Px(std::int64_t{y} + op[4] + 1)};
         FillRect(dc, &rect, fill.brush);
