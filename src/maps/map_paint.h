@@ -71,8 +71,6 @@ class MapNameMemo {
   std::vector<Slot> byText_;
 };
 
-struct MapPaintState;
-
 // Drawing objects of one drawing kept by what they were made from, each made
 // once: maps go back and forth between the same few pens, brushes and fonts,
 // and an object made like another draws the same. The objects are deleted
