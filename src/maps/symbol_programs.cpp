@@ -91,7 +91,10 @@ void SymbolPolygon(HDC dc, const SymbolOp& op, int x, int y) {
 
 void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, COLORREF pixelColour,
                       const SymbolFill& fill) {
-  MoveToEx(dc, x, y, nullptr);
+  // The pen starts at the anchor; a program that starts with a move places
+  // it there itself.
+  const bool startsWithMove = !ops.empty() && ops[0].size() >= 1 + OperandsOf(kMoveTo) && ops[0][0] == kMoveTo;
+  if (!startsWithMove) MoveToEx(dc, x, y, nullptr);
   for (const SymbolOp& op : ops) {
     if (op.empty()) continue;
     const int code = op[0];
