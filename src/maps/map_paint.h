@@ -71,44 +71,157 @@ class MapNameMemo {
   std::vector<Slot> byText_;
 };
 
-struct MapPaintState;
-
-// The map pens of one drawing, each made once: maps go back and forth
-// between the same few colours and styles at every COLOR and STYLE command,
-// and a pen made like another draws the same. The cache owns its pens and
-// deletes them with itself, when none may be selected any more.
-class MapPenCache {
+// Drawing objects of one drawing kept by what they were made from, each made
+// once: maps go back and forth between the same few pens, brushes and fonts,
+// and an object made like another draws the same. The objects are deleted
+// with the list, when none may be selected any more.
+template <typename Key, typename Handle>
+class MapKeptObjects {
  public:
-  MapPenCache() = default;
-  ~MapPenCache();
-  MapPenCache(const MapPenCache&) = delete;
-  MapPenCache& operator=(const MapPenCache&) = delete;
+  MapKeptObjects() = default;
+  ~MapKeptObjects() {
+    for (const Entry& entry : entries_) DeleteObject(entry.handle.object);
+  }
+  MapKeptObjects(const MapKeptObjects&) = delete;
+  MapKeptObjects& operator=(const MapKeptObjects&) = delete;
 
-  // A pen like MakeMapPen(state, colour). `selected` is the cache's pen the
-  // context has selected, if any: it stays when the cache is full and the
-  // others are dropped.
-  HPEN Get(const MapPaintState& state, COLORREF colour, HPEN selected);
+  // The object made from `key`, or null.
+  const Handle* Find(const Key& key) const {
+    for (const Entry& entry : entries_) {
+      if (entry.key == key) return &entry.handle;
+    }
+    return nullptr;
+  }
+  // Keeps `handle`, made from `key`. When the list is full the others are
+  // deleted first, all but `selected`, which the context holds.
+  const Handle& Add(const Key& key, Handle handle, HGDIOBJ selected) {
+    if (entries_.size() >= kKept) {
+      std::erase_if(entries_, [selected](const Entry& e) {
+        if (static_cast<HGDIOBJ>(e.handle.object) == selected) return false;
+        DeleteObject(e.handle.object);
+        return true;
+      });
+    }
+    return entries_.emplace_back(Entry{key, handle}).handle;
+  }
 
  private:
-  struct Entry {
-    DWORD style;
-    int width;
-    UINT brushStyle;
-    int hatch;
-    DWORD dashCount;
-    std::array<DWORD, 16> dashes;
-    COLORREF colour;
-    HPEN pen;
-  };
   static constexpr std::size_t kKept = 64;
+  struct Entry {
+    Key key;
+    Handle handle;
+  };
   std::vector<Entry> entries_;
 };
+
+// What the maps have selected into the context: the map pen, a symbol's pen
+// and brush, the map font and the text colour. Each is selected only when a
+// primitive needs it and something else is selected, and stays selected
+// from one map to the next; Restore gives the context its own objects back.
+class MapSelection {
+ public:
+  explicit MapSelection(HDC dc) : dc_(dc) {}
+  ~MapSelection() { Restore(); }
+  MapSelection(const MapSelection&) = delete;
+  MapSelection& operator=(const MapSelection&) = delete;
+
+  void Pen(HPEN pen) { Select(pen, pen_, ownPen_); }
+  void Brush(HBRUSH brush) { Select(brush, brush_, ownBrush_); }
+  void Font(HFONT font) { Select(font, font_, ownFont_); }
+  void TextColour(COLORREF colour) {
+    if (textColourSet_ && colour == textColour_) return;
+    const COLORREF previous = SetTextColor(dc_, colour);
+    if (!textColourSet_) ownTextColour_ = previous;
+    textColourSet_ = true;
+    textColour_ = colour;
+  }
+  HGDIOBJ SelectedPen() const { return pen_; }
+  HGDIOBJ SelectedBrush() const { return brush_; }
+  HGDIOBJ SelectedFont() const { return font_; }
+
+  // The context's own objects and text colour back; nothing of the maps'
+  // is selected then.
+  void Restore();
+
+ private:
+  template <typename Handle>
+  void Select(Handle object, Handle& selected, Handle& own) {
+    if (object == selected) return;
+    const Handle previous = SelectObject(dc_, object);
+    if (!selected) own = previous;
+    selected = object;
+  }
+
+  HDC dc_;
+  HPEN pen_ = nullptr;  // null: the context's own
+  HPEN ownPen_ = nullptr;
+  HBRUSH brush_ = nullptr;
+  HBRUSH ownBrush_ = nullptr;
+  HFONT font_ = nullptr;
+  HFONT ownFont_ = nullptr;
+  bool textColourSet_ = false;
+  COLORREF textColour_ = 0;
+  COLORREF ownTextColour_ = 0;
+};
+
+// A GDI pen as a map's STYLE and COLOR commands make it.
+struct MapPenKey {
+  DWORD style;
+  int width;
+  UINT brushStyle;
+  int hatch;
+  DWORD dashCount;
+  std::array<DWORD, 16> dashes;
+  COLORREF colour;
+  bool operator==(const MapPenKey&) const = default;
+};
+
+// A map font: height (negative) and style, in the display's map font face.
+struct MapFontKey {
+  int height;
+  int weight;
+  bool italic;
+  bool underline;
+  bool strikeOut;
+  bool operator==(const MapFontKey&) const = default;
+};
+
+struct MapKeptPen {
+  HPEN object;
+};
+struct MapKeptBrush {
+  HBRUSH object;
+};
+// A font with half the height of its text cell, by which texts are centred.
+struct MapKeptFont {
+  HFONT object;
+  int halfTextHeight;
+};
+
+// What a STYLE command does to the GDI+ pen: its width, and its dashes by
+// the GDI pen code (a user style with the line style's dashes, if any).
+struct MapPlusStyle {
+  std::int32_t penCode = 0;
+  std::int32_t width = 1;
+  bool userDashes = false;
+  DWORD dashCount = 0;
+  std::array<DWORD, 16> dashes{};
+};
+
+// GDI+ forms of the STYLE command's pen settings.
+void ApplyPlusStyle(GpPen* pen, const MapPlusStyle& style);
 
 // One DrawMaps call.
 struct MapPaintCall {
   MapPaintCall(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, HDC dc, int kind, const RECT& clip,
                int cx, int cy)
-      : screen(screen), display(display), dc(dc), kind(kind), clip(clip), project(screen, display, kind, cx, cy) {}
+      : screen(screen),
+        display(display),
+        dc(dc),
+        kind(kind),
+        clip(clip),
+        project(screen, display, kind, cx, cy),
+        selection(dc) {}
 
   EuroScopePlugIn::CRadarScreen& screen;
   const DisplayData& display;
@@ -127,9 +240,16 @@ struct MapPaintCall {
   MapNameMemo<COLORREF> colours;
   MapNameMemo<LineStyleDef> lineStyles;
   MapNameMemo<std::vector<SymbolOp>> symbols;
-  // The pen and brush of the maps' symbols, and the maps' own pens.
-  MapSymbolTools symbolTools;
-  MapPenCache pens;
+  // The maps' own pens and fonts, and the pens and brushes of their symbols
+  // by colour. Declared before `selection`, which puts the context's own
+  // objects back before these are deleted.
+  MapKeptObjects<MapPenKey, MapKeptPen> pens;
+  MapKeptObjects<MapFontKey, MapKeptFont> fonts;
+  MapKeptObjects<COLORREF, MapKeptPen> symbolPens;
+  MapKeptObjects<COLORREF, MapKeptBrush> symbolBrushes;
+  MapSelection selection;
+  // The STYLE commands of the map being drawn while it has no GDI+ pen yet.
+  std::vector<MapPlusStyle> plusStyles;
   // The surface's zoom in pixels per nautical mile, worked out at the first
   // ZOOM command; below 0 while unknown.
   double zoom = -1.0;
@@ -142,9 +262,9 @@ struct MapPaintCall {
 
 // The drawing state of one map, from its first command to its last.
 struct MapPaintState {
-  // Font: face of the display's map font, height (negative), style.
+  // Font: face of the display's map font, height (negative), style; the font
+  // made so, which texts select.
   HFONT font = nullptr;
-  HFONT savedFont = nullptr;
   int fontHeight = -11;
   int fontWeight = 0;
   bool italic = false;
@@ -162,7 +282,7 @@ struct MapPaintState {
   ARGB plusLine = 0xFF000000;
   ARGB plusFill = 0xFF000000;
   ARGB plusThird = 0;
-  // GDI pen as made: style, width, brush and dashes.
+  // GDI pen as made: style, width, brush and dashes; the pen lines select.
   DWORD penStyle = PS_SOLID;
   int penWidth = 1;
   UINT penBrushStyle = BS_SOLID;
@@ -170,23 +290,28 @@ struct MapPaintState {
   std::array<DWORD, 16> dashes{};
   DWORD dashCount = 0;
   HPEN pen = nullptr;
-  HPEN savedPen = nullptr;
-  COLORREF savedTextColour = 0;
-  // The GDI+ pen and brush; take them through PlusPen() and PlusBrush(),
-  // which give them the current colours first. A colour step only notes its
-  // colours, since most maps never draw with GDI+.
+  // The GDI+ pen and brush, made at their first use: most maps never draw
+  // with GDI+. Take them through PlusPen() and PlusBrush(), which give them
+  // the current colours first (a colour step only notes its colours). Until
+  // the pen is made, the map's STYLE commands wait in `plusStyles`.
   GpPen* plusPen = nullptr;
   GpSolidFill* plusBrush = nullptr;
   ARGB plusPenColour = 0xFF000000;  // the colours the GDI+ objects have
   ARGB plusBrushColour = 0;
+  std::vector<MapPlusStyle>* plusStyles = nullptr;
   // Commands other than ASRDATA are skipped while set.
   bool asrGate = false;
 
   GpPen* PlusPen() {
+    if (!plusPen) {
+      GdipCreatePen1(plusPenColour, 1.0f, Gdiplus::UnitPixel, &plusPen);
+      for (const MapPlusStyle& style : *plusStyles) ApplyPlusStyle(plusPen, style);
+    }
     if (plusPenColour != plusLine) GdipSetPenColor(plusPen, plusPenColour = plusLine);
     return plusPen;
   }
   GpSolidFill* PlusBrush() {
+    if (!plusBrush) GdipCreateSolidFill(plusBrushColour, &plusBrush);
     if (plusBrushColour != plusFill) GdipSetSolidFillColor(plusBrush, plusBrushColour = plusFill);
     return plusBrush;
   }
@@ -197,11 +322,14 @@ struct MapPaintState {
 // that style.
 HPEN MakeMapPen(const MapPaintState& state, COLORREF colour);
 
+// The same pen, kept in the call's pens.
+HPEN MapPen(MapPaintCall& call, const MapPaintState& state, COLORREF colour);
+
 // The text placement of the map: at (x, y + text y offset) with the map's
-// alignment.
+// font, text colour and alignment.
 void MapTextOut(MapPaintCall& call, const MapPaintState& state, int x, int y, std::string_view text);
 
-// `points` drawn as one open line: GDI with the current pen when the line
+// `points` drawn as one open line: GDI with the map's pen when the line
 // colour is opaque, else GDI+ with the map's GDI+ pen.
 void MapPolyline(MapPaintCall& call, MapPaintState& state);
 

@@ -31,6 +31,12 @@ bool ListHolds(std::string_view list, std::string_view item) {
   return false;
 }
 
+// The map's font and text colour, for a text.
+void SelectTextTools(MapPaintCall& call, const MapPaintState& state) {
+  call.selection.Font(state.font);
+  call.selection.TextColour(state.line);
+}
+
 std::string AsrList(EuroScopePlugIn::CRadarScreen& screen, const char* item) {
   const char* value = screen.GetDataFromAsr(item);
   return value ? "," + std::string(value) + "," : std::string();
@@ -51,7 +57,6 @@ class MapPainter {
   void Draw() {
     Begin();
     for (const MapDrawStep& step : program_.steps) {
-      if (step.kind != MapStepKind::Symbol) PutBackMapTools();
       if (step.kind == MapStepKind::AsrData) {
         AsrData(step);
         continue;
@@ -69,6 +74,7 @@ class MapPainter {
       case MapStepKind::SctHostText:
       case MapStepKind::SctHostLines:
       case MapStepKind::SctFile:
+        SelectMapPen();  // the sector drawing draws with it and puts it back after its own
         DrawSectorStep(call_, state_, map_, program_, step);
         return true;
       case MapStepKind::Zoom:
@@ -125,58 +131,42 @@ class MapPainter {
     state_.italic = font.italic != 0;
     state_.underline = font.underline != 0;
     state_.strikeOut = font.strikeout != 0;
-    state_.font = MakeFont();
-    state_.savedFont = SelectObject(dc_, state_.font);
-    MeasureHalfTextHeight();
+    UseFont();
     state_.horizontal = TA_CENTER;
     state_.vertical = TA_TOP;
     state_.textYOffset = -state_.halfTextHeight;
     SetTextAlign(dc_, state_.horizontal | state_.vertical);
-    state_.savedTextColour = SetTextColor(dc_, state_.line);
-    state_.pen = call_.pens.Get(state_, state_.line, nullptr);
-    state_.savedPen = SelectObject(dc_, state_.pen);
-    GdipCreatePen1(state_.plusPenColour, 1.0f, Gdiplus::UnitPixel, &state_.plusPen);
-    GdipCreateSolidFill(state_.plusBrushColour, &state_.plusBrush);
+    call_.plusStyles.clear();
+    state_.plusStyles = &call_.plusStyles;
   }
 
   void End() {
-    PutBackMapTools();
-    SelectObject(dc_, state_.savedFont);
-    DeleteObject(state_.font);
-    SelectObject(dc_, state_.savedPen);
-    SetTextColor(dc_, state_.savedTextColour);
-    GdipDeletePen(state_.plusPen);
-    GdipDeleteBrush(state_.plusBrush);
+    if (state_.plusPen) GdipDeletePen(state_.plusPen);
+    if (state_.plusBrush) GdipDeleteBrush(state_.plusBrush);
   }
 
-  HFONT MakeFont() const {
-    return CreateFontA(state_.fontHeight, 0, 0, 0, state_.fontWeight, state_.italic, state_.underline, state_.strikeOut,
-                       0, 0, 0, 0, 0, call_.display.Maps_Font.face.c_str());
+  // The font of the map's font settings, made the first time the drawing
+  // needs it; the text y offset stays as the last alignment set it.
+  void UseFont() {
+    const MapFontKey key{state_.fontHeight, state_.fontWeight, state_.italic, state_.underline, state_.strikeOut};
+    const MapKeptFont* kept = call_.fonts.Find(key);
+    if (!kept) {
+      const HFONT font = CreateFontA(key.height, 0, 0, 0, key.weight, key.italic, key.underline, key.strikeOut, 0, 0,
+                                     0, 0, 0, call_.display.Maps_Font.face.c_str());
+      call_.selection.Font(font);
+      SIZE size{};
+      GetTextExtentPoint32A(dc_, "XXXXXXXXXX", &size);
+      kept = &call_.fonts.Add(key, MapKeptFont{font, static_cast<int>(std::lround(size.cy * 0.5))}, font);
+    }
+    state_.font = kept->object;
+    state_.halfTextHeight = kept->halfTextHeight;
   }
 
-  void MeasureHalfTextHeight() {
-    SIZE size{};
-    GetTextExtentPoint32A(dc_, "XXXXXXXXXX", &size);
-    state_.halfTextHeight = static_cast<int>(std::lround(size.cy * 0.5));
-  }
-
-  // The font made anew after a size or style change; the text y offset stays
-  // as the last alignment set it.
-  void RemakeFont() {
-    SelectObject(dc_, state_.savedFont);
-    DeleteObject(state_.font);
-    state_.font = MakeFont();
-    SelectObject(dc_, state_.font);
-    MeasureHalfTextHeight();
-  }
-
-  // The cache gives back the same pen for the same style and colour: it is
-  // selected already then, unless a symbol pen stands in for it.
-  void RemakePen() {
-    const HPEN pen = call_.pens.Get(state_, state_.line, state_.pen);
-    if (pen == state_.pen && !symbolPen_) return;
-    state_.pen = pen;
-    SelectObject(dc_, state_.pen);
+  // The map's pen, made at the first line after a colour or style change,
+  // selected for a primitive that draws with it.
+  void SelectMapPen() {
+    if (!state_.pen) state_.pen = MapPen(call_, state_, state_.line);
+    call_.selection.Pen(state_.pen);
   }
 
   // ---- Gates ----
@@ -248,7 +238,7 @@ class MapPainter {
         break;
     }
     state_.fontHeight = static_cast<int>(height);
-    RemakeFont();
+    UseFont();
   }
 
   void FontStyle(const MapOtherOperands& step) {
@@ -264,7 +254,7 @@ class MapPainter {
       state_.underline = step.underline;
       state_.strikeOut = step.strikeOut;
     }
-    RemakeFont();
+    UseFont();
   }
 
   void TextAlign(const MapOtherOperands& step) {
@@ -291,19 +281,13 @@ class MapPainter {
         state_.dashes[state_.dashCount++] = static_cast<DWORD>(std::max(length, 0));
       }
     }
-    RemakePen();
+    state_.pen = nullptr;
 
-    GdipSetPenWidth(state_.plusPen, static_cast<REAL>(width));
-    if (step.penCode >= PS_SOLID && step.penCode <= PS_DASHDOTDOT) {
-      GdipSetPenDashStyle(state_.plusPen, static_cast<Gdiplus::DashStyle>(step.penCode));
-    } else if (step.penCode == PS_USERSTYLE) {
-      if (style && !style->dashLengths.empty()) {
-        std::array<REAL, 16> dashes{};
-        for (DWORD i = 0; i < state_.dashCount; ++i) dashes[i] = static_cast<REAL>(state_.dashes[i]);
-        GdipSetPenDashArray(state_.plusPen, dashes.data(), static_cast<INT>(state_.dashCount));
-      } else {
-        GdipSetPenDashStyle(state_.plusPen, Gdiplus::DashStyleSolid);
-      }
+    MapPlusStyle plus{step.penCode, width, style && !style->dashLengths.empty(), state_.dashCount, state_.dashes};
+    if (state_.plusPen) {
+      ApplyPlusStyle(state_.plusPen, plus);
+    } else {
+      call_.plusStyles.push_back(plus);
     }
   }
 
@@ -331,8 +315,7 @@ class MapPainter {
         state_.plusThird = plus;
       }
     }
-    SetTextColor(dc_, state_.line);
-    RemakePen();
+    state_.pen = nullptr;
   }
 
   // ---- Lines, symbols and texts ----
@@ -369,6 +352,7 @@ class MapPainter {
       b = call_.project(line.b);
     }
     if (IsOpaque(state_.plusLine)) {
+      SelectMapPen();
       MoveToEx(dc_, a.x, a.y, nullptr);
       LineTo(dc_, b.x, b.y);
     } else {
@@ -376,39 +360,35 @@ class MapPainter {
     }
   }
 
+  // Symbols draw with a pen and brush of their own in the map's colours.
   void Symbol(const MapDrawStep& head, const MapPlacedOperands& step) {
     if (!head.drawable) return;
     const POINT p = Anchor(head, step);
     if (!call_.InClip(p)) return;
     if (const auto* symbol = Named(call_.symbols, call_.store->symbols, head, step.name)) {
-      SelectSymbolTools();
-      RunMapSymbol(dc_, *symbol, state_.line, state_.fill, p.x, p.y, call_.symbolTools);
+      if (!symbolPen_ || symbolLine_ != state_.line || symbolFill_ != state_.fill) {
+        symbolLine_ = state_.line;
+        symbolFill_ = state_.fill;
+        symbolPen_ = SymbolPen(symbolLine_);
+        symbolBrush_ = SymbolBrush(symbolFill_);
+      }
+      call_.selection.Pen(symbolPen_);
+      call_.selection.Brush(symbolBrush_);
+      RunMapSymbol(dc_, *symbol, state_.line, symbolBrush_, p.x, p.y);
     }
-    if (step.label.index >= 0) {
-      PutBackMapTools();
-      PlaceText(head, step, p);
-    }
+    if (step.label.index >= 0) PlaceText(head, step, p);
   }
 
-  // Symbols draw with a pen and brush of their own, which stay selected over
-  // a run of symbols without labels; anything else is drawn with the map's
-  // pen and the context's brush put back first, so that every primitive
-  // carries the pen it always had and every fill the brush it always had.
-  void SelectSymbolTools() {
-    if (symbolPen_ && symbolPenColour_ == state_.line && symbolBrushColour_ == state_.fill) return;
-    PutBackMapTools();  // the tools delete a pen or brush of another colour, which must not be selected
-    symbolPen_ = call_.symbolTools.Pen(state_.line);
-    symbolPenColour_ = state_.line;
-    symbolBrushColour_ = state_.fill;
-    SelectObject(dc_, symbolPen_);
-    savedBrush_ = SelectObject(dc_, call_.symbolTools.Brush(state_.fill));
+  HPEN SymbolPen(COLORREF colour) {
+    if (const MapKeptPen* kept = call_.symbolPens.Find(colour)) return kept->object;
+    return call_.symbolPens.Add(colour, MapKeptPen{CreatePen(PS_SOLID, 1, colour)}, call_.selection.SelectedPen())
+        .object;
   }
 
-  void PutBackMapTools() {
-    if (!symbolPen_) return;
-    SelectObject(dc_, state_.pen);
-    SelectObject(dc_, savedBrush_);
-    symbolPen_ = nullptr;
+  HBRUSH SymbolBrush(COLORREF colour) {
+    if (const MapKeptBrush* kept = call_.symbolBrushes.Find(colour)) return kept->object;
+    return call_.symbolBrushes.Add(colour, MapKeptBrush{CreateSolidBrush(colour)}, call_.selection.SelectedBrush())
+        .object;
   }
 
   void Text(const MapDrawStep& head, const MapPlacedOperands& step) {
@@ -420,6 +400,7 @@ class MapPainter {
 
   void PlaceText(const MapDrawStep& head, const MapPlacedOperands& step, POINT p) {
     const std::string_view text = program_.Text(map_, head, step.label);
+    SelectTextTools(call_, state_);
     if (!step.hasOffsets) {
       MapTextOut(call_, state_, p.x, p.y, text);
       return;
@@ -501,6 +482,7 @@ class MapPainter {
   }
 
   void ExplicitFill(int hatch, int fill, bool fillOnly) {
+    if (!fillOnly) SelectMapPen();  // the GDI polygons' outline
     if (fill >= 0) {
       const std::vector<GpPoint>& plus = call_.PlusPoints();
       if (fill > 52) {
@@ -533,6 +515,7 @@ class MapPainter {
 
   void AutomaticFill() {
     if (IsOpaque(state_.plusFill)) {
+      SelectMapPen();
       GdiPolygon(CreateSolidBrush(state_.fill), false);
       return;
     }
@@ -576,6 +559,7 @@ class MapPainter {
 
   void Outline(bool closed) {
     if (IsOpaque(state_.plusLine)) {
+      SelectMapPen();
       if (closed) call_.points.push_back(call_.points.front());
       Polyline(dc_, call_.points.data(), Count());
       return;
@@ -596,10 +580,11 @@ class MapPainter {
   const std::string& hideList_;
   const MapPixelCache::MapPixels* pixels_;
   MapPaintState state_;
-  HPEN symbolPen_ = nullptr;  // selected with the symbol brush for a run of symbols
-  COLORREF symbolPenColour_ = 0;
-  COLORREF symbolBrushColour_ = 0;
-  HBRUSH savedBrush_ = nullptr;  // the context's brush under the symbol brush
+  // The symbol pen and brush last looked up, and their colours.
+  HPEN symbolPen_ = nullptr;
+  HBRUSH symbolBrush_ = nullptr;
+  COLORREF symbolLine_ = 0;
+  COLORREF symbolFill_ = 0;
 };
 
 }  // namespace
@@ -618,33 +603,41 @@ HPEN MakeMapPen(const MapPaintState& state, COLORREF colour) {
   return pen;
 }
 
-MapPenCache::~MapPenCache() {
-  for (const Entry& entry : entries_) DeleteObject(entry.pen);
+HPEN MapPen(MapPaintCall& call, const MapPaintState& state, COLORREF colour) {
+  MapPenKey key{state.penStyle, state.penWidth, state.penBrushStyle, state.penHatch, state.dashCount, {}, colour};
+  std::copy_n(state.dashes.begin(), std::min<std::size_t>(state.dashCount, key.dashes.size()), key.dashes.begin());
+  if (const MapKeptPen* kept = call.pens.Find(key)) return kept->object;
+  return call.pens.Add(key, MapKeptPen{MakeMapPen(state, colour)}, call.selection.SelectedPen()).object;
 }
 
-HPEN MapPenCache::Get(const MapPaintState& state, COLORREF colour, HPEN selected) {
-  Entry key{state.penStyle, state.penWidth, state.penBrushStyle, state.penHatch, state.dashCount, {}, colour, nullptr};
-  std::copy_n(state.dashes.begin(), std::min<std::size_t>(state.dashCount, key.dashes.size()), key.dashes.begin());
-  const auto same = [&key](const Entry& e) {
-    return e.style == key.style && e.width == key.width && e.brushStyle == key.brushStyle && e.hatch == key.hatch &&
-           e.dashCount == key.dashCount && e.colour == key.colour && e.dashes == key.dashes;
-  };
-  for (const Entry& entry : entries_) {
-    if (same(entry)) return entry.pen;
+void MapSelection::Restore() {
+  if (pen_) SelectObject(dc_, ownPen_);
+  if (brush_) SelectObject(dc_, ownBrush_);
+  if (font_) SelectObject(dc_, ownFont_);
+  if (textColourSet_) SetTextColor(dc_, ownTextColour_);
+  pen_ = nullptr;
+  brush_ = nullptr;
+  font_ = nullptr;
+  textColourSet_ = false;
+}
+
+void ApplyPlusStyle(GpPen* pen, const MapPlusStyle& style) {
+  GdipSetPenWidth(pen, static_cast<REAL>(style.width));
+  if (style.penCode >= PS_SOLID && style.penCode <= PS_DASHDOTDOT) {
+    GdipSetPenDashStyle(pen, static_cast<Gdiplus::DashStyle>(style.penCode));
+  } else if (style.penCode == PS_USERSTYLE) {
+    if (style.userDashes) {
+      std::array<REAL, 16> dashes{};
+      for (DWORD i = 0; i < style.dashCount; ++i) dashes[i] = static_cast<REAL>(style.dashes[i]);
+      GdipSetPenDashArray(pen, dashes.data(), static_cast<INT>(style.dashCount));
+    } else {
+      GdipSetPenDashStyle(pen, Gdiplus::DashStyleSolid);
+    }
   }
-  if (entries_.size() >= kKept) {
-    std::erase_if(entries_, [selected](const Entry& e) {
-      if (e.pen == selected) return false;
-      DeleteObject(e.pen);
-      return true;
-    });
-  }
-  key.pen = MakeMapPen(state, colour);
-  entries_.push_back(key);
-  return key.pen;
 }
 
 void MapTextOut(MapPaintCall& call, const MapPaintState& state, int x, int y, std::string_view text) {
+  SelectTextTools(call, state);
   TextOutA(call.dc, x, Shifted(y, state.textYOffset), text);
 }
 

@@ -59,46 +59,42 @@ RECT EllipseBox(int cx, int cy, std::int64_t rx, std::int64_t ry) {
   return RECT{Px(cx - rx), Px(cy - ry), Px(cx + rx + 1), Px(cy + ry + 1)};
 }
 
-// Who provides the brush of the filling operations: the tools' solid brush
-// (selected by the caller already when `toolsSelected`), or the caller's
-// brush.
+// The brush of the filling operations, selected by the caller already or
+// selected at each fill.
 struct SymbolFill {
-  HBRUSH callerBrush = nullptr;
-  COLORREF colour = 0;
-  MapSymbolTools* tools = nullptr;
-  bool toolsSelected = false;
+  HBRUSH brush = nullptr;
+  bool selected = false;
 };
 
-class FillScope {
- public:
-  FillScope(HDC dc, const SymbolFill& fill) : dc_(dc) {
-    if (fill.toolsSelected) return;
-    if (fill.callerBrush) {
-      brush_ = fill.callerBrush;
-      SelectObject(dc_, brush_);
-      return;
-    }
-    brush_ = fill.tools->Brush(fill.colour);
-    previous_ = SelectObject(dc_, brush_);
-  }
-  ~FillScope() {
-    if (previous_) SelectObject(dc_, previous_);
-  }
-  FillScope(const FillScope&) = delete;
-  FillScope& operator=(const FillScope&) = delete;
+void SelectFill(HDC dc, const SymbolFill& fill) {
+  if (!fill.selected) SelectObject(dc, fill.brush);
+}
 
- private:
-  HDC dc_;
-  HBRUSH brush_ = nullptr;
-  HBRUSH previous_ = nullptr;
-};
-
-void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, COLORREF pixelColour,
-                      const SymbolFill& fill) {
-  MoveToEx(dc, x, y, nullptr);
+// A polygon operation: pairs after the code; an odd last value has no
+// partner. Apart from the program's loop, whose other operations need none
+// of its room.
+void SymbolPolygon(HDC dc, const SymbolOp& op, int x, int y) {
+  const std::size_t count = (op.size() - 1) / 2;
   // Most polygons are small: no allocation for them.
   std::array<POINT, 32> smallPolygon;
   std::vector<POINT> largePolygon;
+  POINT* points = smallPolygon.data();
+  if (count > smallPolygon.size()) {
+    largePolygon.resize(count);
+    points = largePolygon.data();
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    points[i] = POINT{Px(std::int64_t{x} + op[1 + 2 * i]), Px(std::int64_t{y} + op[2 + 2 * i])};
+  }
+  Polygon(dc, points, static_cast<int>(count));
+}
+
+void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, COLORREF pixelColour,
+                      const SymbolFill& fill) {
+  // The pen starts at the anchor; a program that starts with a move places
+  // it there itself.
+  const bool startsWithMove = !ops.empty() && ops[0].size() >= 1 + OperandsOf(kMoveTo) && ops[0][0] == kMoveTo;
+  if (!startsWithMove) MoveToEx(dc, x, y, nullptr);
   for (const SymbolOp& op : ops) {
     if (op.empty()) continue;
     const int code = op[0];
@@ -123,39 +119,24 @@ void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, CO
         if (code == kArc) {
           Arc(dc, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
         } else {
-          FillScope scope(dc, fill);
+          SelectFill(dc, fill);
           Pie(dc, box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
         }
         break;
       }
       case kEllipse: {
         const RECT box = EllipseBox(cx, cy, op[3], op[4]);
-        FillScope scope(dc, fill);
+        SelectFill(dc, fill);
         Ellipse(dc, box.left, box.top, box.right, box.bottom);
         break;
       }
-      case kPolygon: {
-        // Pairs after the code; an odd last value has no partner.
-        const std::size_t count = (op.size() - 1) / 2;
-        POINT* points = smallPolygon.data();
-        if (count > smallPolygon.size()) {
-          largePolygon.resize(count);
-          points = largePolygon.data();
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-          points[i] = POINT{Px(std::int64_t{x} + op[1 + 2 * i]), Px(std::int64_t{y} + op[2 + 2 * i])};
-        }
-        FillScope scope(dc, fill);
-        Polygon(dc, points, static_cast<int>(count));
+      case kPolygon:
+        SelectFill(dc, fill);
+        SymbolPolygon(dc, op, x, y);
         break;
-      }
       case kFillRect: {
         const RECT rect{cx, cy, Px(std::int64_t{x} + op[3] + 1), Px(std::int64_t{y} + op[4] + 1)};
-        if (fill.callerBrush) {
-          FillRect(dc, &rect, fill.callerBrush);
-        } else {
-          FillRect(dc, &rect, fill.tools->Brush(fill.colour));
-        }
+        FillRect(dc, &rect, fill.brush);
         break;
       }
       case kFullArc: {
@@ -170,45 +151,26 @@ void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, CO
 
 }  // namespace
 
-MapSymbolTools::~MapSymbolTools() {
-  if (pen_) DeleteObject(pen_);
-  if (brush_) DeleteObject(brush_);
-}
-
-HPEN MapSymbolTools::Pen(COLORREF colour) {
-  if (pen_ && penColour_ == colour) return pen_;
-  if (pen_) DeleteObject(pen_);
-  pen_ = CreatePen(PS_SOLID, 1, colour);
-  penColour_ = colour;
-  return pen_;
-}
-
-HBRUSH MapSymbolTools::Brush(COLORREF colour) {
-  if (brush_ && brushColour_ == colour) return brush_;
-  if (brush_) DeleteObject(brush_);
-  brush_ = CreateSolidBrush(colour);
-  brushColour_ = colour;
-  return brush_;
-}
-
-void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
-                  MapSymbolTools& tools) {
-  RunSymbolProgram(dc, ops, x, y, lineColour, SymbolFill{nullptr, fillColour, &tools, true});
+void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, HBRUSH fillBrush, int x, int y) {
+  RunSymbolProgram(dc, ops, x, y, lineColour, SymbolFill{fillBrush, true});
 }
 
 void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y) {
-  MapSymbolTools tools;
-  HPEN previousPen = SelectObject(dc, tools.Pen(lineColour));
-  HBRUSH previousBrush = SelectObject(dc, tools.Brush(fillColour));
-  RunMapSymbol(dc, ops, lineColour, fillColour, x, y, tools);
+  const HPEN pen = CreatePen(PS_SOLID, 1, lineColour);
+  const HBRUSH brush = CreateSolidBrush(fillColour);
+  const HPEN previousPen = SelectObject(dc, pen);
+  const HBRUSH previousBrush = SelectObject(dc, brush);
+  RunMapSymbol(dc, ops, lineColour, brush, x, y);
   SelectObject(dc, previousBrush);
   SelectObject(dc, previousPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
 }
 
 void DrawTargetSymbol(HDC dc, const std::vector<SymbolOp>& ops, HPEN pen, HBRUSH brush, COLORREF pixelColour, int x,
                       int y) {
   SelectObject(dc, pen);
-  RunSymbolProgram(dc, ops, x, y, pixelColour, SymbolFill{brush, 0});
+  RunSymbolProgram(dc, ops, x, y, pixelColour, SymbolFill{brush, false});
 }
 
 void DrawTick(HDC dc, HPEN pen, int x, int y, double scale) {

@@ -19,31 +19,9 @@
 // it found them.
 void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y);
 
-// The pen and brush of map symbols kept for a caller that draws many: a
-// symbol draws the same with a pen or brush of its colours made before, so
-// each is made again only when the colour changes. Deleted with the tools,
-// which must not have them selected then (DrawMapSymbol never leaves them).
-class MapSymbolTools {
- public:
-  MapSymbolTools() = default;
-  ~MapSymbolTools();
-  MapSymbolTools(const MapSymbolTools&) = delete;
-  MapSymbolTools& operator=(const MapSymbolTools&) = delete;
-
-  HPEN Pen(COLORREF colour);
-  HBRUSH Brush(COLORREF colour);
-
- private:
-  HPEN pen_ = nullptr;
-  COLORREF penColour_ = 0;
-  HBRUSH brush_ = nullptr;
-  COLORREF brushColour_ = 0;
-};
-
-// DrawMapSymbol for a caller that has selected tools.Pen(lineColour) and
-// tools.Brush(fillColour) itself (and keeps them over a run of symbols).
-void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y,
-                  MapSymbolTools& tools);
+// DrawMapSymbol for a caller that has selected the pen and `fillBrush` itself
+// (and keeps them over a run of symbols).
+void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, HBRUSH fillBrush, int x, int y);
 
 // Runs `ops` at anchor (x, y) with the caller's pen and brush; pixels are set
 // in `pixelColour`. The caller owns both and finds them selected afterwards.

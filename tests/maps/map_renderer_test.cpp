@@ -64,6 +64,37 @@ TEST_F(RendererTest, MapsAreDrawnLayerByLayerInFileOrder) {
   EXPECT_EQ(lines[3]->pen.Colour(), RGB(255, 0, 0));
 }
 
+// The drawing objects are kept from one map to the next: none of one map's
+// settings may reach the next.
+TEST_F(RendererTest, EachMapStartsWithTheDisplaysDrawingState) {
+  gMaps.mapStore.colors["glass"] = RGB(1, 2, 3);
+  gMaps.mapStore.symbols["S"] = {{6, 0, 0, 2, 2}};
+  AddMap("A", {{"COLOR", "red", "green"},
+               {"STYLE", "2", "3"},
+               {"STYLE", "4608", "2"},  // before the first GDI+ line: both apply to it
+               {"FONTSIZE", "=", "20"},
+               {"SYMBOL", "S", Deg(0), Deg(0)},
+               {"TEXT", Deg(0), Deg(0), "A"},
+               {"COLOR", "glass/100"},
+               LineCommand()});
+  AddMap("B", {{"TEXT", Deg(0), Deg(0), "B"}, LineCommand(), {"COLOR", "glass/100"}, LineCommand()});
+  const std::vector<DrawRecord>& records = Draw();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{
+                         "Ellipse [198,148,203,153] pen #FF0000 w1 style0 brush #008000",
+                         "Text (200,143) \"A\" colour #FF0000 font \"EuroScope\" -20 align 6",
+                         "PlusDrawLines (220,140) (240,120) #64010203",
+                         "Text (200,143) \"B\" colour #000000 font \"EuroScope\" -11 align 6",
+                         "Line (220,140) (240,120) pen #000000 w1 style0",
+                         "PlusDrawLines (220,140) (240,120) #64010203",
+                     }));
+  const auto lines = OfKind(records, DrawOp::PlusDrawLines);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]->plusPen.dashStyle, Gdiplus::DashStyleDot);
+  EXPECT_EQ(lines[0]->plusPen.width, 2.0f);
+  EXPECT_EQ(lines[1]->plusPen.dashStyle, Gdiplus::DashStyleSolid);
+  EXPECT_EQ(lines[1]->plusPen.width, 1.0f);
+}
+
 TEST_F(RendererTest, MapsHiddenByAirportDrawFlagOrStateAreNotDrawn) {
   struct Case {
     const char* what;

@@ -141,5 +141,23 @@ TEST_F(ProjectionTest, KeptPixelsOfAnInsetPictureFollowItsView) {
   }
 }
 
+// Pixels worked out for one map while others are kept stay those of the map.
+TEST_F(ProjectionTest, KeptPixelsOfSeveralMapsOnTheMainDisplay) {
+  AddMap("A", {{"LINE", Deg(0), Deg(0), Deg(0.01), Deg(0.005)}});
+  AddMap("B", {{"SYMBOL", "S", Deg(0.001), Deg(0)}, {"TEXT", Deg(0.002), Deg(0.001), "T"}});
+  AddMap("C", {{"LINE", Deg(0.003), Deg(0), Deg(0), Deg(0.003)}}, 0);
+  gMaps.mapStore.symbols["S"] = {{6, 0, 0, 2, 2}};
+  MapPixelCache kept;
+  const auto drawn = [&](bool withKept) {
+    TestScreen& screen = Screen();
+    DrawMaps(screen, screen, true, NewSurface(), 0, RECT{0, 0, 400, 300}, 0, 0, withKept ? &kept : nullptr);
+    return Drawn();
+  };
+  const std::vector<std::string> fresh = drawn(false);
+  ASSERT_EQ(fresh.size(), 4u);
+  EXPECT_EQ(drawn(true), fresh);  // worked out
+  EXPECT_EQ(drawn(true), fresh);  // kept
+}
+
 }  // namespace
 }  // namespace map_render_test
