@@ -799,15 +799,19 @@ void CopyForPainting(DrawRecord& slot, const DrawRecord& r) {
 
 }  // namespace
 
+void AddQueueSlot(Target& t) { t.pending.emplace_back(); }
+
 void PaintLater(Target& t, const DrawRecord& r) {
-  CopyForPainting(NextQueueSlot(t), r);
+  HeldRecord& slot = NextQueueSlot(t);
+  slot.Forget();
+  CopyForPainting(slot.record, r);
   QueueFilled(t);
 }
 
 void PaintPending(Target& t) {
   const std::size_t count = t.pendingCount;
   t.pendingCount = 0;
-  for (std::size_t i = 0; i < count; ++i) PaintRecord(t, t.pending[i]);
+  for (std::size_t i = 0; i < count; ++i) PaintRecord(t, t.pending[i].record);
 }
 
 void CopyPixels(Target& dest, const Target& source, const RECT& destRect, POINT sourceOrigin,

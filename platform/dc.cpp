@@ -67,25 +67,6 @@ void SetArcRays(DrawRecord& r, int x1, int y1, int x2, int y2) {
   r.sweepDegrees = sweep;
 }
 
-BOOL DrawShape(HDC hdc, DrawOp op, int left, int top, int right, int bottom) {
-  DeviceContext* dc = CheckedDc(hdc);
-  if (!dc) return FALSE;
-  DrawRecord& r = StateRecord(*dc, op);
-  SetBoxCurve(r, left, top, right, bottom);
-  Emit(*dc, std::move(r));
-  return TRUE;
-}
-
-BOOL DrawPoints(HDC hdc, DrawOp op, const POINT* points, int count, int minimum) {
-  DeviceContext* dc = CheckedDc(hdc);
-  if (!dc || !points || count < minimum) return FALSE;
-  DrawRecord& r = StateRecord(*dc, op);
-  r.points.resize(static_cast<std::size_t>(count));  // then the bytes: POINT is trivially copyable
-  std::memcpy(r.points.data(), points, static_cast<std::size_t>(count) * sizeof(POINT));
-  Emit(*dc, std::move(r));
-  return TRUE;
-}
-
 // Places a text at (x, y) by the alignment: the box it covers.
 RECT TextBox(int x, int y, UINT align, int width, const FontMetrics& m) {
   int left = x;
@@ -146,24 +127,53 @@ void ResetGeometry(DrawRecord& r, DrawOp op) {
   r.text.clear();
 }
 
+// An object's data in a held record's field, copied only when the record
+// holds another object's; no object: the defaults.
+void SetDefault(PenData& pen) {
+  std::vector<DWORD> dashes = std::move(pen.dashes);  // keeps its room
+  dashes.clear();
+  pen = PenData{};
+  pen.dashes = std::move(dashes);
+}
+void SetDefault(BrushData& brush) { brush = BrushData{}; }
+void SetDefault(LOGFONTA& font) { font = LOGFONTA{}; }
+
+template <typename Object, typename Data>
+[[gnu::noinline]] void CopyData(std::uint64_t& held, const Object* object, Data& field) {
+  if (!object) {
+    held = 0;
+    SetDefault(field);
+    return;
+  }
+  held = object->Serial();
+  field = object->data;  // an assignment, so that the field's lists keep their room
+}
+
+template <typename Object, typename Data>
+inline void HoldData(std::uint64_t& held, const Object* object, Data& field) {
+  if (object && held == object->Serial()) [[likely]] return;
+  CopyData(held, object, field);
+}
+
 // A record that is only painted is made in the painting queue, with the
 // context's state that painting it reads. Its geometry is what the call sets
-// (every call sets what painting its operation reads) over an earlier
-// record's: only the points are emptied, for the calls that append them.
-DrawRecord& QueuedStateRecord(DeviceContext& dc, Target& t, DrawOp op) {
-  DrawRecord& r = NextQueueSlot(t);
+// (every call sets what painting its operation reads, the points included)
+// over an earlier record's.
+[[gnu::always_inline]] inline DrawRecord& QueuedStateRecord(DeviceContext& dc, Target& t, DrawOp op,
+                                                            const Brush* brush) {
+  HeldRecord& slot = NextQueueSlot(t);
+  DrawRecord& r = slot.record;
   r.op = op;
   const std::uint32_t painted = Painted(op);
-  if (painted & kPaintsPoints) r.points.clear();
-  if (painted & kPaintsPen) r.pen = dc.pen ? dc.pen->data : PenData{};
-  if (painted & kPaintsBrush) r.brush = dc.brush ? dc.brush->data : BrushData{};
+  if (painted & kPaintsPen) HoldData(slot.pen, dc.pen, r.pen);
+  if (painted & kPaintsBrush) HoldData(slot.brush, brush, r.brush);
   if (painted & kPaintsBackground) {
     r.bkColor = dc.bkColor;
     r.bkMode = dc.bkMode;
   }
   if (painted & kPaintsFillMode) r.fillMode = dc.fillMode;
   if (painted & kPaintsText) {
-    r.font = dc.font ? dc.font->data : LOGFONTA{};
+    HoldData(slot.font, dc.font, r.font);
     r.textColor = dc.textColor;
     r.textAlign = dc.textAlign;
     r.fixedMetrics = FixedTextMetrics();
@@ -174,37 +184,17 @@ DrawRecord& QueuedStateRecord(DeviceContext& dc, Target& t, DrawOp op) {
   return r;
 }
 
-}  // namespace
-
-DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
-  Target* t = dc.target();
-  if (t && t->surface && !t->Keeps(op)) return QueuedStateRecord(dc, *t, op);
-  DrawRecord& r = dc.scratch;
+// A record that is kept: every field set.
+[[gnu::noinline]] DrawRecord& KeptStateRecord(DeviceContext& dc, DrawOp op, const Brush* brush) {
+  HeldRecord& held = dc.scratch;
+  DrawRecord& r = held.record;
   // Every field back to its default or to the context's state; the lists
   // keep what they have allocated.
   ResetGeometry(r, op);
-  // Drawing objects do not change once made: the data of the ones the
-  // record holds already are not copied again.
-  const std::uint64_t pen = dc.pen ? dc.pen->Serial() : 0;
-  const std::uint64_t brush = dc.brush ? dc.brush->Serial() : 0;
-  const std::uint64_t font = dc.font ? dc.font->Serial() : 0;
-  const bool known = dc.scratchObjectsKnown;
-  if (!known || pen != dc.scratchPen) {
-    if (dc.pen) {
-      r.pen = dc.pen->data;
-    } else {
-      r.pen.dashes.clear();
-      std::vector<DWORD> dashes = std::move(r.pen.dashes);
-      r.pen = PenData{};
-      r.pen.dashes = std::move(dashes);
-    }
-  }
-  if (!known || brush != dc.scratchBrush) r.brush = dc.brush ? dc.brush->data : BrushData{};
-  if (!known || font != dc.scratchFont) r.font = dc.font ? dc.font->data : LOGFONTA{};
-  dc.scratchObjectsKnown = true;
-  dc.scratchPen = pen;
-  dc.scratchBrush = brush;
-  dc.scratchFont = font;
+  const bool fresh = held.pen == 0 && held.brush == 0 && held.font == 0;
+  HoldData(held.pen, dc.pen, r.pen);
+  HoldData(held.brush, brush, r.brush);
+  HoldData(held.font, dc.font, r.font);
   r.textColor = dc.textColor;
   r.bkColor = dc.bkColor;
   r.bkMode = dc.bkMode;
@@ -213,7 +203,7 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
   r.clipped = dc.hasClip;
   r.fixedMetrics = FixedTextMetrics();
   r.clip = dc.clip;
-  if (!known || dc.scratchPlusSet) {
+  if (fresh || dc.scratchPlusSet) {
     r.plusPen.dashes.clear();
     std::vector<float> plusDashes = std::move(r.plusPen.dashes);
     r.plusPen = PlusPenData{};
@@ -227,17 +217,51 @@ DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) {
   return r;
 }
 
-void Emit(DeviceContext& dc, DrawRecord&& record) {
+// StateRecord, with the brush the record is filled with.
+[[gnu::always_inline]] inline DrawRecord& MakeRecord(DeviceContext& dc, DrawOp op,
+                                                     const Brush* brush) {
+  Target* t = dc.target();
+  if (t && t->surface && !t->Keeps(op)) [[likely]] return QueuedStateRecord(dc, *t, op, brush);
+  return KeptStateRecord(dc, op, brush);
+}
+[[gnu::always_inline]] inline DrawRecord& MakeRecord(DeviceContext& dc, DrawOp op) {
+  return MakeRecord(dc, op, dc.brush);
+}
+
+}  // namespace
+
+DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) { return MakeRecord(dc, op); }
+
+namespace {
+
+BOOL DrawShape(HDC hdc, DrawOp op, int left, int top, int right, int bottom) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc) return FALSE;
+  DrawRecord& r = MakeRecord(*dc, op);
+  SetBoxCurve(r, left, top, right, bottom);
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+BOOL DrawPoints(HDC hdc, DrawOp op, const POINT* points, int count, int minimum) {
+  DeviceContext* dc = CheckedDc(hdc);
+  if (!dc || !points || count < minimum) return FALSE;
+  DrawRecord& r = MakeRecord(*dc, op);
+  r.points.resize(static_cast<std::size_t>(count));  // then the bytes: POINT is trivially copyable
+  std::memcpy(r.points.data(), points, static_cast<std::size_t>(count) * sizeof(POINT));
+  Emit(*dc, std::move(r));
+  return TRUE;
+}
+
+}  // namespace
+
+void EmitKept(DeviceContext& dc, DrawRecord&& record) {
   Target* t = dc.target();
   if (!t) return;
-  if (&record != &dc.scratch) {  // made in the painting queue
-    QueueFilled(*t);
-    return;
-  }
   if (t->surface) PaintLater(*t, record);
   if (t->Keeps(record.op)) {
     t->records.push_back(std::move(record));
-    dc.scratchObjectsKnown = false;  // the record's lists have gone with it
+    dc.scratch.Forget();  // the record's lists have gone with it
   }
 }
 
@@ -386,7 +410,7 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 BOOL LineTo(HDC hdc, int x, int y) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = StateRecord(*dc, DrawOp::Line);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::Line);
   SetPoints(r, dc->current, POINT{x, y});
   dc->current = POINT{x, y};
   Emit(*dc, std::move(r));
@@ -413,7 +437,7 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidt
                int cornerHeight) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = StateRecord(*dc, DrawOp::RoundRect);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::RoundRect);
   SetBoxCurve(r, left, top, right, bottom);
   r.corner = SIZE{std::max(cornerWidth, 0), std::max(cornerHeight, 0)};
   Emit(*dc, std::move(r));
@@ -423,7 +447,7 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidt
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = StateRecord(*dc, DrawOp::Arc);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::Arc);
   SetBoxCurve(r, left, top, right, bottom);
   SetArcRays(r, x1, y1, x2, y2);
   Emit(*dc, std::move(r));
@@ -433,7 +457,7 @@ BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int 
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = StateRecord(*dc, DrawOp::Pie);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::Pie);
   SetBoxCurve(r, left, top, right, bottom);
   SetArcRays(r, x1, y1, x2, y2);
   Emit(*dc, std::move(r));
@@ -450,11 +474,11 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, float startDegrees, float swe
   };
   const POINT start = at(startDegrees);
   if (start.x != dc->current.x || start.y != dc->current.y) {
-    DrawRecord& line = StateRecord(*dc, DrawOp::Line);
+    DrawRecord& line = MakeRecord(*dc, DrawOp::Line);
     SetPoints(line, dc->current, start);
     Emit(*dc, std::move(line));
   }
-  DrawRecord& r = StateRecord(*dc, DrawOp::Arc);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::Arc);
   r.rect = RECT{x - static_cast<int>(radius), y - static_cast<int>(radius),
                 x + static_cast<int>(radius) + 1, y + static_cast<int>(radius) + 1};
   r.centreX = x;
@@ -476,10 +500,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     std::lock_guard lock(RegistryMutex());
     if (!LiveObject(brush, GdiKind::Brush)) return 0;
   }
-  DrawRecord& r = StateRecord(*dc, DrawOp::FillRect);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::FillRect, brush);
   r.rect = *rect;
-  r.brush = brush->data;
-  if (&r == &dc->scratch) dc->scratchBrush = brush->Serial();
   Emit(*dc, std::move(r));
   return 1;
 }
@@ -487,7 +509,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc || !rect) return FALSE;
-  DrawRecord& r = StateRecord(*dc, DrawOp::Edge);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::Edge);
   r.rect = *rect;
   r.edge = edge & 0xF;
   r.edgeFlags = flags;
@@ -498,7 +520,7 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
 BOOL SetPixelV(HDC hdc, int x, int y, COLORREF colour) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = StateRecord(*dc, DrawOp::Pixel);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::Pixel);
   SetPoints(r, POINT{x, y});
   r.colour = colour & 0xFFFFFF;
   Emit(*dc, std::move(r));
@@ -534,7 +556,7 @@ BOOL TextOutA(HDC hdc, int x, int y, std::string_view text) {
   if (!dc) return FALSE;
   Target* t = dc->target();
   if (!t) return TRUE;
-  DrawRecord& r = StateRecord(*dc, DrawOp::Text);
+  DrawRecord& r = MakeRecord(*dc, DrawOp::Text);
   const TextMeasure measure = dc->font ? MeasureFontAndText(*t, *dc->font, text) : MeasureFontAndText(*t, r.font, text);
   const FontMetrics& m = measure.font;
   const int width = measure.width;
@@ -599,7 +621,7 @@ int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
       text, rect, format, m.height, [&](std::string_view s) { return MeasureText(*t, font, s); }, &placed);
   const bool clipToRect = !(format & DT_NOCLIP);
   for (PlacedLine& line : placed) {
-    DrawRecord& r = StateRecord(*dc, DrawOp::Text);
+    DrawRecord& r = MakeRecord(*dc, DrawOp::Text);
     r.textAlign = TA_LEFT | TA_TOP;
     SetPoints(r, line.at);
     r.rect = RECT{line.at.x, line.at.y, line.at.x + line.width, line.at.y + m.height};
@@ -625,7 +647,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   if (!dt || !st) return TRUE;
   PaintPending(*st);
   PaintPending(*dt);
-  DrawRecord blit = StateRecord(*dd, DrawOp::Blit);  // a copy: the copied records follow it
+  DrawRecord blit = MakeRecord(*dd, DrawOp::Blit);  // a copy: the copied records follow it
   blit.rect = RECT{x, y, x + width, y + height};
   blit.sourceBitmap = st->serial;
   blit.sourceOrigin = POINT{sourceX, sourceY};

@@ -71,12 +71,13 @@ GpStatus Draw(GpGraphics* graphics, DrawOp op, const GpPen* pen, const GpBrush* 
   DeviceContext* dc = CheckedDc(graphics->dc);
   if (!dc) return Gdiplus::InvalidParameter;
   DrawRecord& r = StateRecord(*dc, op);
-  for (INT i = 0; i < count; ++i) r.points.push_back(POINT{points[i].X, points[i].Y});
+  r.points.resize(static_cast<std::size_t>(count));
+  for (INT i = 0; i < count; ++i) r.points[i] = POINT{points[i].X, points[i].Y};
   r.rect = rect;
   r.fillMode = fillMode;
   if (pen) r.plusPen = PenOf(*pen);
   if (brush) r.plusBrush = BrushOf(*brush);
-  if (&r == &dc->scratch) dc->scratchPlusSet = pen || brush;
+  if (&r == &dc->scratch.record) dc->scratchPlusSet = pen || brush;
   Emit(*dc, std::move(r));
   return Gdiplus::Ok;
 }

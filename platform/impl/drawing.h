@@ -19,6 +19,19 @@
 
 namespace platform {
 
+// A record reused from call to call, with the serials of the pen, brush and
+// font whose data it holds (0: not known), so that the next record made in
+// it copies an object's data only when another object is drawn with. (A
+// drawing object does not change once made, and no two have one serial.)
+struct HeldRecord {
+  DrawRecord record;
+  std::uint64_t pen = 0;
+  std::uint64_t brush = 0;
+  std::uint64_t font = 0;
+
+  void Forget() { pen = brush = font = 0; }
+};
+
 // Where drawing lands: a window surface, a bitmap or the screen.
 struct Target {
   Backend backend = Backend::Recording;
@@ -35,7 +48,7 @@ struct Target {
   // Records drawn and not painted yet (cairo backend): painted in runs, as
   // GDI batches its calls, and always before anything reads the pixels. The
   // slots are reused, so a run allocates nothing once the lists have grown.
-  std::vector<DrawRecord> pending;
+  std::vector<HeldRecord> pending;
   std::size_t pendingCount = 0;
 
   Target() = default;
@@ -70,16 +83,10 @@ class DeviceContext {
   POINT current{};
   bool hasClip = false;
   RECT clip{};
-  // The record the next drawing call fills (StateRecord): reused, so that
-  // drawing on a surface that does not record allocates nothing per call.
-  DrawRecord scratch;
-  // The serials of the pen, brush and font whose data `scratch` holds (0:
-  // none), so that StateRecord copies them only when another is selected;
-  // all unknown once the record has been moved into a recording.
-  bool scratchObjectsKnown = false;
-  std::uint64_t scratchPen = 0;
-  std::uint64_t scratchBrush = 0;
-  std::uint64_t scratchFont = 0;
+  // The record the next drawing call fills (StateRecord) when the target
+  // keeps it: reused, so that a call allocates nothing for it; its objects
+  // are forgotten once the record has been moved into a recording.
+  HeldRecord scratch;
   // `scratch` carries a GDI+ pen or brush, to be reset for the next call.
   bool scratchPlusSet = false;
 
@@ -210,8 +217,9 @@ constexpr std::uint32_t Painted(DrawOp op) {
 void PaintPending(Target& target);
 // The target's next queue slot, to be filled with a record and then queued
 // (QueueFilled). Its fields hold an earlier record until they are set.
-inline DrawRecord& NextQueueSlot(Target& target) {
-  if (target.pendingCount == target.pending.size()) target.pending.emplace_back();
+void AddQueueSlot(Target& target);
+inline HeldRecord& NextQueueSlot(Target& target) {
+  if (target.pendingCount == target.pending.size()) [[unlikely]] AddQueueSlot(target);
   return target.pending[target.pendingCount];
 }
 inline void QueueFilled(Target& target) {
@@ -235,7 +243,14 @@ bool PlusHatchBit(int style, int x, int y);
 // painting reads. Good until Emit or the next call for the same context.
 DrawRecord& StateRecord(DeviceContext& dc, DrawOp op);
 // Stores and paints a record from StateRecord on the context's target.
-void Emit(DeviceContext& dc, DrawRecord&& record);
+void EmitKept(DeviceContext& dc, DrawRecord&& record);
+inline void Emit(DeviceContext& dc, DrawRecord&& record) {
+  if (&record != &dc.scratch.record) {  // made in the painting queue
+    QueueFilled(*dc.target());
+    return;
+  }
+  EmitKept(dc, std::move(record));
+}
 // Counts deleted device contexts (gdi_objects.cpp): a thread's last checked
 // context stays good while this has not moved.
 extern std::atomic<std::uint64_t> gDcDeletions;

@@ -446,6 +446,36 @@ void DrawScene(HDC drawn) {
       DeleteObject(o);
   }
   GdipDeleteGraphics(g);
+
+  // Objects kept selected over many runs of the queue, with fills by another
+  // brush and texts between: a reused slot meets the same objects again in
+  // other calls' places.
+  SelectClipRgn(drawn, nullptr);
+  HPEN pens[] = {CreatePen(PS_DASH, 1, RGB(200, 0, 90)), CreatePen(PS_SOLID, 2, RGB(0, 120, 200))};
+  HBRUSH selected = CreateSolidBrush(RGB(250, 200, 0));
+  HBRUSH other = CreateHatchBrush(HS_CROSS, RGB(0, 90, 0));
+  HFONT fonts[] = {CreateFontA(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans"),
+                   CreateFontA(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Sans")};
+  HGDIOBJ oldPen = SelectObject(drawn, pens[0]);
+  HGDIOBJ oldBrush = SelectObject(drawn, selected);
+  HGDIOBJ oldFont = SelectObject(drawn, fonts[0]);
+  for (int i = 0; i < 300; ++i) {
+    const int x = (i * 13) % (kW - 20), y = (i * 7) % (kH - 20);
+    if (i % 23 == 0) SelectObject(drawn, pens[i / 23 % 2]);
+    if (i % 31 == 0) SelectObject(drawn, fonts[i / 31 % 2]);
+    const RECT box{x, y, x + 6, y + 6};
+    FillRect(drawn, &box, other);
+    Rectangle(drawn, x + 4, y + 4, x + 12, y + 12);
+    MoveToEx(drawn, x, y + 14, nullptr);
+    LineTo(drawn, x + 18, y + 2);
+    if (i % 7 == 0) TextOutA(drawn, x, y, "k");
+  }
+  SelectObject(drawn, oldPen);
+  SelectObject(drawn, oldBrush);
+  SelectObject(drawn, oldFont);
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(pens[0]), static_cast<HGDIOBJ>(pens[1]), static_cast<HGDIOBJ>(selected),
+                    static_cast<HGDIOBJ>(other), static_cast<HGDIOBJ>(fonts[0]), static_cast<HGDIOBJ>(fonts[1])})
+    DeleteObject(o);
 }
 
 }  // namespace
