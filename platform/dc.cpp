@@ -138,6 +138,24 @@ void SetDefault(PenData& pen) {
 void SetDefault(BrushData& brush) { brush = BrushData{}; }
 void SetDefault(LOGFONTA& font) { font = LOGFONTA{}; }
 
+// An object's data copied over another's in place, so that the field's
+// lists keep their room. A pen's dash list mostly has the length of the one
+// it replaces (none, or the same pattern's): then its values alone are copied.
+template <typename Data>
+void Assign(Data& field, const Data& data) {
+  field = data;
+}
+void Assign(PenData& field, const PenData& data) {
+  field.style = data.style;
+  field.width = data.width;
+  field.brush = data.brush;
+  if (field.dashes.size() == data.dashes.size()) {
+    std::copy(data.dashes.begin(), data.dashes.end(), field.dashes.begin());
+  } else {
+    field.dashes = data.dashes;
+  }
+}
+
 template <typename Object, typename Data>
 [[gnu::noinline]] void CopyData(std::uint64_t& held, const Object* object, Data& field) {
   if (!object) {
@@ -146,7 +164,7 @@ template <typename Object, typename Data>
     return;
   }
   held = object->Serial();
-  field = object->data;  // an assignment, so that the field's lists keep their room
+  Assign(field, object->data);
 }
 
 template <typename Object, typename Data>
