@@ -235,39 +235,56 @@ inline void HoldData(std::uint64_t& held, const Object* object, Data& field) {
   return r;
 }
 
-// StateRecord, with the brush the record is filled with.
-[[gnu::always_inline]] inline DrawRecord& MakeRecord(DeviceContext& dc, DrawOp op,
-                                                     const Brush* brush) {
+// A record a drawing call is making, and the target in whose painting queue
+// it is made (null: the context's record, to be kept).
+struct Making {
+  DrawRecord& record;
+  Target* queue;
+};
+
+// StateRecord, with the brush the record is filled with; the call hands the
+// result to Emit, which so need not find the target again.
+[[gnu::always_inline]] inline Making MakeRecord(DeviceContext& dc, DrawOp op, const Brush* brush) {
   Target* t = dc.target();
-  if (t && t->surface && !t->Keeps(op)) [[likely]] return QueuedStateRecord(dc, *t, op, brush);
-  return KeptStateRecord(dc, op, brush);
+  if (t && t->surface && !t->Keeps(op)) [[likely]] return Making{QueuedStateRecord(dc, *t, op, brush), t};
+  return Making{KeptStateRecord(dc, op, brush), nullptr};
 }
-[[gnu::always_inline]] inline DrawRecord& MakeRecord(DeviceContext& dc, DrawOp op) {
+[[gnu::always_inline]] inline Making MakeRecord(DeviceContext& dc, DrawOp op) {
   return MakeRecord(dc, op, dc.brush);
+}
+
+[[gnu::always_inline]] inline void Emit(DeviceContext& dc, const Making& made) {
+  if (made.queue) {
+    QueueFilled(*made.queue);
+    return;
+  }
+  EmitKept(dc, std::move(made.record));
 }
 
 }  // namespace
 
-DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) { return MakeRecord(dc, op); }
+DrawRecord& StateRecord(DeviceContext& dc, DrawOp op) { return MakeRecord(dc, op).record; }
 
 namespace {
 
 BOOL DrawShape(HDC hdc, DrawOp op, int left, int top, int right, int bottom) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = MakeRecord(*dc, op);
+  const Making made = MakeRecord(*dc, op);
+  DrawRecord& r = made.record;
   SetBoxCurve(r, left, top, right, bottom);
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
 BOOL DrawPoints(HDC hdc, DrawOp op, const POINT* points, int count, int minimum) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc || !points || count < minimum) return FALSE;
-  DrawRecord& r = MakeRecord(*dc, op);
+  const Making made = MakeRecord(*dc, op);
+  DrawRecord& r = made.record;
   r.points.resize(static_cast<std::size_t>(count));  // then the bytes: POINT is trivially copyable
   std::memcpy(r.points.data(), points, static_cast<std::size_t>(count) * sizeof(POINT));
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
@@ -428,10 +445,11 @@ int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
 BOOL LineTo(HDC hdc, int x, int y) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = MakeRecord(*dc, DrawOp::Line);
+  const Making made = MakeRecord(*dc, DrawOp::Line);
+  DrawRecord& r = made.record;
   SetPoints(r, dc->current, POINT{x, y});
   dc->current = POINT{x, y};
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
@@ -455,30 +473,33 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int cornerWidt
                int cornerHeight) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = MakeRecord(*dc, DrawOp::RoundRect);
+  const Making made = MakeRecord(*dc, DrawOp::RoundRect);
+  DrawRecord& r = made.record;
   SetBoxCurve(r, left, top, right, bottom);
   r.corner = SIZE{std::max(cornerWidth, 0), std::max(cornerHeight, 0)};
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
 BOOL Arc(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = MakeRecord(*dc, DrawOp::Arc);
+  const Making made = MakeRecord(*dc, DrawOp::Arc);
+  DrawRecord& r = made.record;
   SetBoxCurve(r, left, top, right, bottom);
   SetArcRays(r, x1, y1, x2, y2);
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
 BOOL Pie(HDC hdc, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = MakeRecord(*dc, DrawOp::Pie);
+  const Making made = MakeRecord(*dc, DrawOp::Pie);
+  DrawRecord& r = made.record;
   SetBoxCurve(r, left, top, right, bottom);
   SetArcRays(r, x1, y1, x2, y2);
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
@@ -492,11 +513,13 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, float startDegrees, float swe
   };
   const POINT start = at(startDegrees);
   if (start.x != dc->current.x || start.y != dc->current.y) {
-    DrawRecord& line = MakeRecord(*dc, DrawOp::Line);
+    const Making madeLine = MakeRecord(*dc, DrawOp::Line);
+    DrawRecord& line = madeLine.record;
     SetPoints(line, dc->current, start);
-    Emit(*dc, std::move(line));
+    Emit(*dc, madeLine);
   }
-  DrawRecord& r = MakeRecord(*dc, DrawOp::Arc);
+  const Making made = MakeRecord(*dc, DrawOp::Arc);
+  DrawRecord& r = made.record;
   r.rect = RECT{x - static_cast<int>(radius), y - static_cast<int>(radius),
                 x + static_cast<int>(radius) + 1, y + static_cast<int>(radius) + 1};
   r.centreX = x;
@@ -507,7 +530,7 @@ BOOL AngleArc(HDC hdc, int x, int y, DWORD radius, float startDegrees, float swe
   r.radial1 = start;
   r.radial2 = at(startDegrees + sweepDegrees);
   dc->current = r.radial2;
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
@@ -518,30 +541,33 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     std::lock_guard lock(RegistryMutex());
     if (!LiveObject(brush, GdiKind::Brush)) return 0;
   }
-  DrawRecord& r = MakeRecord(*dc, DrawOp::FillRect, brush);
+  const Making made = MakeRecord(*dc, DrawOp::FillRect, brush);
+  DrawRecord& r = made.record;
   r.rect = *rect;
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return 1;
 }
 
 BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc || !rect) return FALSE;
-  DrawRecord& r = MakeRecord(*dc, DrawOp::Edge);
+  const Making made = MakeRecord(*dc, DrawOp::Edge);
+  DrawRecord& r = made.record;
   r.rect = *rect;
   r.edge = edge & 0xF;
   r.edgeFlags = flags;
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
 BOOL SetPixelV(HDC hdc, int x, int y, COLORREF colour) {
   DeviceContext* dc = CheckedDc(hdc);
   if (!dc) return FALSE;
-  DrawRecord& r = MakeRecord(*dc, DrawOp::Pixel);
+  const Making made = MakeRecord(*dc, DrawOp::Pixel);
+  DrawRecord& r = made.record;
   SetPoints(r, POINT{x, y});
   r.colour = colour & 0xFFFFFF;
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
@@ -574,7 +600,8 @@ BOOL TextOutA(HDC hdc, int x, int y, std::string_view text) {
   if (!dc) return FALSE;
   Target* t = dc->target();
   if (!t) return TRUE;
-  DrawRecord& r = MakeRecord(*dc, DrawOp::Text);
+  const Making made = MakeRecord(*dc, DrawOp::Text);
+  DrawRecord& r = made.record;
   const TextMeasure measure = dc->font ? MeasureFontAndText(*t, *dc->font, text) : MeasureFontAndText(*t, r.font, text);
   const FontMetrics& m = measure.font;
   const int width = measure.width;
@@ -587,7 +614,7 @@ BOOL TextOutA(HDC hdc, int x, int y, std::string_view text) {
   r.text.assign(text);
   if ((dc->textAlign & TA_UPDATECP) && (dc->textAlign & TA_CENTER) == TA_LEFT)
     dc->current.x += width;
-  Emit(*dc, std::move(r));
+  Emit(*dc, made);
   return TRUE;
 }
 
@@ -639,7 +666,8 @@ int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
       text, rect, format, m.height, [&](std::string_view s) { return MeasureText(*t, font, s); }, &placed);
   const bool clipToRect = !(format & DT_NOCLIP);
   for (PlacedLine& line : placed) {
-    DrawRecord& r = MakeRecord(*dc, DrawOp::Text);
+    const Making made = MakeRecord(*dc, DrawOp::Text);
+    DrawRecord& r = made.record;
     r.textAlign = TA_LEFT | TA_TOP;
     SetPoints(r, line.at);
     r.rect = RECT{line.at.x, line.at.y, line.at.x + line.width, line.at.y + m.height};
@@ -648,7 +676,7 @@ int DrawTextA(HDC hdc, std::string_view text, RECT* rect, UINT format) {
       r.clip = r.clipped ? Intersect(r.clip, *rect) : *rect;
       r.clipped = true;
     }
-    Emit(*dc, std::move(r));
+    Emit(*dc, made);
   }
   return height;
 }
@@ -665,7 +693,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   if (!dt || !st) return TRUE;
   PaintPending(*st);
   PaintPending(*dt);
-  DrawRecord blit = MakeRecord(*dd, DrawOp::Blit);  // a copy: the copied records follow it
+  DrawRecord blit = MakeRecord(*dd, DrawOp::Blit).record;  // a copy: the copied records follow it
   blit.rect = RECT{x, y, x + width, y + height};
   blit.sourceBitmap = st->serial;
   blit.sourceOrigin = POINT{sourceX, sourceY};

@@ -249,10 +249,6 @@ int MeasureText(const Target& target, const LOGFONTA& font, std::string_view tex
   return RecordingTextWidth(font, text);
 }
 
-TextMeasure MeasureFontAndText(const Target& target, const Font& font, std::string_view text) {
-  return MeasureFontAndText(target, font.data, text, font.Serial());
-}
-
 TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::string_view text,
                                std::uint64_t fontSerial) {
   if (CairoMeasures(target)) {

@@ -156,7 +156,9 @@ struct TextMeasure {
 // none), which spares comparing the data with the font measured last.
 TextMeasure MeasureFontAndText(const Target& target, const LOGFONTA& font, std::string_view text,
                                std::uint64_t fontSerial = 0);
-TextMeasure MeasureFontAndText(const Target& target, const Font& font, std::string_view text);
+inline TextMeasure MeasureFontAndText(const Target& target, const Font& font, std::string_view text) {
+  return MeasureFontAndText(target, font.data, text, font.Serial());
+}
 
 // ---- Installed fonts (fonts.cpp) ----
 // The fontconfig family (UTF-8) that draws a face: the face itself when it is
