@@ -98,9 +98,9 @@ std::optional<LabelLayoutLine> ReadLabelLayoutLine(std::string_view value) {
 
 int LabelFieldsIndex(LabelFieldCode code) {
   constexpr int kCodes = 35;  // 0 and the field codes 1 to 34
-  if (code < 0 || code >= kCodes || !LabelFieldHasFlags(code)) return -1;
+  if (code < 0 || code >= kCodes) return -1;
   // Labels ask for every item they draw: the names are walked once, in
-  // their order, numbering the fields that have flags.
+  // their order, numbering the fields that have flags (the others stay -1).
   static const std::array<int, kCodes> kIndexByCode = [] {
     std::array<int, kCodes> byCode;
     byCode.fill(-1);
