@@ -44,8 +44,7 @@ hostsim::World* ActiveWorld() {
 // at the latest; any other is found by its time (the history is in time
 // order), else by a walk back from the latest.
 int ReportIndex(const RadarTargetRecord& t, const RadarReport* report) {
-  if (t.lastPrevious < t.received && &t.reports[t.lastPrevious] == report)
-    return static_cast<int>(t.lastPrevious);
+  if (report == t.lastPreviousReport && t.lastPrevious < t.received) return static_cast<int>(t.lastPrevious);
   if (&t.reports[t.received - 1] == report) return static_cast<int>(t.received - 1);
   const auto received = t.reports.begin() + static_cast<std::ptrdiff_t>(t.received);
   auto it = std::lower_bound(t.reports.begin(), received, report->time,
@@ -203,7 +202,8 @@ CRadarTargetPositionData CRadarTarget::GetPreviousPosition(
   const int index = ReportIndex(*t, current) - 1;
   if (index < 0) return {};
   t->lastPrevious = static_cast<std::size_t>(index);
-  return CPlugInHost::ForReport(&t->reports[static_cast<std::size_t>(index)], t);
+  t->lastPreviousReport = &t->reports[t->lastPrevious];
+  return CPlugInHost::ForReport(t->lastPreviousReport, t);
 }
 
 int CRadarTarget::GetVerticalSpeed() const {

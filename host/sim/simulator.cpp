@@ -136,6 +136,7 @@ RadarReport& Simulator::AddReport(RadarTargetRecord& target, std::int64_t t, dou
   r.time = t;
   r.position = MakePosition(latitude, longitude);
   auto& added = *target.reports.insert(it, r);
+  target.lastPreviousReport = nullptr;
   // Reports at or before the current second are history already.
   if (started_ && t <= world_.now) ++target.received;
   return added;

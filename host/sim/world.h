@@ -53,9 +53,12 @@ struct RadarTargetRecord {
   // reached the host so far (negative times are history present at the start).
   std::deque<RadarReport> reports;
   std::size_t received = 0;
-  // The report a walk back through the history handed out last: the next
-  // step of the walk starts from it instead of searching.
+  // The report a walk back through the history handed out last, by place
+  // and address: the next step of the walk starts from it instead of
+  // searching. Adding a report forgets the address (the deque may move its
+  // reports).
   std::size_t lastPrevious = 0;
+  const RadarReport* lastPreviousReport = nullptr;
   // The target leaves the host's picture at this second (none: never).
   std::optional<std::int64_t> until;
   bool gone = false;

@@ -34,19 +34,21 @@ MeasuredLabel MeasureLabel(const LabelItemContext& context, const LabelLayoutSlo
 
 void MeasureLabel(const LabelItemContext& context, const LabelLayoutSlots& layouts, int layoutKind,
                   int layoutCategory, HDC dc, MeasuredLabel& label) {
-  label.Items.clear();
   label.Width = 0;
   std::size_t items = 0;
   for (int line = 0; line < LabelLineCount; ++line) {
     label.Lines[line] = &layouts[LabelLayoutSlotIndex(layoutKind, layoutCategory, line)];
     items += label.Lines[line]->size();
   }
-  label.Items.reserve(items);
+  // The items of the last label measured are overwritten in place, their
+  // texts' storage kept.
+  label.Items.resize(items);
+  std::size_t next = 0;
   for (int line = 0; line < LabelLineCount; ++line) {
     int width = 0;
     int columns = 0;
     for (const LabelItem& item : *label.Lines[line]) {
-      LabelItemLayout& laidOut = label.Items.emplace_back();
+      LabelItemLayout& laidOut = label.Items[next++];
       LayOutLabelItem(context, item, dc, columns, laidOut);
       width += laidOut.Advance();
       columns += laidOut.Columns();

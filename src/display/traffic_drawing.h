@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "display/label_lines.h"
@@ -63,9 +62,9 @@ struct TrafficTarget {
   // The information text of the target's symbol object and the callsign it
   // was built for (none: "Unassociated track"), which the label takes over
   // when its own rule names the same flight; no text when the symbol has no
-  // object. The pass keeps the text until its next target.
+  // object. The pass keeps both until its next target.
   const std::string* ObjectMessage = nullptr;
-  std::optional<std::string> ObjectMessageFor;
+  const std::string* ObjectMessageFor = nullptr;
 };
 
 // What the labels of one pass share, kept from label to label: the pass's

@@ -84,7 +84,7 @@ void DrawTrafficLabel(CAXscreen& display, const TrafficDrawingSet& set, const Tr
                            target.Emphasised, target.ModeAShown, target.ModeSShown, frame.FieldObjectType);
   context.SharePassMemo(scratch.Memo);
   if (target.ObjectMessage) {
-    context.OfferObjectMessage(target.ObjectMessageFor ? &*target.ObjectMessageFor : nullptr, *target.ObjectMessage);
+    context.OfferObjectMessage(target.ObjectMessageFor, *target.ObjectMessage);
   }
 
   // Measuring: the widest line is the label's width. The items are worked

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,7 +70,7 @@ class AircraftPass {
     if (!host_) return;
     const std::string emphasised = gInteraction.HoveredCallsign;
     for (CRadarTarget t = host_->RadarTargetSelectFirst(); t.IsValid(); t = host_->RadarTargetSelectNext(t)) {
-      if (!emphasised.empty() && emphasised == HostLabelText(t.GetCallsign())) continue;
+      if (!emphasised.empty() && emphasised == HostText(t.GetCallsign())) continue;
       Handle(t, false);
     }
     if (emphasised.empty()) return;
@@ -88,7 +87,7 @@ class AircraftPass {
     TrafficTarget target;
     target.Target = t;
     target.Emphasised = emphasised;
-    target.Callsign = HostLabelText(t.GetCallsign());
+    target.Callsign = HostText(t.GetCallsign());
     target.Position = t.GetPosition();
     target.RadarFlags = target.Position.GetRadarFlags();
     target.Pixel = project_(target.Position.GetPosition());
@@ -135,14 +134,14 @@ class AircraftPass {
     // The ground's plan is the one the host selects by the target's callsign.
     if (target.ModeSShown) {
       BuildAircraftInfoText(d_, d_, target.Plan, infoText_);
-      AddSymbolObject(target, 1002, target.Callsign, infoText_, target.Callsign);
+      AddSymbolObject(target, 1002, target.Callsign, infoText_, &target.Callsign);
     } else if (target.Plan.IsValid()) {
-      const std::string callsign = HostLabelText(target.Plan.GetCallsign());
+      infoTextFor_.assign(HostText(target.Plan.GetCallsign()));
       BuildAircraftInfoText(d_, d_, target.Plan, infoText_);
-      AddSymbolObject(target, 1002, callsign, infoText_, callsign);
+      AddSymbolObject(target, 1002, infoTextFor_, infoText_, &infoTextFor_);
     } else {
       infoText_ = "Unassociated track";
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), infoText_, std::nullopt);
+      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), infoText_, nullptr);
     }
 
     if (ground_.HeadingLine) {
@@ -401,12 +400,12 @@ class AircraftPass {
     }
 
     if (planValid) {
-      const std::string callsign = HostLabelText(target.Plan.GetCallsign());
-      infoText_ = BuildAircraftInfoText(d_, d_, callsign);
-      AddSymbolObject(target, 1002, callsign, infoText_, callsign);
+      infoTextFor_.assign(HostText(target.Plan.GetCallsign()));
+      infoText_ = BuildAircraftInfoText(d_, d_, infoTextFor_);
+      AddSymbolObject(target, 1002, infoTextFor_, infoText_, &infoTextFor_);
     } else if (flags >= 1) {
       infoText_ = "Unassociated track";
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), infoText_, std::nullopt);
+      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), infoText_, nullptr);
     }
     if (!TowerLabelShown(d_, target)) return;
     TrafficLabelFrame frame;
@@ -522,12 +521,12 @@ class AircraftPass {
   // The symbol's object; its information text, built for `builtFor` (none:
   // unassociated), is kept for the label, whose objects mostly carry the same.
   void AddSymbolObject(TrafficTarget& target, int type, const std::string& id, const std::string& tooltip,
-                       std::optional<std::string> builtFor) {
+                       const std::string* builtFor) {
     const POINT p = target.Pixel;
     const int s5 = set_.S5;
     d_.AddScreenObject(type, id.c_str(), RECT{p.x - s5, p.y - s5, p.x + s5, p.y + s5}, false, tooltip.c_str());
     target.ObjectMessage = &tooltip;
-    target.ObjectMessageFor = std::move(builtFor);
+    target.ObjectMessageFor = builtFor;
   }
 
   CAXscreen& d_;
@@ -542,9 +541,11 @@ class AircraftPass {
   bool modeSCapable_ = false;
   // The display's label offsets of each kind at the track scale.
   std::array<POINT, std::tuple_size_v<LabelOffsetSet>> scaledOffsets_{};
-  // The information text of the target being drawn, in one string for the
-  // whole pass.
+  // The information text of the target being drawn, and the plan's callsign
+  // it was built for when that is not the target's, in one string each for
+  // the whole pass.
   std::string infoText_;
+  std::string infoTextFor_;
   TrafficLabelScratch labels_;
 };
 

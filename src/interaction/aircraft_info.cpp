@@ -70,12 +70,14 @@ void BuildAircraftInfoText(EuroScopePlugIn::CRadarScreen& screen, const DisplayD
   append(data.GetDestination()).append(" (");
   append(data.GetAlternate()).append(")");
 
+  // Formatted into a buffer and appended at once, not character by character.
   const int finalAltitude = data.GetFinalAltitude();
-  if (finalAltitude > display.TransitionAltitude) {
-    fmt::format_to(std::back_inserter(text), FMT_COMPILE(" at FL{:03d}"), std::clamp(finalAltitude / 100, 0, 999));
-  } else {
-    fmt::format_to(std::back_inserter(text), FMT_COMPILE(" at {:d}ft"), std::clamp(finalAltitude, 0, 99999));
-  }
+  char altitude[16];
+  const char* const altitudeEnd =
+      finalAltitude > display.TransitionAltitude
+          ? fmt::format_to(altitude, FMT_COMPILE(" at FL{:03d}"), std::clamp(finalAltitude / 100, 0, 999))
+          : fmt::format_to(altitude, FMT_COMPILE(" at {:d}ft"), std::clamp(finalAltitude, 0, 99999));
+  text.append(altitude, static_cast<std::size_t>(altitudeEnd - altitude));
 
   text += " Route:";
   const EuroScopePlugIn::CFlightPlanExtractedRoute route = plan.GetExtractedRoute();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "interaction/aircraft_info.h"
@@ -99,11 +100,17 @@ const char* Placeholder(const LabelItemContext& c, int code, LabelItemOption opt
 // Fields that look at their flag themselves.
 bool GatesItself(int code) { return code == ARWY || code == DRWY || code == MALRT; }
 
-std::string Filler(int column, int gap, int rowColumns) {
-  std::string filler;
-  if (column > rowColumns) filler.assign(std::min(column - rowColumns, MaxFillerLength), 'X');
+// The filler before an item: "X" up to the item's column, then spaces up to
+// its gap when the row has text already.
+struct FillerSize {
+  int Xs = 0;
+  int Spaces = 0;
+};
+FillerSize FillerBefore(int column, int gap, int rowColumns) {
+  FillerSize filler;
+  if (column > rowColumns) filler.Xs = std::min(column - rowColumns, MaxFillerLength);
   const int wanted = std::min(gap, MaxFillerLength);
-  if (rowColumns > 0 && wanted > static_cast<int>(filler.size())) filler.append(wanted - filler.size(), ' ');
+  if (rowColumns > 0 && wanted > filler.Xs) filler.Spaces = wanted - filler.Xs;
   return filler;
 }
 
@@ -305,10 +312,26 @@ std::pair<int, int> LabelPassMemo::WorkOutSpan(int height) {
   return span_;
 }
 
+int LabelPassMemo::FillerWidth(HDC dc, int xs, int spaces) {
+  for (const Filler& f : fillers_) {
+    if (f.Xs == xs && f.Spaces == spaces) return f.Width;
+  }
+  std::string text(static_cast<std::size_t>(xs), 'X');
+  text.append(static_cast<std::size_t>(spaces), ' ');
+  SIZE extent{};
+  GetTextExtentPoint32A(dc, text, &extent);
+  fillers_.push_back(Filler{xs, spaces, extent.cx});
+  return extent.cx;
+}
+
 const std::string& LabelItemContext::FieldObjectId(int code) const {
+  // "<callsign>:" is written once per label; each call replaces the code.
+  const std::size_t prefix = TargetCallsign.size() + 1;
+  if (fieldId_.size() < prefix) fieldId_.assign(TargetCallsign).append(1, ':');
   char digits[12];
   const char* end = std::to_chars(std::begin(digits), std::end(digits), code).ptr;
-  fieldId_.assign(TargetCallsign).append(1, ':').append(digits, static_cast<std::size_t>(end - digits));
+  fieldId_.resize(prefix);
+  fieldId_.append(digits, static_cast<std::size_t>(end - digits));
   return fieldId_;
 }
 
@@ -340,10 +363,18 @@ bool LabelPassMemo::AnyAlertListed() {
   return *anyAlertListed_;
 }
 
-bool LabelFieldFlagSet(const LabelItemContext& context, int code) {
+namespace {
+
+// The field's flag for the label's kind; none for a field without a flag set.
+std::optional<bool> FieldFlag(const LabelItemContext& context, int code) {
   const int index = LabelFieldsIndex(code);
-  return index >= 0 && context.Display.LabelFields[index][static_cast<std::size_t>(context.Kind)];
+  if (index < 0) return std::nullopt;
+  return context.Display.LabelFields[static_cast<std::size_t>(index)][static_cast<std::size_t>(context.Kind)];
 }
+
+}  // namespace
+
+bool LabelFieldFlagSet(const LabelItemContext& context, int code) { return FieldFlag(context, code).value_or(false); }
 
 namespace {
 
@@ -379,10 +410,12 @@ int RoundedPixels(double value) {
 FieldResult EvaluateLabelField(const LabelItemContext& context, const LabelItem& item) {
   const int code = item.empty() ? 0 : item[0];
   const LabelItemOption option{item.size() > 3 ? item[3] : 0};
-  if (!GatesItself(code) && LabelFieldHasFlags(code) && !context.Hovered && !LabelFieldFlagSet(context, code)) {
-    return {};
-  }
-  FieldResult result = RunFieldRule(context, code, option);
+  // A field with a flag set shows on other labels only when its flag is set.
+  const std::optional<bool> flag = context.Hovered || GatesItself(code) ? std::nullopt : FieldFlag(context, code);
+  const bool gated = flag && !*flag;
+  // One result object, returned on every path, so that it is built in the
+  // caller's place rather than copied there.
+  FieldResult result = gated ? FieldResult{} : RunFieldRule(context, code, option);
   if (context.Hovered && result.Text.empty()) {
     if (const char* placeholder = Placeholder(context, code, option)) result.Text = placeholder;
   }
@@ -401,13 +434,9 @@ void LayOutLabelItem(const LabelItemContext& context, const LabelItem& item, HDC
   layout.FillerWidth = 0;
   layout.FillerColumns = 0;
   if (!layout.Field.Text.empty()) {
-    const std::string filler = Filler(item.size() > 1 ? item[1] : 0, item.size() > 2 ? item[2] : 0, rowColumns);
-    layout.FillerColumns = static_cast<int>(filler.size());
-    if (!filler.empty()) {
-      SIZE fillerExtent{};
-      GetTextExtentPoint32A(dc, filler, &fillerExtent);
-      layout.FillerWidth = fillerExtent.cx;
-    }
+    const FillerSize filler = FillerBefore(item.size() > 1 ? item[1] : 0, item.size() > 2 ? item[2] : 0, rowColumns);
+    layout.FillerColumns = filler.Xs + filler.Spaces;
+    if (layout.FillerColumns > 0) layout.FillerWidth = context.PassMemo().FillerWidth(dc, filler.Xs, filler.Spaces);
   }
   if (layout.Field.Text.empty()) {
     layout.Extent = context.EmptyTextExtent(dc);

@@ -57,6 +57,8 @@ class LabelPassMemo {
   // How far a field's box reaches above and below the baseline for a text
   // `height` pixels high.
   std::pair<int, int> FieldBoxSpan(int height) { return height == spanHeight_ ? span_ : WorkOutSpan(height); }
+  // The width on `dc` of a filler of `xs` "X" and then `spaces` spaces.
+  int FillerWidth(HDC dc, int xs, int spaces);
 
  private:
   SIZE MeasureEmptyText(HDC dc);
@@ -68,6 +70,13 @@ class LabelPassMemo {
     std::string Text;
   };
   std::vector<Ends> ends_;
+  // A pass's labels use a handful of fillers: a short list, searched in turn.
+  struct Filler {
+    int Xs = 0;
+    int Spaces = 0;
+    int Width = 0;
+  };
+  std::vector<Filler> fillers_;
   std::optional<bool> anyAlertListed_;
   std::optional<SIZE> emptyExtent_;
   int spanHeight_ = -1;

@@ -96,23 +96,18 @@ std::optional<LabelLayoutLine> ReadLabelLayoutLine(std::string_view value) {
   return line;
 }
 
-int LabelFieldsIndex(LabelFieldCode code) {
-  constexpr int kCodes = 35;  // 0 and the field codes 1 to 34
-  if (code < 0 || code >= kCodes || !LabelFieldHasFlags(code)) return -1;
-  // Labels ask for every item they draw: the names are walked once, in
-  // their order, numbering the fields that have flags.
-  static const std::array<int, kCodes> kIndexByCode = [] {
-    std::array<int, kCodes> byCode;
-    byCode.fill(-1);
-    int index = 0;
-    for (const auto& [name, fieldCode] : LabelFieldCodes) {
-      if (!LabelFieldHasFlags(fieldCode)) continue;
-      if (fieldCode >= 0 && fieldCode < kCodes) byCode[static_cast<std::size_t>(fieldCode)] = index;
-      ++index;
-    }
-    return byCode;
-  }();
-  return kIndexByCode[static_cast<std::size_t>(code)];
+LabelFieldsIndexTable MakeLabelFieldsIndexTable() {
+  // The names are walked in their order, numbering the fields that have
+  // flags; the others stay -1.
+  LabelFieldsIndexTable byCode;
+  byCode.fill(-1);
+  std::int8_t index = 0;
+  for (const auto& [name, fieldCode] : LabelFieldCodes) {
+    if (!LabelFieldHasFlags(fieldCode)) continue;
+    if (fieldCode >= 0 && fieldCode < static_cast<int>(byCode.size())) byCode[static_cast<std::size_t>(fieldCode)] = index;
+    ++index;
+  }
+  return byCode;
 }
 
 std::optional<LabelFieldFlags> ReadLabelFieldFlags(std::string_view value, const std::vector<std::string>& fields) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +46,19 @@ struct LabelLayoutLine {
 };
 std::optional<LabelLayoutLine> ReadLabelLayoutLine(std::string_view value);
 
+// Field code (0 to 34) to its place in the display's `LabelFields`, -1 for
+// a field without a flag set.
+using LabelFieldsIndexTable = std::array<std::int8_t, 35>;
+LabelFieldsIndexTable MakeLabelFieldsIndexTable();
+
 // The 27 fields that have a flag set, in the order of the display's
-// `LabelFields` (ascending field name); -1 for a field without one.
-int LabelFieldsIndex(LabelFieldCode code);
+// `LabelFields` (ascending field name); -1 for a field without one. Inline:
+// labels ask for every item they draw.
+inline int LabelFieldsIndex(LabelFieldCode code) {
+  static const LabelFieldsIndexTable kIndexByCode = MakeLabelFieldsIndexTable();
+  if (code < 0 || code >= static_cast<int>(kIndexByCode.size())) return -1;
+  return kIndexByCode[static_cast<std::size_t>(code)];
+}
 inline constexpr int LabelFieldsCount = 27;
 
 // The value of a `Label_<FIELD>` key: at least three fields, nothing but ",",
