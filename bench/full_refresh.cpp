@@ -103,6 +103,34 @@
 // rasterising (12.7-16.0%), 3,000 targets 26.7% (24.0-28.2%), the three
 // inset windows 25.6% (25.4-27.1%). In time the own work is still about 1.7
 // times its share of instructions.
+//
+// The stub library for the own work alone is two empty functions, built with
+// g++ -O2 -shared -fPIC:
+//   extern "C" void _ZN8platform11PaintRecordERNS_6TargetERKNS_10DrawRecordE() {}
+//   extern "C" void _ZN8platform10CopyPixelsERNS_6TargetERKS0_RK4RECT5POINTbS6_() {}
+// (PaintRecord and CopyPixels stay exported for it.) Then a cairo target
+// came to paint in runs of 64 records, built in the queue's slots with what
+// painting reads (16 was slower, 256 no better); the map walk kept its
+// pens, fonts and symbol tools over the maps and selects them only when a
+// primitive draws; one aircraft pass keeps its runway ends, alert look-ups,
+// filler widths and label lists from target to target; the host simulator
+// reuses its screen objects' storage, keeps its view's scales and walks a
+// target's history from where it stopped. Own work per frame by callgrind
+// (with the stub): 300 targets 22.9 -> 14.8 million instructions, 3,000
+// targets 77.6 -> 47.8 million, the three inset windows 63.7 -> 49.2
+// million. By time, the session's first and last builds alternated six
+// times (taskset -c 6, load 1.4-2.7 on 8 cores, --benchmark_min_time=0.5),
+// medians (range): 300 targets 14.9% (14.4-15.8%) -> 10.6% (9.4-10.9%),
+// 3,000 targets 26.6% (26.2-27.2%) -> 20.7% (20.5-21.5%), inset windows
+// 26.1% (25.7-26.6%) -> 23.5% (23.3-23.8%); frame 25.6 -> 23.9 ms, 56.7 ->
+// 51.6 ms and 41.4 -> 39.3 ms. What is left at 300 targets is the map walk:
+// its own steps (2.7 million) and its drawing calls (28,860 lines at about
+// 65 instructions each with their moves, 2,886 symbols at about 1,000 with
+// their lines and ellipses, pen data copied into the queue's slots after
+// each pen change, 0.9 million); at 3,000 the labels' fields (about 100
+// instructions a field: host texts copied, looked up and measured), the host
+// simulator's screen objects (about 50 instructions each, their texts
+// copied) and the drawing calls of the targets' symbols and history dots.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
