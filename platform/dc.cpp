@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 #include "platform/impl/drawing.h"
@@ -105,7 +106,7 @@ void SetPoints(DrawRecord& r, POINT a, POINT b) {
 // only painted what painting reads (Painted): a field that is added to
 // DrawRecord must be reset there too.
 #if defined(__x86_64__)
-static_assert(sizeof(DrawRecord) == 400, "reset the new DrawRecord field in StateRecord");
+static_assert(sizeof(DrawRecord) == 448, "reset the new DrawRecord field in StateRecord");
 #endif
 
 namespace {
@@ -128,49 +129,21 @@ void ResetGeometry(DrawRecord& r, DrawOp op) {
 }
 
 // An object's data in a held record's field, copied only when the record
-// holds another object's; no object: the defaults.
-void SetDefault(PenData& pen) {
-  std::vector<DWORD> dashes = std::move(pen.dashes);  // keeps its room
-  dashes.clear();
-  pen = PenData{};
-  pen.dashes = std::move(dashes);
-}
-void SetDefault(BrushData& brush) { brush = BrushData{}; }
-void SetDefault(LOGFONTA& font) { font = LOGFONTA{}; }
+// holds another object's; no object: the defaults. The data are plain bytes.
+static_assert(std::is_trivially_copyable_v<PenData> && std::is_trivially_copyable_v<BrushData> &&
+              std::is_trivially_copyable_v<LOGFONTA>);
 
-// An object's data copied over another's in place, so that the field's
-// lists keep their room. A pen's dash list mostly has the length of the one
-// it replaces (none, or the same pattern's): then its values alone are copied.
-template <typename Data>
-void Assign(Data& field, const Data& data) {
-  field = data;
-}
-void Assign(PenData& field, const PenData& data) {
-  field.style = data.style;
-  field.width = data.width;
-  field.brush = data.brush;
-  if (field.dashes.size() == data.dashes.size()) {
-    std::copy(data.dashes.begin(), data.dashes.end(), field.dashes.begin());
+template <typename Object, typename Data>
+[[gnu::always_inline]] inline void HoldData(std::uint64_t& held, const Object* object, Data& field) {
+  if (object) {
+    const std::uint64_t serial = object->Serial();
+    if (held == serial) [[likely]] return;
+    held = serial;
+    field = object->data;
   } else {
-    field.dashes = data.dashes;
-  }
-}
-
-template <typename Object, typename Data>
-[[gnu::noinline]] void CopyData(std::uint64_t& held, const Object* object, Data& field) {
-  if (!object) {
     held = 0;
-    SetDefault(field);
-    return;
+    field = Data{};
   }
-  held = object->Serial();
-  Assign(field, object->data);
-}
-
-template <typename Object, typename Data>
-inline void HoldData(std::uint64_t& held, const Object* object, Data& field) {
-  if (object && held == object->Serial()) [[likely]] return;
-  CopyData(held, object, field);
 }
 
 // A record that is only painted is made in the painting queue, with the

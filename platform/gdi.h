@@ -12,6 +12,9 @@
 // Texts are Windows-1252 bytes; they are converted only when rasterised.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -214,13 +217,32 @@ struct TEXTMETRICA {
 
 namespace platform {
 
+// A user style's dash lengths: at most 16, as GDI takes. Held inline, so
+// that a pen's data copies as plain bytes into every record drawn with it.
+struct PenDashes {
+  static constexpr std::size_t kMost = 16;
+  std::array<DWORD, kMost> values{};
+  std::uint32_t count = 0;
+
+  std::size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  const DWORD* begin() const { return values.data(); }
+  const DWORD* end() const { return values.data() + count; }
+  // Keeps the first 16 of longer lists.
+  void assign(const DWORD* first, const DWORD* last) {
+    count = static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(last - first, kMost));
+    std::copy_n(first, count, values.begin());
+  }
+  bool operator==(const std::vector<DWORD>& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+};
+
 // A pen as created: the style bits (type, pattern, end cap, join), the width
 // in pixels, the brush of a geometric pen and the user dash lengths.
 struct PenData {
   DWORD style = PS_SOLID;
   int width = 1;
   LOGBRUSH brush;
-  std::vector<DWORD> dashes;
+  PenDashes dashes;
 
   int Pattern() const { return static_cast<int>(style & PS_STYLE_MASK); }
   bool Geometric() const { return (style & PS_TYPE_MASK) == PS_GEOMETRIC || width > 1; }

@@ -295,7 +295,7 @@ class ApproachPathPass {
 
   void History(const CRadarTarget& target, CRadarTargetPositionData position, bool to25) {
     const int z = ScaledPixels(gSettings.System_GUI_Scale_Tracks);
-    const std::vector<SymbolOp>& symbol = gStands.TargetSymbols.Of(SymbolKind::GND_HISTORY);
+    const SymbolProgram& symbol = gStands.TargetSymbols.Of(SymbolKind::GND_HISTORY);
     for (int step = 0; step < path_.historyDots; ++step) {
       position = target.GetPreviousPosition(position);
       if (!position.IsValid()) break;
@@ -329,7 +329,7 @@ class ApproachPathPass {
   }
 
   void Symbol(const CRadarTargetPositionData& position, POINT at, int kind, HPEN categoryPen) {
-    const std::vector<SymbolOp>& symbol =
+    const SymbolProgram& symbol =
         gStands.TargetSymbols.Of(position.GetTransponderI() ? SymbolKind::GND_SSR_SPI : SymbolKind::GND_SSR);
     if (!symbol.empty()) {
       DrawTargetSymbol(dc_, symbol, tools_.SymbolPens[kind], tools_.SymbolBrushes[kind], tools_.SymbolColours[kind],

@@ -36,7 +36,7 @@ bool InArea(POINT p, const RECT& area) {
   return p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom;
 }
 
-const std::vector<SymbolOp>& Symbol(SymbolKind kind) { return gStands.TargetSymbols.Of(kind); }
+const SymbolProgram& Symbol(SymbolKind kind) { return gStands.TargetSymbols.Of(kind); }
 
 // Which drawing a pass does.
 enum class PassKind { Ground, Tower, Approach };
@@ -236,7 +236,7 @@ class AircraftPass {
 
   // One history dot, whatever the category: the symbols file's dot, else a
   // square of the track scale (one pixel below scale 2).
-  void DrawHistoryDot(const std::vector<SymbolOp>& symbol, COLORREF colour, POINT p) {
+  void DrawHistoryDot(const SymbolProgram& symbol, COLORREF colour, POINT p) {
     if (!symbol.empty()) {
       DrawKindSymbol(symbol, static_cast<int>(TrafficCategory::Other), p);
     } else if (set_.S1 >= 2) {
@@ -490,7 +490,7 @@ class AircraftPass {
 
   // A symbol of the symbols file, with the colour kind's thin pen, which
   // stays selected for the lines that follow.
-  void DrawKindSymbol(const std::vector<SymbolOp>& symbol, int kind, POINT p) {
+  void DrawKindSymbol(const SymbolProgram& symbol, int kind, POINT p) {
     DrawTargetSymbol(dc_, symbol, set_.ThinPens[kind], set_.Brushes[kind], set_.Colours[kind], p.x, p.y);
   }
 

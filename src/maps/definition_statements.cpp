@@ -113,14 +113,14 @@ bool NeedSymbol(MapsStatement& s) {
   return false;
 }
 
-void AddOp(MapsStatement& s, SymbolOp op) { s.read.currentSymbolOps.push_back(std::move(op)); }
+void AddOp(MapsStatement& s, const SymbolOp& op) { s.read.currentSymbolOps.Add(op); }
 
 // MOVETO, LINETO, SETPIXEL: x, y.
 void ReadPointOp(MapsStatement& s, std::int32_t code) {
   if (!NeedSymbol(s) || !s.NeedFields(3)) return;
   auto op = ReadOp(s, code, 1, 2);
   if (!op) return s.Problem(kInvalidPoints);
-  AddOp(s, std::move(*op));
+  AddOp(s, *op);
 }
 
 void ReadMoveTo(MapsStatement& s) { ReadPointOp(s, 1); }
@@ -143,7 +143,7 @@ void ReadArcOp(MapsStatement& s, bool filled) {
   if (start < 0 || start > 360) return s.Problem(" (Problem: Start angle must be in the range 0-360)");
   if (end < 0 || end > 360) return s.Problem(" (Problem: End angle must be in the range 0-360)");
   if (!filled && (end == start || end - start == 360 || start - end == 360)) (*op)[0] = 9;
-  AddOp(s, std::move(*op));
+  AddOp(s, *op);
 }
 
 void ReadArc(MapsStatement& s) { ReadArcOp(s, false); }
@@ -159,7 +159,7 @@ void ReadEllipse(MapsStatement& s) {
     op->push_back(radius);
   }
   if ((*op)[3] < 1 || (*op)[4] < 1) return s.Problem(kRadiusBelowOne);
-  AddOp(s, std::move(*op));
+  AddOp(s, *op);
 }
 
 void ReadPolygon(MapsStatement& s) {
@@ -168,7 +168,7 @@ void ReadPolygon(MapsStatement& s) {
   if (s.Count() % 2 == 0) return s.Problem(" (Problem: Missing coordinate value (odd number of values found))");
   auto op = ReadOp(s, 7, 1, s.Count() - 1);
   if (!op) return s.Problem(kInvalidPoints);
-  AddOp(s, std::move(*op));
+  AddOp(s, *op);
 }
 
 // A group of aircraft types for the "NOTATYP" restriction of later lines.

@@ -239,7 +239,7 @@ struct MapPaintCall {
   std::vector<GpPoint> plusPoints;
   MapNameMemo<COLORREF> colours;
   MapNameMemo<LineStyleDef> lineStyles;
-  MapNameMemo<std::vector<SymbolOp>> symbols;
+  MapNameMemo<SymbolProgram> symbols;
   // The maps' own pens and fonts, and the pens and brushes of their symbols
   // by colour. Declared before `selection`, which puts the context's own
   // objects back before these are deleted.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -22,6 +24,36 @@ std::uint64_t NextMapContentSerial();
 // 8 filled rectangle, 9 full-turn arc), then its operands in pixels relative
 // to the anchor and angles in whole degrees.
 using SymbolOp = std::vector<std::int32_t>;
+
+// A symbol's operations end to end in one list, each as its length and then
+// the operation: a symbol is one allocation, which its drawing walks in order.
+class SymbolProgram {
+ public:
+  SymbolProgram() = default;
+  SymbolProgram(std::initializer_list<SymbolOp> ops) {
+    for (const SymbolOp& op : ops) Add(op);
+  }
+
+  void Add(std::span<const std::int32_t> op) {
+    words_.push_back(static_cast<std::int32_t>(op.size()));
+    words_.insert(words_.end(), op.begin(), op.end());
+  }
+  bool empty() const { return words_.empty(); }
+  void clear() { words_.clear(); }
+  const std::vector<std::int32_t>& Words() const { return words_; }
+
+  // The operations each in a list of its own again.
+  std::vector<SymbolOp> Ops() const {
+    std::vector<SymbolOp> ops;
+    for (auto w = words_.begin(); w != words_.end(); w += 1 + *w) ops.emplace_back(w + 1, w + 1 + *w);
+    return ops;
+  }
+
+  bool operator==(const SymbolProgram&) const = default;
+
+ private:
+  std::vector<std::int32_t> words_;
+};
 
 // Texts compared exactly (letter case included).
 using MapTextSet = std::unordered_set<std::string>;

@@ -65,7 +65,7 @@ class MapStore {
   std::vector<std::int32_t> layers;
   std::unordered_map<std::string, COLORREF> colors;
   std::unordered_map<std::string, LineStyleDef> lineStyles;  // upper-cased names
-  std::unordered_map<std::string, std::vector<SymbolOp>> symbols;
+  std::unordered_map<std::string, SymbolProgram> symbols;
   // False after a load until the refresh has resolved named points and shapes.
   bool geometryResolved = true;
   // Counts the loads that replaced the maps; what lists the maps by index

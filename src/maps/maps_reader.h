@@ -28,7 +28,7 @@ struct MapsReadState {
   bool defaultScreenSpecific = true;
   // The open "SYMBOLDEF" (empty name: none) and its operations so far.
   std::string currentSymbol;
-  std::vector<SymbolOp> currentSymbolOps;
+  SymbolProgram currentSymbolOps;
   // "GROUP" lines: group name, then its aircraft types.
   std::vector<std::vector<std::string>> typeGroups;
   // The text is a downloaded copy, which may not name a network or device

@@ -73,8 +73,8 @@ void SelectFill(HDC dc, const SymbolFill& fill) {
 // A polygon operation: pairs after the code; an odd last value has no
 // partner. Apart from the program's loop, whose other operations need none
 // of its room.
-void SymbolPolygon(HDC dc, const SymbolOp& op, int x, int y) {
-  const std::size_t count = (op.size() - 1) / 2;
+void SymbolPolygon(HDC dc, const std::int32_t* op, std::size_t size, int x, int y) {
+  const std::size_t count = (size - 1) / 2;
   // Most polygons are small: no allocation for them.
   std::array<POINT, 32> smallPolygon;
   std::vector<POINT> largePolygon;
@@ -89,16 +89,21 @@ void SymbolPolygon(HDC dc, const SymbolOp& op, int x, int y) {
   Polygon(dc, points, static_cast<int>(count));
 }
 
-void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, COLORREF pixelColour,
+void RunSymbolProgram(HDC dc, const SymbolProgram& program, int x, int y, COLORREF pixelColour,
                       const SymbolFill& fill) {
+  // Each operation is its length, then its code and operands.
+  const std::int32_t* w = program.Words().data();
+  const std::int32_t* const end = w + program.Words().size();
   // The pen starts at the anchor; a program that starts with a move places
   // it there itself.
-  const bool startsWithMove = !ops.empty() && ops[0].size() >= 1 + OperandsOf(kMoveTo) && ops[0][0] == kMoveTo;
+  const bool startsWithMove = w != end && static_cast<std::size_t>(w[0]) >= 1 + OperandsOf(kMoveTo) && w[1] == kMoveTo;
   if (!startsWithMove) MoveToEx(dc, x, y, nullptr);
-  for (const SymbolOp& op : ops) {
-    if (op.empty()) continue;
+  for (; w != end; w += 1 + w[0]) {
+    const auto size = static_cast<std::size_t>(w[0]);
+    const std::int32_t* op = w + 1;
+    if (size == 0) continue;
     const int code = op[0];
-    if (OperandsOf(code) == 0 || op.size() < 1 + OperandsOf(code)) continue;
+    if (OperandsOf(code) == 0 || size < 1 + OperandsOf(code)) continue;
     const int cx = Px(std::int64_t{x} + op[1]);
     const int cy = Px(std::int64_t{y} + op[2]);
     switch (code) {
@@ -132,7 +137,7 @@ void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, CO
       }
       case kPolygon:
         SelectFill(dc, fill);
-        SymbolPolygon(dc, op, x, y);
+        SymbolPolygon(dc, op, size, x, y);
         break;
       case kFillRect: {
         const RECT rect{cx, cy, Px(std::int64_t{x} + op[3] + 1), Px(std::int64_t{y} + op[4] + 1)};
@@ -151,11 +156,11 @@ void RunSymbolProgram(HDC dc, const std::vector<SymbolOp>& ops, int x, int y, CO
 
 }  // namespace
 
-void RunMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, HBRUSH fillBrush, int x, int y) {
+void RunMapSymbol(HDC dc, const SymbolProgram& ops, COLORREF lineColour, HBRUSH fillBrush, int x, int y) {
   RunSymbolProgram(dc, ops, x, y, lineColour, SymbolFill{fillBrush, true});
 }
 
-void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour, COLORREF fillColour, int x, int y) {
+void DrawMapSymbol(HDC dc, const SymbolProgram& ops, COLORREF lineColour, COLORREF fillColour, int x, int y) {
   const HPEN pen = CreatePen(PS_SOLID, 1, lineColour);
   const HBRUSH brush = CreateSolidBrush(fillColour);
   const HPEN previousPen = SelectObject(dc, pen);
@@ -167,7 +172,7 @@ void DrawMapSymbol(HDC dc, const std::vector<SymbolOp>& ops, COLORREF lineColour
   DeleteObject(pen);
 }
 
-void DrawTargetSymbol(HDC dc, const std::vector<SymbolOp>& ops, HPEN pen, HBRUSH brush, COLORREF pixelColour, int x,
+void DrawTargetSymbol(HDC dc, const SymbolProgram& ops, HPEN pen, HBRUSH brush, COLORREF pixelColour, int x,
                       int y) {
   SelectObject(dc, pen);
   RunSymbolProgram(dc, ops, x, y, pixelColour, SymbolFill{brush, false});

@@ -23,7 +23,7 @@ struct SymbolReader {
   std::string_view line;
   bool defining = false;
   std::string name;
-  std::vector<SymbolOp> ops;
+  SymbolProgram ops;
   // The numbers of the line being read (kept to reuse its storage).
   std::vector<std::int32_t> numbers;
 
@@ -130,7 +130,7 @@ void TreatCommand(SymbolReader& r, const Fields& f) {
     if (!v) return r.Record(command->badNumber);
     numbers.push_back(*v);
   }
-  if (auto op = BuildCommand(r, *command, numbers)) r.ops.push_back(std::move(*op));
+  if (const auto op = BuildCommand(r, *command, numbers)) r.ops.Add(*op);
 }
 
 void CopyWhenEmpty(TargetSymbolLists& s, SymbolKind target, SymbolKind source) {

@@ -41,9 +41,9 @@ struct TargetSymbolLists {
   // Why the read did not take the file (missing or refused), as the message
   // to show; empty when it was read.
   std::string fileProblem;
-  std::array<std::vector<SymbolOp>, SymbolKindCount> lists;
+  std::array<SymbolProgram, SymbolKindCount> lists;
 
-  const std::vector<SymbolOp>& Of(SymbolKind kind) const { return lists[static_cast<std::size_t>(kind)]; }
+  const SymbolProgram& Of(SymbolKind kind) const { return lists[static_cast<std::size_t>(kind)]; }
 };
 
 // Reads "AXpluginSymbols.txt" of the data folder into gStands.TargetSymbols.

@@ -75,7 +75,7 @@ std::string SymbolsOf(const MapStore& store) {
   std::vector<std::string> symbols;
   for (const auto& [name, ops] : store.symbols) {
     std::vector<std::string> texts;
-    for (const SymbolOp& op : ops) texts.push_back("[" + Joined(op, ",") + "]");
+    for (const SymbolOp& op : ops.Ops()) texts.push_back("[" + Joined(op, ",") + "]");
     symbols.push_back(name + ": " + Joined(texts, " "));
   }
   std::sort(symbols.begin(), symbols.end());

@@ -145,7 +145,7 @@ inline std::string DumpMapStore(const MapStore& store) {
   }
   for (const auto& [name, ops] : store.symbols) {
     std::vector<std::string> texts;
-    for (const SymbolOp& op : ops) texts.push_back("[" + Joined(op, ",") + "]");
+    for (const SymbolOp& op : ops.Ops()) texts.push_back("[" + Joined(op, ",") + "]");
     lines.push_back("symbol " + name + " = " + Joined(texts, " "));
   }
   std::sort(lines.begin(), lines.end());

@@ -22,7 +22,9 @@ class SymbolProgramTest : public ::testing::Test {
   }
   std::vector<std::string> DrawMap(const std::vector<SymbolOp>& ops) {
     platform::ClearRecords(dc_);
-    DrawMapSymbol(dc_, ops, RGB(255, 0, 0), RGB(0, 0, 255), 50, 40);
+    SymbolProgram program;
+    for (const SymbolOp& op : ops) program.Add(op);
+    DrawMapSymbol(dc_, program, RGB(255, 0, 0), RGB(0, 0, 255), 50, 40);
     return Drawn();
   }
 

@@ -16,7 +16,7 @@ class SymbolsFileTest : public DataFolderTest {
     Write("AXpluginSymbols.txt", text);
     LoadSymbols();
   }
-  const std::vector<SymbolOp>& Of(SymbolKind kind) const { return gStands.TargetSymbols.Of(kind); }
+  std::vector<SymbolOp> Of(SymbolKind kind) const { return gStands.TargetSymbols.Of(kind).Ops(); }
 };
 
 TEST_F(SymbolsFileTest, CommandsAreStoredPerKindAndMissingKindsAreCompleted) {
@@ -50,7 +50,7 @@ TEST_F(SymbolsFileTest, ALaterDefinitionReplacesAndCompletionKeepsOwnLists) {
 TEST_F(SymbolsFileTest, MissingFileLeavesEveryListEmpty) {
   LoadSymbols();
   EXPECT_EQ(gStands.TargetSymbols.problem, "");
-  for (const auto& list : gStands.TargetSymbols.lists) EXPECT_THAT(list, IsEmpty());
+  for (const auto& list : gStands.TargetSymbols.lists) EXPECT_TRUE(list.empty());
 }
 
 TEST_F(SymbolsFileTest, EachProblemIsReportedWithItsLineAndText) {
