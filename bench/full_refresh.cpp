@@ -108,29 +108,47 @@
 // g++ -O2 -shared -fPIC:
 //   extern "C" void _ZN8platform11PaintRecordERNS_6TargetERKNS_10DrawRecordE() {}
 //   extern "C" void _ZN8platform10CopyPixelsERNS_6TargetERKS0_RK4RECT5POINTbS6_() {}
-// (PaintRecord and CopyPixels stay exported for it.) Then a cairo target
-// came to paint in runs of 64 records, built in the queue's slots with what
-// painting reads (16 was slower, 256 no better); the map walk kept its
-// pens, fonts and symbol tools over the maps and selects them only when a
-// primitive draws; one aircraft pass keeps its runway ends, alert look-ups,
-// filler widths and label lists from target to target; the host simulator
-// reuses its screen objects' storage, keeps its view's scales and walks a
-// target's history from where it stopped. Own work per frame by callgrind
-// (with the stub): 300 targets 22.9 -> 14.8 million instructions, 3,000
-// targets 77.6 -> 47.8 million, the three inset windows 63.7 -> 49.2
-// million. By time, the session's first and last builds alternated six
-// times (taskset -c 6, load 1.4-2.7 on 8 cores, --benchmark_min_time=0.5),
-// medians (range): 300 targets 14.9% (14.4-15.8%) -> 10.6% (9.4-10.9%),
-// 3,000 targets 26.6% (26.2-27.2%) -> 20.7% (20.5-21.5%), inset windows
-// 26.1% (25.7-26.6%) -> 23.5% (23.3-23.8%); frame 25.6 -> 23.9 ms, 56.7 ->
-// 51.6 ms and 41.4 -> 39.3 ms. What is left at 300 targets is the map walk:
-// its own steps (2.7 million) and its drawing calls (28,860 lines at about
-// 65 instructions each with their moves, 2,886 symbols at about 1,000 with
-// their lines and ellipses, pen data copied into the queue's slots after
-// each pen change, 0.9 million); at 3,000 the labels' fields (about 100
-// instructions a field: host texts copied, looked up and measured), the host
-// simulator's screen objects (about 50 instructions each, their texts
-// copied) and the drawing calls of the targets' symbols and history dots.
+// (PaintRecord and CopyPixels stay exported for it.) The command above times
+// three frames; the instruction counts below are for those three.
+//
+// Then a cairo target came to paint in runs of 64 records, built in the
+// queue's slots with what painting reads (16 was slower, 256 no better); the
+// map walk kept its pens, fonts and symbol tools over the maps and selects
+// them only when a primitive draws; one aircraft pass keeps its runway ends,
+// alert look-ups, filler widths and label lists from target to target; the
+// host simulator reuses its screen objects' storage, keeps its view's scales
+// and walks a target's history from where it stopped. Own work (three
+// frames, with the stub): 300 targets 22.9 -> 14.8 million instructions,
+// 3,000 targets 77.6 -> 47.8 million, the three inset windows 63.7 -> 49.2
+// million. By time (taskset -c 6, six alternations, load 1.4-2.7 on 8
+// cores, --benchmark_min_time=0.5), medians (range): 300 targets 14.9%
+// (14.4-15.8%) -> 10.6% (9.4-10.9%), 3,000 targets 26.6% -> 20.7%, inset
+// windows 26.1% -> 23.5%.
+//
+// Later a pen's data became plain bytes (its dashes inline), so a queue
+// slot takes it with one copy; and a symbol program became one flat list per
+// symbol instead of a list per operation. Own work: 300 targets 14.8 -> 14.1
+// million, 3,000 targets 47.7 -> 46.8 million; in time the flat symbols,
+// whose operations no longer sit in allocations of their own, counted more
+// than the instructions. By time, alternated six times with the build
+// before (as above, load under 2), medians (range): 300 targets 10.1%
+// (9.3-10.8%) -> 7.7% (7.3-9.3%), 3,000 targets 21.5% -> 19.1%
+// (18.3-19.8%), inset windows (four runs) 22.0% -> 20.6%; frames 23.6, 52.4
+// and 38.9 ms. When the machine's cores are slower (the same frames then
+// take 37, 82 and 57 ms) every share is lower: 8.0% -> 6.2%, 19.9% ->
+// 17.1%, 21.6% -> 19.3%.
+//
+// What the own work's time is: it runs far slower per instruction than the
+// rasteriser (about 4.7 million instructions take about 2 ms of a 24 ms
+// frame with 300 targets), because every run of painting evicts the data it
+// walks next: the map program's steps, their kept pixels and operands. With
+// the painting stubbed the same frame's own work takes about 1.1 ms. With
+// 3,000 targets perf_split.py puts the own work at about 23% of the frame:
+// plug-in 10.4 points, the simulated host's calls 8.9 (finding a flight plan
+// by callsign in its hash index, the targets' latest reports, its screen
+// objects), the drawing layer's calls 3.9. With 300: plug-in 7.2 (all of it
+// the map walk), drawing layer 2.4, simulated host 2.0. (Perf's unwinding
+// slows the frame, so take these as proportions.)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

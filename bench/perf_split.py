@@ -5,14 +5,16 @@ Input: `perf script -F ip,sym,dso` of a `perf record --call-graph dwarf` run
 (see the notes at the top of bench/full_refresh.cpp). Only samples taken
 inside a timed frame (FrameWorld::TimedFrame) count. A sample is rasterising
 when its call chain passes through the drawing layer's painting
-(platform::Emit, PaintRecord, CopyPixels); everything else is the refresh's
+(PaintPending, PaintRecord, CopyPixels); everything else is the refresh's
 own work: the plug-in, its host calls and the drawing calls' bookkeeping.
-Prints both shares, the library split and the largest parts of the rest.
+Prints both shares, the library split, the own work by owner (the simulated
+host's calls, the drawing layer's calls, the plug-in: the innermost frame of
+the three that a sample's chain passes) and the largest parts of the rest.
 """
 import collections
 import sys
 
-PAINTING = ("platform::Emit", "platform::PaintRecord", "platform::CopyPixels")
+PAINTING = ("platform::PaintPending", "platform::Emit", "platform::PaintRecord", "platform::CopyPixels")
 
 
 def samples(path):
@@ -33,6 +35,17 @@ def samples(path):
         yield chain
 
 
+def owner(chain):
+    for symbol, dso in chain:
+        if symbol.startswith(("EuroScopePlugIn::", "hostsim::")):
+            return "simulated host"
+        if dso.startswith("libapronis_platform"):
+            return "drawing layer"
+        if dso.startswith("bench_full_refresh"):
+            return "plug-in"
+    return "other"
+
+
 def main(path):
     frame = [c for c in samples(path) if any("TimedFrame" in s for s, _ in c)]
     if not frame:
@@ -43,6 +56,10 @@ def main(path):
     print("by library (leaf):")
     for dso, n in libraries.most_common(8):
         print(f"  {n / len(frame):6.1%}  {dso}")
+    owners = collections.Counter(owner(c) for c in rest)
+    print("outside rasterising, by owner (share of the frame):")
+    for name, n in owners.most_common():
+        print(f"  {n / len(frame):6.1%}  {name}")
     parts = collections.Counter()
     for c in rest:
         for symbol in {s for s, _ in c}:
