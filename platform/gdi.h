@@ -233,7 +233,6 @@ struct PenDashes {
     count = static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(last - first, kMost));
     std::copy_n(first, count, values.begin());
   }
-  bool operator==(const std::vector<DWORD>& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 };
 
 // A pen as created: the style bits (type, pattern, end cap, join), the width

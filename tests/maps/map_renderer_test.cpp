@@ -178,7 +178,7 @@ TEST_F(RendererTest, LineStylesGiveTheirBrushAndDashes) {
   EXPECT_EQ(lines[0]->pen.brush.lbStyle, BS_HATCHED);
   EXPECT_EQ(lines[0]->pen.brush.lbHatch, 4u);
   EXPECT_EQ(lines[0]->pen.brush.lbColor, RGB(255, 0, 0));
-  EXPECT_EQ(lines[0]->pen.dashes, (std::vector<DWORD>{6, 3}));
+  EXPECT_EQ(std::vector<DWORD>(lines[0]->pen.dashes.begin(), lines[0]->pen.dashes.end()), (std::vector<DWORD>{6, 3}));
   EXPECT_EQ(lines[1]->pen.style, static_cast<DWORD>(PS_DASH));
   EXPECT_EQ(lines[1]->pen.brush.lbStyle, BS_SOLID);
   EXPECT_TRUE(lines[1]->pen.dashes.empty());

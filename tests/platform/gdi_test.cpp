@@ -122,7 +122,7 @@ TEST_F(RecordingDc, UserDashPatternAndGeometricPenAreKept) {
   EXPECT_EQ(r.pen.style & PS_JOIN_MASK, static_cast<DWORD>(PS_JOIN_BEVEL));
   EXPECT_EQ(r.pen.width, 3);
   EXPECT_EQ(r.pen.brush.lbStyle, BS_HATCHED);
-  EXPECT_EQ(r.pen.dashes, (std::vector<DWORD>{4, 2, 1, 2}));
+  EXPECT_EQ(std::vector<DWORD>(r.pen.dashes.begin(), r.pen.dashes.end()), (std::vector<DWORD>{4, 2, 1, 2}));
   SelectObject(dc_, old);
   DeleteObject(pen);
 }
