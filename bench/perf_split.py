@@ -14,7 +14,7 @@ the three that a sample's chain passes) and the largest parts of the rest.
 import collections
 import sys
 
-PAINTING = ("platform::PaintPending", "platform::Emit", "platform::PaintRecord", "platform::CopyPixels")
+PAINTING = ("platform::PaintPending", "platform::PaintRecord", "platform::CopyPixels")
 
 
 def samples(path):
