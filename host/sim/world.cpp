@@ -115,6 +115,16 @@ bool ParseSectorCoordinate(const std::string& text, bool latitude, double& value
 
 namespace {
 
+template <class Slots>
+void AddToSlot(Slots& slots, const std::string& name, std::size_t i) {
+  const auto [slot, added] = slots.try_emplace(name);
+  if (added) {
+    slot->second.first = i;
+  } else {
+    slot->second.more.push_back(i);
+  }
+}
+
 // Takes the records appended since the last search into the index; starts
 // again when the deque was emptied or replaced.
 template <class Record, class Index>
@@ -124,8 +134,8 @@ template <class Record, class Index>
   index.first = first;
   for (std::size_t i = index.indexed; i < records.size(); ++i) {
     const Record& r = records[i];
-    index.byName[r.callsign].push_back(i);
-    if constexpr (requires { r.systemId; }) index.byId[r.systemId].push_back(i);
+    AddToSlot(index.byName, r.callsign, i);
+    if constexpr (requires { r.systemId; }) AddToSlot(index.byId, r.systemId, i);
     index.slot.emplace(&r, i);
   }
   index.indexed = records.size();
@@ -144,7 +154,8 @@ Record* FirstOf(std::deque<Record>& records, const Slots& slots, std::string_vie
                 Pred match) {
   const auto it = slots.find(name);
   if (it == slots.end()) return nullptr;
-  for (const std::size_t i : it->second)
+  if (match(records[it->second.first])) return &records[it->second.first];
+  for (const std::size_t i : it->second.more)
     if (match(records[i])) return &records[i];
   return nullptr;
 }

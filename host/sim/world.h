@@ -286,8 +286,13 @@ struct World {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
-  using Slots =
-      std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>>;
+  // The places of the records of one name, in the order they were added:
+  // nearly every name has one, which is kept without a list of its own.
+  struct NameSlot {
+    std::size_t first = 0;
+    std::vector<std::size_t> more;
+  };
+  using Slots = std::unordered_map<std::string, NameSlot, NameHash, std::equal_to<>>;
   template <class Record>
   struct RecordIndex {
     std::size_t indexed = 0;
