@@ -136,7 +136,9 @@
 // (18.3-19.8%), inset windows (four runs) 22.0% -> 20.6%; frames 23.6, 52.4
 // and 38.9 ms. When the machine's cores are slower (the same frames then
 // take 37, 82 and 57 ms) every share is lower: 8.0% -> 6.2%, 19.9% ->
-// 17.1%, 21.6% -> 19.3%.
+// 17.1%, 21.6% -> 19.3%. The simulator then came to keep a name's first
+// record in its index slot (one cold list fewer per flight-plan look-up):
+// 3,000 targets about half a point lower, inside the noise.
 //
 // What the own work's time is: it runs far slower per instruction than the
 // rasteriser (about 4.7 million instructions take about 2 ms of a 24 ms
