@@ -400,7 +400,6 @@ class MapPainter {
 
   void PlaceText(const MapDrawStep& head, const MapPlacedOperands& step, POINT p) {
     const std::string_view text = program_.Text(map_, head, step.label);
-    SelectTextTools(call_, state_);
     if (!step.hasOffsets) {
       MapTextOut(call_, state_, p.x, p.y, text);
       return;
@@ -423,6 +422,7 @@ class MapPainter {
       if (k <= 3) vertical = TA_BOTTOM;
       if (k >= 4 && k <= 6) v = -state_.halfTextHeight;
     }
+    SelectTextTools(call_, state_);
     SetTextAlign(dc_, horizontal | vertical);
     TextOutA(dc_, x, Shifted(y, v), text);
     SetTextAlign(dc_, state_.horizontal | state_.vertical);
