@@ -9,7 +9,7 @@ when its call chain passes through the drawing layer's painting
 own work: the plug-in, its host calls and the drawing calls' bookkeeping.
 Prints both shares, the library split, the own work by owner (the simulated
 host's calls, the drawing layer's calls, the plug-in: the innermost frame of
-the three that a sample's chain passes) and the largest parts of the rest.
+the three that a sample's chain passes, library code counting for its caller) and the largest parts of the rest.
 """
 import collections
 import sys
@@ -35,8 +35,15 @@ def samples(path):
         yield chain
 
 
+# Library code (the standard library's templates, inlined into whichever
+# binary uses them, and fmt) belongs to the frame that called it.
+LIBRARY = ("std::", "__gnu_cxx::", "fmt::")
+
+
 def owner(chain):
     for symbol, dso in chain:
+        if symbol.startswith(LIBRARY):
+            continue
         if symbol.startswith(("EuroScopePlugIn::", "hostsim::")):
             return "simulated host"
         if dso.startswith("libapronis_platform"):

@@ -45,7 +45,7 @@ hostsim::World* ActiveWorld() {
 // order), else by a walk back from the latest.
 int ReportIndex(const RadarTargetRecord& t, const RadarReport* report) {
   if (report == t.lastPreviousReport && t.lastPrevious < t.received) return static_cast<int>(t.lastPrevious);
-  if (&t.reports[t.received - 1] == report) return static_cast<int>(t.received - 1);
+  if (t.Latest() == report) return static_cast<int>(t.received - 1);
   const auto received = t.reports.begin() + static_cast<std::ptrdiff_t>(t.received);
   auto it = std::lower_bound(t.reports.begin(), received, report->time,
                              [](const RadarReport& r, std::int64_t time) { return r.time < time; });
@@ -190,7 +190,7 @@ const char* CRadarTarget::GetSystemID() const {
 CRadarTargetPositionData CRadarTarget::GetPosition() const {
   const auto* t = CPlugInHost::Target(*this);
   if (!t || t->received == 0) return {};
-  return CPlugInHost::ForReport(&t->reports[t->received - 1], t);
+  return CPlugInHost::ForReport(t->Latest(), t);
 }
 
 CRadarTargetPositionData CRadarTarget::GetPreviousPosition(

@@ -137,6 +137,7 @@ RadarReport& Simulator::AddReport(RadarTargetRecord& target, std::int64_t t, dou
   r.position = MakePosition(latitude, longitude);
   auto& added = *target.reports.insert(it, r);
   target.lastPreviousReport = nullptr;
+  target.ForgetLatest();
   // Reports at or before the current second are history already.
   if (started_ && t <= world_.now) ++target.received;
   return added;

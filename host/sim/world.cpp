@@ -115,16 +115,6 @@ bool ParseSectorCoordinate(const std::string& text, bool latitude, double& value
 
 namespace {
 
-template <class Slots>
-void AddToSlot(Slots& slots, const std::string& name, std::size_t i) {
-  const auto [slot, added] = slots.try_emplace(name);
-  if (added) {
-    slot->second.first = i;
-  } else {
-    slot->second.more.push_back(i);
-  }
-}
-
 // Takes the records appended since the last search into the index; starts
 // again when the deque was emptied or replaced.
 template <class Record, class Index>
@@ -133,9 +123,9 @@ template <class Record, class Index>
   if (records.size() < index.indexed || (index.indexed > 0 && first != index.first)) index = Index{};
   index.first = first;
   for (std::size_t i = index.indexed; i < records.size(); ++i) {
-    const Record& r = records[i];
-    AddToSlot(index.byName, r.callsign, i);
-    if constexpr (requires { r.systemId; }) AddToSlot(index.byId, r.systemId, i);
+    Record& r = records[i];
+    index.byName.Add(r);
+    if constexpr (requires { r.systemId; }) index.byId.Add(r);
     index.slot.emplace(&r, i);
   }
   index.indexed = records.size();
@@ -147,17 +137,6 @@ Index& Extend(std::deque<Record>& records, Index& index) {
                        (records.empty() || &records.front() == index.first);
   if (!current) Reindex(records, index);
   return index;
-}
-
-template <class Record, class Slots, class Pred>
-Record* FirstOf(std::deque<Record>& records, const Slots& slots, std::string_view name,
-                Pred match) {
-  const auto it = slots.find(name);
-  if (it == slots.end()) return nullptr;
-  if (match(records[it->second.first])) return &records[it->second.first];
-  for (const std::size_t i : it->second.more)
-    if (match(records[i])) return &records[i];
-  return nullptr;
 }
 
 // A walk asks for the record after the one it was given last, which is
@@ -182,6 +161,63 @@ Record* After(std::deque<Record>& records, Index& index, const Record* current, 
 
 }  // namespace
 
+template <class Record>
+auto World::NameTable<Record>::Find(std::string_view name, std::size_t hash) const -> const Slot* {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.first) return nullptr;
+    if (slot.hash == hash && key_(*slot.first) == name) return &slot;
+  }
+}
+
+template <class Record>
+void World::NameTable<Record>::Add(Record& record) {
+  const std::string_view name = key_(record);
+  const std::size_t hash = std::hash<std::string_view>{}(name);
+  if (const Slot* found = Find(name, hash)) {
+    Slot& slot = slots_[static_cast<std::size_t>(found - slots_.data())];
+    if (slot.more == 0) {
+      more_.emplace_back();
+      slot.more = more_.size();
+    }
+    more_[slot.more - 1].push_back(&record);
+    return;
+  }
+  if (2 * (size_ + 1) > slots_.size()) Grow();
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash & mask;
+  while (slots_[i].first) i = (i + 1) & mask;
+  slots_[i] = Slot{hash, &record, 0};
+  ++size_;
+}
+
+template <class Record>
+void World::NameTable<Record>::Grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(std::max<std::size_t>(64, 2 * old.size()), Slot{});
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (!slot.first) continue;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].first) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+}
+
+template <class Record>
+template <class Pred>
+Record* World::NameTable<Record>::First(std::string_view name, Pred match) const {
+  const Slot* slot = Find(name, std::hash<std::string_view>{}(name));
+  if (!slot) return nullptr;
+  if (match(*slot->first)) return slot->first;
+  if (slot->more == 0) return nullptr;
+  for (Record* r : more_[slot->more - 1])
+    if (match(*r)) return r;
+  return nullptr;
+}
+
 World::RecordIndex<FlightPlanRecord>& World::PlanIndex() {
   return Extend(flightPlans, planIndex_);
 }
@@ -191,21 +227,15 @@ World::RecordIndex<RadarTargetRecord>& World::TargetIndex() {
 }
 
 FlightPlanRecord* World::FindPlan(std::string_view callsign) {
-  return FirstOf(flightPlans, PlanIndex().byName, callsign, [&](const FlightPlanRecord& p) {
-    return p.connected && p.callsign == callsign;
-  });
+  return PlanIndex().byName.First(callsign, [](const FlightPlanRecord& p) { return p.connected; });
 }
 
 RadarTargetRecord* World::FindTarget(std::string_view callsign) {
-  return FirstOf(targets, TargetIndex().byName, callsign, [&](const RadarTargetRecord& t) {
-    return t.Visible() && t.callsign == callsign;
-  });
+  return TargetIndex().byName.First(callsign, [](const RadarTargetRecord& t) { return t.Visible(); });
 }
 
 RadarTargetRecord* World::FindTargetBySystemId(std::string_view systemId) {
-  return FirstOf(targets, TargetIndex().byId, systemId, [&](const RadarTargetRecord& t) {
-    return t.Visible() && t.systemId == systemId;
-  });
+  return TargetIndex().byId.First(systemId, [](const RadarTargetRecord& t) { return t.Visible(); });
 }
 
 FlightPlanRecord* World::NextPlan(const FlightPlanRecord* current) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -46,13 +47,24 @@ struct RadarReport {
 
 struct FlightPlanRecord;
 
-struct RadarTargetRecord {
+// What the host reads of every target each refresh (its name, whether it is
+// shown, its plan and latest report) comes first, in the record's first
+// cache line.
+struct alignas(64) RadarTargetRecord {
   std::string callsign;
-  std::string systemId;
-  // Every report of the run, oldest first; the first `received` of them have
-  // reached the host so far (negative times are history present at the start).
-  std::deque<RadarReport> reports;
+  // The first `received` of `reports` have reached the host so far.
   std::size_t received = 0;
+  FlightPlanRecord* plan = nullptr;
+  // Latest()'s memo: the report it found and the received count it found it
+  // for (0: none).
+  mutable const RadarReport* latestReport = nullptr;
+  mutable std::uint32_t latestCount = 0;
+  bool gone = false;
+
+  std::string systemId;
+  // Every report of the run, oldest first (negative times are history
+  // present at the start).
+  std::deque<RadarReport> reports;
   // The report a walk back through the history handed out last, by place
   // and address: the next step of the walk starts from it instead of
   // searching. Adding a report forgets the address (the deque may move its
@@ -61,20 +73,34 @@ struct RadarTargetRecord {
   const RadarReport* lastPreviousReport = nullptr;
   // The target leaves the host's picture at this second (none: never).
   std::optional<std::int64_t> until;
-  bool gone = false;
-  FlightPlanRecord* plan = nullptr;
 
   bool Visible() const { return received > 0 && !gone; }
-  const RadarReport* Latest() const { return received > 0 ? &reports[received - 1] : nullptr; }
+  // The latest received report. Its address is kept for the received count
+  // it was found for, so that questions about the position do not walk the
+  // deque's map each time; adding a report in between forgets it.
+  const RadarReport* Latest() const {
+    if (received == 0) return nullptr;
+    if (latestCount != received) {
+      latestReport = &reports[received - 1];
+      latestCount = static_cast<std::uint32_t>(received);
+    }
+    return latestReport;
+  }
+  void ForgetLatest() { latestCount = 0; }
 };
+static_assert(offsetof(RadarTargetRecord, gone) < 64);
 
 struct RoutePoint {
   std::string name;
   CPosition position;
 };
 
-struct FlightPlanRecord {
+struct alignas(64) FlightPlanRecord {
+  // Read with every look-up by callsign: in the record's first cache line.
   std::string callsign;
+  bool connected = true;
+  RadarTargetRecord* target = nullptr;
+
   std::string pilotName;
 
   // Filed data.
@@ -130,9 +156,6 @@ struct FlightPlanRecord {
 
   // The host's own track, used when no radar target is correlated.
   std::optional<RadarReport> track;
-  RadarTargetRecord* target = nullptr;
-
-  bool connected = true;
 };
 
 struct ControllerRecord {
@@ -282,23 +305,47 @@ struct World {
   // the world is next searched and stay as they are; the index takes in new
   // records on the next search. Names are looked up as they come (a
   // callsign the plug-in hands over is not copied into a string first).
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  //
+  // The records of each name, in the order they were added, in an
+  // open-addressed table: a look-up reads one slot and then the record it
+  // names, which the caller reads next anyway. Nearly every name has one
+  // record; later ones go into a list of their own.
+  template <class Record>
+  class NameTable {
+   public:
+    // `key` gives a record's name.
+    using Key = std::string_view (*)(const Record&);
+    explicit NameTable(Key key) : key_(key) {}
+    void Add(Record& record);
+    // The first record of the name that `match` accepts, or null.
+    template <class Pred>
+    Record* First(std::string_view name, Pred match) const;
+
+   private:
+    struct Slot {
+      std::size_t hash = 0;
+      Record* first = nullptr;  // null: the slot is free
+      std::size_t more = 0;     // 1 + the place of the name's later records in `more_`, or 0
+    };
+    const Slot* Find(std::string_view name, std::size_t hash) const;
+    void Grow();
+
+    Key key_;
+    std::vector<Slot> slots_;
+    std::vector<std::vector<Record*>> more_;
+    std::size_t size_ = 0;
   };
-  // The places of the records of one name, in the order they were added:
-  // nearly every name has one, which is kept without a list of its own.
-  struct NameSlot {
-    std::size_t first = 0;
-    std::vector<std::size_t> more;
-  };
-  using Slots = std::unordered_map<std::string, NameSlot, NameHash, std::equal_to<>>;
   template <class Record>
   struct RecordIndex {
+    static std::string_view Name(const Record& r) { return r.callsign; }
+    static std::string_view Id(const Record& r) {
+      if constexpr (requires { r.systemId; }) return r.systemId;
+      return {};
+    }
     std::size_t indexed = 0;
     const Record* first = nullptr;  // the deque's first record when indexed
-    Slots byName;
-    Slots byId;
+    NameTable<Record> byName{&Name};
+    NameTable<Record> byId{&Id};
     std::unordered_map<const Record*, std::size_t> slot;
     std::size_t lastNext = 0;  // where the walk's last step ended
   };

@@ -107,6 +107,29 @@ TEST(HostWorld, LookUpsFollowRecordsAddedAfterSearchesAndReusedCallsigns) {
   // A handle of another world continues no walk.
   hostsim::FlightPlanRecord stranger;
   EXPECT_EQ(sim.world().NextPlan(&stranger), nullptr);
+
+  // Hundreds of names, added between searches, are each found as themselves.
+  for (int i = 0; i < 300; ++i) sim.AddFlightPlan("N" + std::to_string(i)).squawk = std::to_string(i);
+  for (int i = 0; i < 300; i += 7)
+    EXPECT_STREQ(probe.FlightPlanSelect(("N" + std::to_string(i)).c_str()).GetControllerAssignedData().GetSquawk(),
+                 std::to_string(i).c_str());
+  EXPECT_FALSE(probe.FlightPlanSelect("N300").IsValid());
+}
+
+// The latest report stays the latest received one when a report is added
+// among the future ones (the history's storage may move its reports).
+TEST(HostWorld, LatestReportFollowsReportsAddedLater) {
+  Simulator sim;
+  auto& t = sim.AddRadarTarget("KLM1");
+  for (int s : {-2, -1, 0, 10, 20, 30, 40, 50, 60, 70, 80}) sim.AddReport(t, s, 52.0, 4.0).groundSpeed = 100 + s;
+  Probe probe;
+  sim.Start();
+  const CRadarTarget target = probe.RadarTargetSelect("KLM1");
+  EXPECT_EQ(target.GetPosition().GetReportedGS(), 100);
+  sim.AddReport(t, 15, 52.0, 4.0).groundSpeed = 7;
+  EXPECT_EQ(target.GetPosition().GetReportedGS(), 100);
+  sim.RunUntil(16);
+  EXPECT_EQ(target.GetPosition().GetReportedGS(), 7);
 }
 
 TEST(HostWorld, PositionHistoryRunsBackwardsWithAges) {
