@@ -198,6 +198,13 @@ std::optional<std::int64_t> ParseUtc(const std::string& text) {
          mi * 60 + s;
 }
 
+// A report's "squawk", which a report keeps in place of a string.
+ReportSquawk SquawkOf(const Node& n, const std::string& fallback) {
+  const std::string squawk = n.Text("squawk", fallback);
+  if (squawk.size() > ReportSquawk::kMaxLength) n.Fail("a squawk has at most 15 characters", "squawk");
+  return squawk;
+}
+
 int ElementType(const Node& n) {
   if (n.json().is_number_integer()) return static_cast<int>(n.AsInt(0, 14));
   static const std::pair<const char*, int> kTypes[] = {
@@ -351,7 +358,7 @@ void ApplyPlanFields(const Node& n, FlightPlanRecord& p, const World& world) {
     r.flightLevel = static_cast<int>(t.Int("fl", r.pressureAltitude, -2000, 99999));
     r.groundSpeed = static_cast<int>(t.Int("gs", 0, 0, 9999));
     r.heading = static_cast<int>(t.Int("hdg", 0, 0, 360));
-    r.squawk = t.Text("squawk", p.squawk.empty() ? r.squawk : p.squawk);
+    r.squawk = SquawkOf(t, p.squawk.empty() ? std::string(r.squawk.view()) : p.squawk);
     r.radarFlags = static_cast<int>(t.Int("flags", 0, 0, 7));
     p.track = r;
   }
@@ -405,7 +412,7 @@ void ReadTarget(const Node& n, Simulator& sim, std::int64_t& last) {
     r.flightLevel = static_cast<int>(pt.Int("fl", r.pressureAltitude, -2000, 99999));
     r.groundSpeed = static_cast<int>(pt.Int("gs", r.groundSpeed, 0, 9999));
     r.heading = static_cast<int>(pt.Int("hdg", r.heading, 0, 360));
-    r.squawk = pt.Text("squawk", r.squawk);
+    r.squawk = SquawkOf(pt, std::string(r.squawk.view()));
     r.radarFlags = static_cast<int>(pt.Int("flags", r.radarFlags, 0, 7));
     r.modeC = pt.Flag("modeC", r.modeC);
     r.ident = pt.Flag("ident", false);

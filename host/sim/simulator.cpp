@@ -554,7 +554,7 @@ const ScreenObject* Simulator::FindObject(DisplayRecord& d, int type, const std:
 }
 
 bool Simulator::ObjectAction(const char* name, int display, int type, const std::string& id,
-                             std::optional<POINT> point, DisplayRecord*& d, ScreenObject& object,
+                             std::optional<POINT> point, DisplayRecord*& d, ActedObject& object,
                              POINT& pt) {
   if (!started_) Start();
   d = OpenDisplay(display, name);
@@ -563,7 +563,7 @@ bool Simulator::ObjectAction(const char* name, int display, int type, const std:
   if (!found)
     return Fail(name, fmt::format("display {} has no screen object of type {} with id \"{}\"",
                                   display, type, id));
-  object = *found;
+  object = ActedObject{std::string(found->id), found->area, found->moveable};
   pt = point ? *point : CentreOf(object.area);
   platform::SetCursorPosition(pt);
   return true;
@@ -589,7 +589,7 @@ void Simulator::CallDisplay(int display, const std::function<void()>& callback) 
 bool Simulator::Click(int display, int type, const std::string& id, int button,
                       std::optional<POINT> point) {
   DisplayRecord* d = nullptr;
-  ScreenObject o;
+  ActedObject o;
   POINT pt;
   if (!ObjectAction("click", display, type, id, point, d, o, pt)) return false;
   transcript_.Add(ObjectEvent("click", display, type, id).Int("button", button).Point("point", pt));
@@ -604,7 +604,7 @@ bool Simulator::Click(int display, int type, const std::string& id, int button,
 bool Simulator::DoubleClick(int display, int type, const std::string& id, int button,
                             std::optional<POINT> point) {
   DisplayRecord* d = nullptr;
-  ScreenObject o;
+  ActedObject o;
   POINT pt;
   if (!ObjectAction("doubleClick", display, type, id, point, d, o, pt)) return false;
   transcript_.Add(
@@ -617,7 +617,7 @@ bool Simulator::DoubleClick(int display, int type, const std::string& id, int bu
 
 bool Simulator::Hover(int display, int type, const std::string& id, std::optional<POINT> point) {
   DisplayRecord* d = nullptr;
-  ScreenObject o;
+  ActedObject o;
   POINT pt;
   if (!ObjectAction("hover", display, type, id, point, d, o, pt)) return false;
   transcript_.Add(ObjectEvent("hover", display, type, id).Point("point", pt));
@@ -627,7 +627,7 @@ bool Simulator::Hover(int display, int type, const std::string& id, std::optiona
 
 bool Simulator::Drag(int display, int type, const std::string& id, POINT to, int steps) {
   DisplayRecord* d = nullptr;
-  ScreenObject o;
+  ActedObject o;
   POINT from;
   if (!ObjectAction("drag", display, type, id, std::nullopt, d, o, from)) return false;
   if (!o.moveable) return Fail("drag", fmt::format("screen object \"{}\" is not moveable", id));

@@ -273,9 +273,16 @@ class Simulator {
   bool PrepareRunFolder(const std::string& modulePath, std::string& loadPath, std::string* error);
   DisplayRecord* OpenDisplay(int index, const char* action);
   const ScreenObject* FindObject(DisplayRecord& display, int type, const std::string& id);
+  // What an action keeps of the object it works on: the plug-in's callbacks
+  // may drop the display's objects while it goes on.
+  struct ActedObject {
+    std::string id;
+    RECT area{};
+    bool moveable = false;
+  };
   // Finds the object an action works on and puts the cursor on its point.
   bool ObjectAction(const char* name, int display, int type, const std::string& id,
-                    std::optional<POINT> point, DisplayRecord*& d, ScreenObject& object, POINT& pt);
+                    std::optional<POINT> point, DisplayRecord*& d, ActedObject& object, POINT& pt);
   // The transcript event of an action on a screen object.
   EventBuilder ObjectEvent(const char* name, int display, int type, const std::string& id) const;
   // Runs a display callback on behalf of an action, then lets the plug-in settle.

@@ -272,44 +272,41 @@ void World::Uncorrelate(FlightPlanRecord& plan) {
   plan.target = nullptr;
 }
 
+std::string_view TextStore::Add(std::string_view text) {
+  const std::size_t size = text.size() + 1;
+  if (chunk_ < chunks_.size() && used_ + size > chunks_[chunk_].size()) {
+    ++chunk_;
+    used_ = 0;
+  }
+  // A text longer than a chunk gets a chunk of its own size.
+  if (chunk_ == chunks_.size() || chunks_[chunk_].size() < size) {
+    chunks_.emplace(chunks_.begin() + static_cast<std::ptrdiff_t>(chunk_), std::max(kChunkSize, size));
+    used_ = 0;
+  }
+  char* at = chunks_[chunk_].data() + used_;
+  std::copy(text.begin(), text.end(), at);
+  at[text.size()] = '\0';
+  used_ += size;
+  return {at, text.size()};
+}
+
 void DisplayRecord::DropObjects() {
-  if (nextSpare_ < spareObjects_.size()) return SpareFrom(0);
-  // Every spare was taken (a display's frames register alike): the dropped
-  // objects become the spares as they lie.
-  spareObjects_.clear();
-  spareObjects_.swap(objects);
-  nextSpare_ = 0;
+  objects.clear();
+  for (TextStore& texts : texts_) texts.Clear();
 }
 
 void DisplayRecord::DropObjects(bool background) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < objects.size(); ++i)
-    if (objects[i].background != background) std::swap(objects[kept++], objects[i]);
-  // Swapping kept the others in order; the dropped ones are now at the end.
-  SpareFrom(kept);
-}
-
-void DisplayRecord::SpareFrom(std::size_t first) {
-  spareObjects_.erase(spareObjects_.begin(),
-                      spareObjects_.begin() + static_cast<std::ptrdiff_t>(nextSpare_));
-  nextSpare_ = 0;
-  const auto from = objects.begin() + static_cast<std::ptrdiff_t>(first);
-  spareObjects_.insert(spareObjects_.end(), std::make_move_iterator(from),
-                       std::make_move_iterator(objects.end()));
-  objects.erase(from, objects.end());
+  std::erase_if(objects, [background](const ScreenObject& o) { return o.background == background; });
+  texts_[background].Clear();
 }
 
 void DisplayRecord::AddObject(int type, std::string_view id, RECT area, bool moveable,
                               std::string_view tooltip, bool background) {
-  ScreenObject& o = nextSpare_ < spareObjects_.size()
-                        ? objects.emplace_back(std::move(spareObjects_[nextSpare_++]))
-                        : objects.emplace_back();
-  o.type = type;
-  o.id.assign(id);
-  o.area = area;
-  o.moveable = moveable;
-  o.tooltip.assign(tooltip);
-  o.background = background;
+  TextStore& texts = texts_[background];
+  const bool sameTooltip =
+      !objects.empty() && objects.back().background == background && objects.back().tooltip == tooltip;
+  const std::string_view kept = sameTooltip ? objects.back().tooltip : texts.Add(tooltip);
+  objects.push_back(ScreenObject{type, texts.Add(id), area, moveable, kept, background});
 }
 
 void DisplayRecord::ComputeScales() {

@@ -31,19 +31,41 @@ enum Facility : int {
   kFacilityApproach = 5,
 };
 
+// A report's transponder code, kept in the report itself: at most 15
+// characters, longer texts cut.
+class ReportSquawk {
+ public:
+  static constexpr std::size_t kMaxLength = 15;
+  ReportSquawk() : ReportSquawk("2000") {}
+  ReportSquawk(std::string_view text) {
+    text.copy(text_, kMaxLength);
+  }
+  ReportSquawk(const char* text) : ReportSquawk(std::string_view(text)) {}
+  ReportSquawk(const std::string& text) : ReportSquawk(std::string_view(text)) {}
+  const char* c_str() const { return text_; }
+  std::string_view view() const { return {text_, std::char_traits<char>::length(text_)}; }
+  friend bool operator==(const ReportSquawk& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  char text_[kMaxLength + 1] = {};
+};
+
 // One position report of a radar target (or the host's own track of a plan).
-struct RadarReport {
+// A target's reports are read one after the other by every refresh: each
+// fills one cache line.
+struct alignas(64) RadarReport {
   std::int64_t time = 0;  // simulated second at which the host receives it
   CPosition position;
   int pressureAltitude = 0;
   int flightLevel = 0;
   int groundSpeed = 0;
   int heading = 0;
-  std::string squawk = "2000";
   int radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY | EuroScopePlugIn::RADAR_POSITION_SECONDARY_C;
   bool modeC = true;
   bool ident = false;
+  ReportSquawk squawk;
 };
+static_assert(sizeof(RadarReport) == 64);
 
 struct FlightPlanRecord;
 
@@ -181,13 +203,35 @@ struct SectorElementRecord {
   bool activeArrival[2] = {false, false};
 };
 
+// A screen object as the host keeps it until a later frame drops it. Its
+// texts lie in its display's text store, each followed by a NUL, and stay
+// valid until the object is dropped; a copy meant to outlive that keeps
+// its own.
 struct ScreenObject {
   int type = 0;
-  std::string id;
+  std::string_view id;
   RECT area;
   bool moveable = false;
-  std::string tooltip;
+  std::string_view tooltip;
   bool background = false;  // registered while drawing the background (phase 0)
+};
+
+// The texts of a display's screen objects, written one after the other into
+// chunks that never move, so that a text's view stays valid until the store
+// is cleared. A cleared store keeps its chunks for the next frame: a display
+// registers thousands of objects a frame, and their texts are written
+// where the last frame's were instead of each into storage of its own.
+class TextStore {
+ public:
+  // A copy of `text`, followed by a NUL.
+  std::string_view Add(std::string_view text);
+  void Clear() { chunk_ = used_ = 0; }
+
+ private:
+  static constexpr std::size_t kChunkSize = 64 * 1024;
+  std::vector<std::vector<char>> chunks_;
+  std::size_t chunk_ = 0;  // the chunk written now
+  std::size_t used_ = 0;   // bytes of it written
 };
 
 // Pixels per degree of latitude and of longitude around a display's centre,
@@ -225,16 +269,18 @@ struct DisplayRecord {
   bool closed = false;
   bool backgroundDirty = true;  // phase 0 is due
   bool refreshRequested = false;
+  // The screen objects registered, in order. Their texts live in the
+  // display's text stores until DropObjects.
   std::vector<ScreenObject> objects;
   int refreshes = 0;
 
   // Drops every screen object, or those whose `background` mark is the
-  // given one, keeping the others in order. A display registers thousands of
-  // objects a frame: what is dropped keeps its texts' storage for the
-  // objects added next.
+  // given one, keeping the others in order.
   void DropObjects();
   void DropObjects(bool background);
-  // Adds an object at the end of `objects`, on the storage of one dropped earlier.
+  // Adds an object at the end of `objects`, its texts copied into the
+  // store of its `background` mark. A label's objects mostly carry the same
+  // tooltip one after the other, which is kept once.
   void AddObject(int type, std::string_view id, RECT area, bool moveable,
                  std::string_view tooltip, bool background);
   // Pixels per degree around the centre at the current scale.
@@ -248,15 +294,11 @@ struct DisplayRecord {
   HDC background = nullptr;
 
  private:
-  // Dropped objects in the order they were registered, those before
-  // `nextSpare_` taken already: the objects of a frame land on the storage of
-  // those of the same place in the last.
-  std::vector<ScreenObject> spareObjects_;
-  std::size_t nextSpare_ = 0;
+  // The texts of the objects registered outside the background and while
+  // drawing it.
+  TextStore texts_[2];
   ViewScales scales_;
 
-  // Moves the objects from `first` on to the end of the spares.
-  void SpareFrom(std::size_t first);
   void ComputeScales();
 };
 

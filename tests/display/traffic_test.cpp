@@ -42,7 +42,7 @@ TEST_F(TrafficTest, GroundDisplayDrawsSymbolsLabelsAndObjects) {
   // aircraft under the pointer last.
   const auto symbols = Objects(1002);
   std::vector<std::string> ids;
-  for (const auto& o : symbols) ids.push_back(o.id);
+  for (const auto& o : symbols) ids.emplace_back(o.id);
   EXPECT_EQ(ids, (std::vector<std::string>{"KLM1", "BAW2", "N123", "EMR7", "SEL1"}));
   EXPECT_EQ(symbols[0].area.left, 635);
   EXPECT_EQ(symbols[0].area.top, 295);
@@ -234,7 +234,7 @@ TEST_F(TrafficTest, GroundSourcesInProMode) {
     Screen().View.Airport_ModeS = c.modeS;
     Draw();
     std::vector<std::string> drawn;
-    for (const auto& o : Objects(1002)) drawn.push_back(o.id);
+    for (const auto& o : Objects(1002)) drawn.emplace_back(o.id);
     for (const auto& o : Objects(1001)) drawn.push_back(o.id == "1" ? "PSR1" : o.id == "2" ? "SSR3" : "MDS7");
     std::sort(drawn.begin(), drawn.end());
     std::vector<std::string> expected = c.drawn;
@@ -313,7 +313,7 @@ TEST_F(TrafficTest, GroundLabelFiltersOfStationaryTraffic) {
       gInteraction.TopBarHoverCleared = overTopBar;
       Draw();
       std::vector<std::string> shown;
-      for (const auto& o : Labels(1203)) shown.push_back(o.id);
+      for (const auto& o : Labels(1203)) shown.emplace_back(o.id);
       std::sort(shown.begin(), shown.end());
       std::vector<std::string> expected;
       for (const std::string& cs : all) {
@@ -380,7 +380,7 @@ TEST_F(TrafficTest, EmphasisedAircraftComesLastAndOnce) {
   Screen().GroundLabel_Filter_NoState = true;  // hides both labels
   Draw();
   std::vector<std::string> ids;
-  for (const auto& o : Objects(1002)) ids.push_back(o.id);
+  for (const auto& o : Objects(1002)) ids.emplace_back(o.id);
   EXPECT_EQ(ids, (std::vector<std::string>{"OTHER", "FIRST"}));
   EXPECT_TRUE(Labels(1203).empty());
 

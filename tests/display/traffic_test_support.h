@@ -129,7 +129,7 @@ class TrafficTest : public DisplayTest {
     std::vector<std::string> out;
     for (const auto& o : Sim().world().displays[0].objects) {
       if ((o.type != 15 && o.type != 99) || o.id == "rwbg") continue;
-      out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "," +
+      out.push_back(std::to_string(o.type) + " " + std::string(o.id) + " [" + std::to_string(o.area.left) + "," +
                     std::to_string(o.area.top) + "," + std::to_string(o.area.right) + "," +
                     std::to_string(o.area.bottom) + "]");
     }

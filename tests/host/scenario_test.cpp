@@ -114,6 +114,8 @@ TEST_F(ScratchFiles, BadScenariosNameTheFileThePlaceAndTheProblem) {
        "/targets/0/points/1/t: the seconds of a target's points must increase"},
       {R"({"targets": [{"callsign": "A", "points": [{"t": 0, "lat": 91, "lon": 1}]}]})",
        "/targets/0/points/0/lat: expected a number from -90 to 90"},
+      {R"({"targets": [{"callsign": "A", "points": [{"t": 0, "lat": 1, "lon": 1, "squawk": "1234567890123456"}]}]})",
+       "/targets/0/points/0/squawk: a squawk has at most 15 characters"},
       {R"({"displays": [{"settings": {}}]})", "/displays/0/type: missing"},
       {R"({"actions": [{"t": 1, "do": "jump"}]})", "/actions/0/do: unknown action \"jump\""},
       {R"({"actions": [{"t": 1, "do": "click", "type": 1, "id": "x", "button": "side"}]})",

@@ -286,52 +286,58 @@ TEST(HostWorld, TrackingOperationsFollowTheFlightPlanState) {
 std::vector<std::string> ObjectLines(const hostsim::DisplayRecord& d) {
   std::vector<std::string> out;
   for (const auto& o : d.objects)
-    out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "] " +
-                  (o.moveable ? "moveable " : "") + "'" + o.tooltip + "'" +
+    out.push_back(std::to_string(o.type) + " " + std::string(o.id) + " [" + std::to_string(o.area.left) + "] " +
+                  (o.moveable ? "moveable " : "") + "'" + std::string(o.tooltip) + "'" +
                   (o.background ? " background" : ""));
   return out;
 }
 
-TEST(HostWorld, DroppedScreenObjectsLeaveTheOthersInOrderAndLendTheirStorageWhole) {
+TEST(HostWorld, DroppedScreenObjectsLeaveTheOthersInOrderWithTheirTexts) {
   hostsim::DisplayRecord d;
-  // Ids and tooltips longer than a string keeps inline.
-  const std::string longId = "LABEL-FIELD-OF-A-LONG-CALLSIGN:";
   const std::string longTip = "an information text of a few dozen characters";
   auto add = [&](int type, const std::string& id, bool background, const std::string& tip = "") {
     d.AddObject(type, id, RECT{type, 0, 1, 1}, type % 2 == 1, tip, background);
   };
   add(1, "map-A", true, longTip);
-  add(2, longId + "1", false, longTip);
+  add(2, "label-1", false, longTip);
   add(3, "map-B", true);
-  add(4, longId + "2", false, longTip);
+  add(4, "label-2", false, longTip);
 
   d.DropObjects(false);
   EXPECT_EQ(ObjectLines(d), (std::vector<std::string>{"1 map-A [1] moveable '" + longTip + "' background",
                                                       "3 map-B [3] moveable '' background"}));
-  // New objects take the dropped ones' storage and nothing else of them.
+  // The next objects' texts are written where the dropped ones' were; the kept ones' stay.
   add(6, "x", false);
-  add(8, longId + "3", false, "tip");
+  add(8, "label-3", false, "tip");
+  EXPECT_EQ(ObjectLines(d)[0], "1 map-A [1] moveable '" + longTip + "' background");
   d.DropObjects(true);
-  EXPECT_EQ(ObjectLines(d), (std::vector<std::string>{"6 x [6] ''", "8 " + longId + "3 [8] 'tip'"}));
+  EXPECT_EQ(ObjectLines(d), (std::vector<std::string>{"6 x [6] ''", "8 label-3 [8] 'tip'"}));
 
-  // Some dropped objects are still unused when everything is dropped.
-  add(10, "y", false);
+  // Objects one after the other with the same tooltip share one copy; a
+  // text longer than the store's chunks is kept whole; every text ends in a NUL.
   d.DropObjects();
   EXPECT_TRUE(d.objects.empty());
-  for (int type : {11, 12, 13, 14, 15, 16}) add(type, longId + std::to_string(type), type == 12);
-  EXPECT_EQ(ObjectLines(d), (std::vector<std::string>{
-                                "11 " + longId + "11 [11] moveable ''",
-                                "12 " + longId + "12 [12] '' background",
-                                "13 " + longId + "13 [13] moveable ''",
-                                "14 " + longId + "14 [14] ''",
-                                "15 " + longId + "15 [15] moveable ''",
-                                "16 " + longId + "16 [16] ''",
-                            }));
-  // A frame like the last lands on its storage, and one that adds more grows.
-  d.DropObjects();
-  for (int type : {21, 22, 23, 24, 25, 26, 27}) add(type, std::to_string(type), false, longTip);
-  EXPECT_EQ(d.objects.size(), 7u);
-  EXPECT_EQ(ObjectLines(d).back(), "27 27 [27] moveable '" + longTip + "'");
+  const std::string huge(100000, 'h');
+  add(10, "a", false, longTip);
+  add(11, "b", false, longTip);
+  add(12, huge, false, "t");
+  add(13, "c", true, longTip);
+  EXPECT_EQ(d.objects[0].tooltip.data(), d.objects[1].tooltip.data());
+  EXPECT_NE(d.objects[3].tooltip.data(), d.objects[1].tooltip.data());
+  EXPECT_EQ(d.objects[2].id, huge);
+  EXPECT_EQ(d.objects[2].id.data()[huge.size()], '\0');
+  EXPECT_EQ(d.objects[3].tooltip.data()[longTip.size()], '\0');
+
+  // A frame of more texts than a chunk holds, twice: each text stays as written.
+  for (int frame = 0; frame < 2; ++frame) {
+    d.DropObjects();
+    for (int i = 0; i < 3000; ++i) add(i, "label-" + std::to_string(i), false, longTip + std::to_string(i));
+    ASSERT_EQ(d.objects.size(), 3000u);
+    for (int i : {0, 1234, 2999}) {
+      EXPECT_EQ(d.objects[i].id, "label-" + std::to_string(i));
+      EXPECT_EQ(d.objects[i].tooltip, longTip + std::to_string(i));
+    }
+  }
 }
 
 // A display object bound to a display record, for the host's services alone.

@@ -111,7 +111,7 @@ class DrawingDisplayFixture : public ::testing::Test {
   std::vector<std::string> ObjectLines() const {
     std::vector<std::string> out;
     for (const auto& o : record_->objects) {
-      out.push_back(std::to_string(o.type) + " " + o.id + " [" + std::to_string(o.area.left) + "," +
+      out.push_back(std::to_string(o.type) + " " + std::string(o.id) + " [" + std::to_string(o.area.left) + "," +
                     std::to_string(o.area.top) + "," + std::to_string(o.area.right) + "," +
                     std::to_string(o.area.bottom) + "]" + (o.moveable ? " movable" : ""));
     }

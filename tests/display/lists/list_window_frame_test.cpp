@@ -34,7 +34,7 @@ class ListWindowFrameTest : public drawing_test::DrawingDisplayFixture {
     std::vector<std::string> out;
     for (const auto& o : Record().objects) {
       if (o.type != type) continue;
-      out.push_back(o.id + " [" + std::to_string(o.area.left) + "," + std::to_string(o.area.top) + "," +
+      out.push_back(std::string(o.id) + " [" + std::to_string(o.area.left) + "," + std::to_string(o.area.top) + "," +
                     std::to_string(o.area.right) + "," + std::to_string(o.area.bottom) + "]" +
                     (o.moveable ? " movable" : ""));
     }

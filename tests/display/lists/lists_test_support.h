@@ -31,7 +31,7 @@ class ListsTest : public TrafficTest {
   // The ids of the objects of a type, in the order registered.
   std::vector<std::string> Ids(int type) {
     std::vector<std::string> ids;
-    for (const auto& o : Objects(type)) ids.push_back(o.id);
+    for (const auto& o : Objects(type)) ids.emplace_back(o.id);
     return ids;
   }
 };
