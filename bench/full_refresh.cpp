@@ -1,8 +1,8 @@
 // Cost of one full refresh of a busy ground display, as the host draws a
 // frame after a map change (phase 0, the background, then phases 1, 2 and 3)
 // on the cairo backend: a 50,000-point maps file (aprons, taxiways with
-// centre lines, buildings, stands, lights and names) and 300 moving targets
-// with flight plans and labels of two or three lines.
+// centre lines, buildings, stands, lights and names), 240 stands and 300
+// moving targets with flight plans and labels of two or three lines.
 //
 // The frame's time is split into rasterising, the drawing layer turning the
 // primitives into pixels, and everything else (the plug-in, its host calls,
@@ -218,7 +218,7 @@ void AddTraffic(hostsim::Simulator& sim, int targets) {
       plan.origin = "EGLL";
       plan.destination = "EHAM";
       plan.arrivalRunway = "18R";
-      gStands.StandAssignments[callsign] = {"EHAM", "D" + std::to_string(i % 40), false};
+      gStands.StandAssignments[callsign] = {"EHAM", "D" + std::to_string(i * 7 % 240), false};
     } else {
       plan.origin = "EHAM";
       plan.destination = "LFPG";
@@ -238,6 +238,23 @@ void AddTraffic(hostsim::Simulator& sim, int targets) {
       r.radarFlags = EuroScopePlugIn::RADAR_POSITION_PRIMARY | EuroScopePlugIn::RADAR_POSITION_SECONDARY_C;
     }
   }
+}
+
+// The apron's stands as a stands file gives them: 240 circles at EHAM, D0 to
+// D239, which the arrivals are assigned all over, so that what a label asks
+// of the stands is paid as at a large airport.
+void AddStands() {
+  constexpr int kStands = 240;
+  gStands.Store.stands.clear();
+  for (int i = 0; i < kStands; ++i) {
+    Stand& s = gStands.Store.stands.emplace_back();
+    s.icao = "EHAM";
+    s.name = "D" + std::to_string(i);
+    s.centre = hostsim::MakePosition(52.295 + (i / 40) * 0.0006, 4.745 + (i % 40) * 0.0009);
+    s.geometry = {s.centre};
+    s.radius = 25.0 / 1852.0;
+  }
+  gStands.Store.CurrentIndex();
 }
 
 // Two APP windows and a TSW window of 320 x 260 pixels, open on top; the
@@ -287,6 +304,7 @@ class FrameWorld {
     sim_->Attach(&EuroScopePlugInInit, &EuroScopePlugInExit);
     LoadBenchMaps();
     AddTraffic(*sim_, targets);
+    AddStands();
     sim_->Start();  // the first background resolves the maps' geometry
     screen_ = static_cast<CAXscreen*>(sim_->world().displays[0].screen);
     if (insetWindows) OpenInsetWindows(*screen_);

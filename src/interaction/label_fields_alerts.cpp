@@ -10,6 +10,7 @@
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"
+#include "stands/stand_index.h"
 #include "stands/stands_state.h"
 
 namespace {
@@ -66,8 +67,12 @@ bool AssignedStandOccupied(const LabelItemContext& c) {
   if (c.Display.System_OSM <= 0 || c.Category != TrafficCategory::Arrival || !c.PlanValid) return false;
   const auto assignment = gStands.StandAssignments.find(HostLabelText(c.Plan.GetCallsign()));
   if (assignment == gStands.StandAssignments.end()) return false;
-  for (const Stand& stand : gStands.Store.stands) {
-    if (stand.icao != assignment->second.airport || stand.name != assignment->second.stand) continue;
+  const StandAssignment& a = assignment->second;
+  // The first stand of the assigned airport and name decides, found by name
+  // rather than by a walk through every stand for every label.
+  for (const std::uint32_t i : c.PassMemo().Stands().WithStateText(a.airport + "/" + a.stand)) {
+    const Stand& stand = gStands.Store.stands[i];
+    if (stand.icao != a.airport || stand.name != a.stand) continue;
     if (!stand.parkedCallsign.empty() && stand.parkedCallsign != c.TargetCallsign) return true;
     return stand.occupied && !stand.ContainsTarget(c.Target);
   }

@@ -16,6 +16,7 @@
 #include "settings/settings_state.h"
 #include "shared/label_fields.h"
 #include "shared/state.h"
+#include "stands/stands_state.h"
 
 namespace {
 
@@ -361,6 +362,11 @@ const std::string& LabelPassMemo::ActiveEnds(EuroScopePlugIn::CPlugIn* host, std
 bool LabelPassMemo::AnyAlertListed() {
   if (!anyAlertListed_) anyAlertListed_ = AlertsListed();
   return *anyAlertListed_;
+}
+
+const StandIndex& LabelPassMemo::Stands() {
+  if (!stands_) stands_ = &gStands.Store.CurrentIndex();
+  return *stands_;
 }
 
 namespace {

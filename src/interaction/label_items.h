@@ -16,6 +16,8 @@
 #include "platform/gdi.h"
 #include "settings/label_layout.h"
 
+class StandIndex;
+
 struct DisplayData;
 
 // The label family an item is drawn for, and the column of the four flags of
@@ -52,6 +54,8 @@ class LabelPassMemo {
   const std::string& ActiveEnds(EuroScopePlugIn::CPlugIn* host, std::string_view airport, bool departure);
   // Whether any aircraft has an alert of the alert lists or an emergency code.
   bool AnyAlertListed();
+  // The stands by name, brought up to date with the stands once a pass.
+  const StandIndex& Stands();
   // The extent of an empty text on `dc`: the height of the labels' font.
   SIZE EmptyTextExtent(HDC dc) { return emptyExtent_ ? *emptyExtent_ : MeasureEmptyText(dc); }
   // How far a field's box reaches above and below the baseline for a text
@@ -78,6 +82,7 @@ class LabelPassMemo {
   };
   std::vector<Filler> fillers_;
   std::optional<bool> anyAlertListed_;
+  const StandIndex* stands_ = nullptr;
   std::optional<SIZE> emptyExtent_;
   int spanHeight_ = -1;
   std::pair<int, int> span_{};

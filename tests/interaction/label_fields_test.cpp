@@ -430,7 +430,19 @@ TEST_F(LabelFieldsTest, ArrivalsAssignedStandHeldByAnother) {
   d4.geometry = {hostsim::MakePosition(52.30, 4.75)};
   d4.radius = 0.02;
   d4.occupied = true;
+  // Only the first stand of the assigned airport and name counts: others
+  // parked by another aircraft around it change nothing.
+  Stand other = d4;
+  other.parkedCallsign = "XYZ987";
+  for (const auto& [icao, name] : {std::pair{"EHRD", "D4"}, {"EHAM", "D40"}}) {
+    other.icao = icao;
+    other.name = name;
+    gStands.Store.stands.push_back(other);
+  }
   gStands.Store.stands.push_back(d4);
+  other.icao = "EHAM";
+  other.name = "D4";
+  gStands.Store.stands.push_back(other);
   gStands.StandAssignments["ABC123"] = {"EHAM", "D4", false};
   const Options arrival{.category = TrafficCategory::Arrival};
   EXPECT_EQ(Result("ABC123", {ALRT, 0, 0}, arrival).Text, "") << "the arrival stands on its own stand";
@@ -440,8 +452,9 @@ TEST_F(LabelFieldsTest, ArrivalsAssignedStandHeldByAnother) {
   Screen().System_OSM = 0;
   EXPECT_EQ(Result("ABC123", {ALRT, 0, 0}, arrival).Text, "");
   Screen().System_OSM = 1;
-  gStands.Store.stands[0].occupied = false;
-  gStands.Store.stands[0].parkedCallsign = "XYZ987";
+  gStands.Store.stands[2].occupied = false;
+  EXPECT_EQ(Result("ABC123", {ALRT, 0, 0}, arrival).Text, "");
+  gStands.Store.stands[2].parkedCallsign = "XYZ987";
   EXPECT_EQ(Result("ABC123", {ALRT, 0, 0}, arrival).Text, "STAND");
 }
 
