@@ -150,7 +150,44 @@
 // by callsign in its hash index, the targets' latest reports, its screen
 // objects), the drawing layer's calls 3.9. With 300: plug-in 7.2 (all of it
 // the map walk), drawing layer 2.4, simulated host 2.0. (Perf's unwinding
-// slows the frame, so take these as proportions.)
+// slows the frame, so take these as proportions.) perf_split.py then
+// counted standard-library code, such as the simulator's hash index, for
+// the plug-in; counted for its caller, as it is now, the same profile gives
+// plug-in 6.7 points, simulated host 10.7.
+//
+// Later the benchmark got 240 stands, D0 to D239, with the arrivals
+// assigned all over them, as at a large airport. With them the stand alert
+// of every arrival's label walked all the stands (about 2.8 million
+// instructions a frame with 3,000 targets); it now finds the stand by name
+// in the stands' index. The simulator came to find a name's records in one
+// open-addressed table, to keep a target's latest report, its hot fields
+// and a report's squawk within a cache line, and to write its screen
+// objects' texts one after the other into a store per display (a label's
+// fields share their symbol's tooltip) instead of moving tens of thousands
+// of objects with their strings between two lists every frame. Own work
+// with 3,000 targets and the stands (three frames, with the stub): 55.9 ->
+// 46.4 million instructions. By time, alternated eight times with the
+// build before (its benchmark given the same stands), medians (range):
+// 3,000 targets 22.5% (18.8-23.3%) -> 17.8% (16.3-19.7%), frames 55 and
+// 53 ms; 300 targets 7.6% -> 7.3%; inset windows (four runs) 20.4% ->
+// 17.4%. Without the stands, in the slower machine state (80 ms frames),
+// 3,000 targets came to 15.3-15.9%.
+//
+// What bounds the rest is the first read of data no cache holds, not
+// instructions. callgrind's cache simulation, with the stub and a
+// second-level cache like the measuring machine's:
+//   valgrind --tool=callgrind --cache-sim=yes --LL=1048576,8,64
+//     --D1=49152,12,64 --toggle-collect='*TimedFrame*' (then as above)
+//   callgrind_annotate --show=DLmr,DLmw --sort=DLmr callgrind.out.*
+// counts, with 3,000 targets, 73,600 misses of that cache a frame before
+// and 42,400 after: the simulator's screen objects (about 27,000 with the
+// copies of their texts) are gone. Of the 42,400: the simulated host's
+// records 49% (about 7 lines of each target's record, plan and reports),
+// the map walk 22% (the same every frame), host texts the plug-in reads
+// first 13%, the plug-in's own data 7% (a label's stand assignment and the
+// widths of its new texts), copies 5%, the drawing layer 4%. With the
+// painting stubbed, the frame's own work takes about 100 to 300 ns for
+// each of them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
