@@ -254,6 +254,13 @@ struct ViewScales {
 // One display window of the host. `screen` is the plug-in's display object,
 // null before it is created and after it is closed.
 struct DisplayRecord {
+  // Not copied: its objects' texts are views into its own text stores.
+  DisplayRecord() = default;
+  DisplayRecord(const DisplayRecord&) = delete;
+  DisplayRecord& operator=(const DisplayRecord&) = delete;
+  DisplayRecord(DisplayRecord&&) = default;
+  DisplayRecord& operator=(DisplayRecord&&) = default;
+
   int index = 0;
   std::string type;                             // display type name the plug-in registered
   std::string name;                             // the display file's name
