@@ -67,16 +67,12 @@ bool AssignedStandOccupied(const LabelItemContext& c) {
   if (c.Display.System_OSM <= 0 || c.Category != TrafficCategory::Arrival || !c.PlanValid) return false;
   const auto assignment = gStands.StandAssignments.find(HostLabelText(c.Plan.GetCallsign()));
   if (assignment == gStands.StandAssignments.end()) return false;
-  const StandAssignment& a = assignment->second;
-  // The first stand of the assigned airport and name decides, found by name
-  // rather than by a walk through every stand for every label.
-  for (const std::uint32_t i : c.PassMemo().Stands().WithStateText(a.airport + "/" + a.stand)) {
-    const Stand& stand = gStands.Store.stands[i];
-    if (stand.icao != a.airport || stand.name != a.stand) continue;
-    if (!stand.parkedCallsign.empty() && stand.parkedCallsign != c.TargetCallsign) return true;
-    return stand.occupied && !stand.ContainsTarget(c.Target);
-  }
-  return false;
+  // The first stand of the assigned airport and name decides.
+  const auto first = c.PassMemo().Stands().FirstStand(assignment->second.airport, assignment->second.stand);
+  if (!first) return false;
+  const Stand& stand = gStands.Store.stands[*first];
+  if (!stand.parkedCallsign.empty() && stand.parkedCallsign != c.TargetCallsign) return true;
+  return stand.occupied && !stand.ContainsTarget(c.Target);
 }
 
 bool ScratchPadHasManualAlert(const std::string& scratchPad, const ManualAlert& alert) {

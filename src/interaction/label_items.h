@@ -17,7 +17,6 @@
 #include "settings/label_layout.h"
 
 class StandIndex;
-
 struct DisplayData;
 
 // The label family an item is drawn for, and the column of the four flags of

@@ -185,14 +185,14 @@ std::span<const std::uint32_t> StandIndex::WithUpperCaseText(const std::string& 
   return Find(byUpperCaseText_, text);
 }
 
-bool StandIndex::HasStand(std::string_view icao, std::string_view name) const {
+std::optional<std::uint32_t> StandIndex::FirstStand(std::string_view icao, std::string_view name) const {
   // A '/' inside the airport or the name could make another stand's state
   // text, so the candidates are checked field by field.
   std::string text(icao);
   text += '/';
   text += name;
   for (const std::uint32_t i : WithStateText(text)) {
-    if (records_[i].icao == icao && records_[i].name == name) return true;
+    if (records_[i].icao == icao && records_[i].name == name) return i;
   }
-  return false;
+  return std::nullopt;
 }

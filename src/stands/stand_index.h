@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,8 +37,11 @@ class StandIndex {
   // make `text`.
   std::span<const std::uint32_t> WithUpperCaseText(const std::string& text) const;
 
-  // Whether a stand of airport `icao` is called `name`, both compared whole.
-  bool HasStand(std::string_view icao, std::string_view name) const;
+  // The index of the first stand of airport `icao` called `name`, both
+  // compared whole; none when there is no such stand.
+  std::optional<std::uint32_t> FirstStand(std::string_view icao, std::string_view name) const;
+  // Whether a stand of airport `icao` is called `name`.
+  bool HasStand(std::string_view icao, std::string_view name) const { return FirstStand(icao, name).has_value(); }
 
   // The state text and the upper-case name of stand `i`.
   const std::string& StateText(std::size_t i) const { return records_[i].stateText; }
