@@ -9,7 +9,8 @@ when its call chain passes through the drawing layer's painting
 own work: the plug-in, its host calls and the drawing calls' bookkeeping.
 Prints both shares, the library split, the own work by owner (the simulated
 host's calls, the drawing layer's calls, the plug-in: the innermost frame of
-the three that a sample's chain passes, library code counting for its caller) and the largest parts of the rest.
+the three that a sample's chain passes, library code counting for its
+caller) and the largest parts of the rest.
 """
 import collections
 import sys
