@@ -357,6 +357,7 @@ class ApproachPathPass {
              POINT at) {
     const int type = id_ + (flags >= 4 ? 800 : plan.IsValid() ? 700 : 600);
     LabelItemContext context(d_, d_, LabelKind::Apw, category, target, plan, hovered, flags >= 2, flags >= 4, type);
+    context.SharePassMemo(memo_);
     const MeasuredLabel label =
         MeasureLabel(context, d_.LabelLayouts, LayoutKindApw, LabelLayoutCategory(plan, category), dc_);
     if (label.Width < 1) return;
@@ -395,6 +396,8 @@ class ApproachPathPass {
   const ApwGeometry& g_;
   const ApwTools& tools_;
   AlertMap& alerts_;
+  // The window's labels share one font and what is looked up once a pass.
+  LabelPassMemo memo_;
 };
 
 // The settings line that describes the window, over its top, while the

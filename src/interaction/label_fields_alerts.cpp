@@ -10,7 +10,6 @@
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"
-#include "stands/stand_index.h"
 #include "stands/stands_state.h"
 
 namespace {
@@ -65,12 +64,14 @@ FieldResult AlertText(const std::string& text, bool warning) {
 // An arrival's assigned stand holds another aircraft.
 bool AssignedStandOccupied(const LabelItemContext& c) {
   if (c.Display.System_OSM <= 0 || c.Category != TrafficCategory::Arrival || !c.PlanValid) return false;
-  const auto assignment = gStands.StandAssignments.find(HostLabelText(c.Plan.GetCallsign()));
-  if (assignment == gStands.StandAssignments.end()) return false;
+  LabelPassMemo& memo = c.PassMemo();
+  if (!memo.AnyStandHeld()) return false;
+  const StandAssignment* assignment = memo.Assignment(HostLabelText(c.Plan.GetCallsign()));
+  if (!assignment) return false;
   // The first stand of the assigned airport and name decides.
-  const auto first = c.PassMemo().Stands().FirstStand(assignment->second.airport, assignment->second.stand);
-  if (!first) return false;
-  const Stand& stand = gStands.Store.stands[*first];
+  const auto held = memo.HeldStand(assignment->airport, assignment->stand);
+  if (!held) return false;
+  const Stand& stand = gStands.Store.stands[*held];
   if (!stand.parkedCallsign.empty() && stand.parkedCallsign != c.TargetCallsign) return true;
   return stand.occupied && !stand.ContainsTarget(c.Target);
 }

@@ -207,9 +207,7 @@ FieldResult GroundStateField(const LabelItemContext& c, LabelItemOption option) 
 
 FieldResult StandField(const LabelItemContext& c, LabelItemOption) {
   if (!HasData(c)) return {};
-  const auto it = gStands.StandAssignments.find(HostLabelText(c.Plan.GetCallsign()));
-  if (it == gStands.StandAssignments.end() || it->second.airport != HostText(c.PlanData.GetDestination())) {
-    return {};
-  }
-  return FieldText(it->second.stand, it->second.changed ? TextClass::NewStand : TextClass::Default);
+  const StandAssignment* assignment = c.PassMemo().Assignment(HostLabelText(c.Plan.GetCallsign()));
+  if (!assignment || assignment->airport != HostText(c.PlanData.GetDestination())) return {};
+  return FieldText(assignment->stand, assignment->changed ? TextClass::NewStand : TextClass::Default);
 }

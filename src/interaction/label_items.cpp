@@ -16,6 +16,7 @@
 #include "settings/settings_state.h"
 #include "shared/label_fields.h"
 #include "shared/state.h"
+#include "stands/stand_index.h"
 #include "stands/stands_state.h"
 
 namespace {
@@ -364,9 +365,53 @@ bool LabelPassMemo::AnyAlertListed() {
   return *anyAlertListed_;
 }
 
-const StandIndex& LabelPassMemo::Stands() {
-  if (!stands_) stands_ = &gStands.Store.CurrentIndex();
-  return *stands_;
+std::size_t LabelPassMemo::StandKeyHash::operator()(std::pair<std::string_view, std::string_view> key) const {
+  const std::hash<std::string_view> hash;
+  return hash(key.first) * 31 ^ hash(key.second);
+}
+
+bool LabelPassMemo::AnyStandHeld() {
+  if (!heldStands_) {
+    heldStands_.emplace();
+    const std::vector<Stand>& stands = gStands.Store.stands;
+    const StandIndex* index = nullptr;
+    for (std::uint32_t i = 0; i < stands.size(); ++i) {
+      const Stand& stand = stands[i];
+      if (stand.parkedCallsign.empty() && !stand.occupied) continue;
+      if (!index) index = &gStands.Store.CurrentIndex();
+      if (index->FirstStand(stand.icao, stand.name) == i) heldStands_->emplace(StandKey{stand.icao, stand.name}, i);
+    }
+  }
+  return !heldStands_->empty();
+}
+
+std::optional<std::uint32_t> LabelPassMemo::HeldStand(std::string_view icao, std::string_view name) {
+  if (!AnyStandHeld()) return std::nullopt;
+  const auto held = heldStands_->find(std::pair{icao, name});
+  if (held == heldStands_->end()) return std::nullopt;
+  return held->second;
+}
+
+const StandAssignment* LabelPassMemo::Assignment(std::string_view callsign) {
+  const std::hash<std::string_view> hash;
+  if (!assignments_) {
+    std::vector<AssignmentSlot>& slots = assignments_.emplace();
+    std::size_t size = 16;
+    while (size < 2 * gStands.StandAssignments.size()) size *= 2;
+    slots.resize(size);
+    for (const auto& [name, assignment] : gStands.StandAssignments) {
+      const std::size_t h = hash(name);
+      std::size_t i = h & (size - 1);
+      while (slots[i].Assignment) i = (i + 1) & (size - 1);
+      slots[i] = AssignmentSlot{h, &name, &assignment};
+    }
+  }
+  const std::vector<AssignmentSlot>& slots = *assignments_;
+  const std::size_t h = hash(callsign);
+  for (std::size_t i = h & (slots.size() - 1); slots[i].Assignment; i = (i + 1) & (slots.size() - 1)) {
+    if (slots[i].Hash == h && *slots[i].Callsign == callsign) return slots[i].Assignment;
+  }
+  return nullptr;
 }
 
 namespace {

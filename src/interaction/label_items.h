@@ -6,9 +6,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,8 +19,8 @@
 #include "platform/gdi.h"
 #include "settings/label_layout.h"
 
-class StandIndex;
 struct DisplayData;
+struct StandAssignment;
 
 // The label family an item is drawn for, and the column of the four flags of
 // each Label_<FIELD> setting (label_fields.h counts them the same way). The
@@ -53,8 +56,18 @@ class LabelPassMemo {
   const std::string& ActiveEnds(EuroScopePlugIn::CPlugIn* host, std::string_view airport, bool departure);
   // Whether any aircraft has an alert of the alert lists or an emergency code.
   bool AnyAlertListed();
-  // The stands by name, brought up to date with the stands once a pass.
-  const StandIndex& Stands();
+  // The stand an arrival assigned to stand `name` of airport `icao` finds
+  // held: the first stand of that airport and name, when an aircraft is
+  // parked on it or it is occupied. The held stands are collected once a
+  // pass, so that a label of an arrival whose stand is free (most of them)
+  // looks up nothing in the stands.
+  std::optional<std::uint32_t> HeldStand(std::string_view icao, std::string_view name);
+  // Whether any stand is held, as HeldStand counts them.
+  bool AnyStandHeld();
+  // The stand assignment of `callsign`, or null. The assignments are gathered
+  // once a pass into one compact table: a label finds its arrival's
+  // assignment in one slot instead of a chain of hash-map nodes.
+  const StandAssignment* Assignment(std::string_view callsign);
   // The extent of an empty text on `dc`: the height of the labels' font.
   SIZE EmptyTextExtent(HDC dc) { return emptyExtent_ ? *emptyExtent_ : MeasureEmptyText(dc); }
   // How far a field's box reaches above and below the baseline for a text
@@ -81,7 +94,33 @@ class LabelPassMemo {
   };
   std::vector<Filler> fillers_;
   std::optional<bool> anyAlertListed_;
-  const StandIndex* stands_ = nullptr;
+  // The held first stands by airport and name; collected when first asked.
+  struct StandKey {
+    std::string Icao;
+    std::string Name;
+  };
+  struct StandKeyEqual {
+    using is_transparent = void;
+    static std::pair<std::string_view, std::string_view> View(const StandKey& k) { return {k.Icao, k.Name}; }
+    static std::pair<std::string_view, std::string_view> View(std::pair<std::string_view, std::string_view> k) {
+      return k;
+    }
+    bool operator()(const auto& a, const auto& b) const { return View(a) == View(b); }
+  };
+  struct StandKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::pair<std::string_view, std::string_view> key) const;
+    std::size_t operator()(const StandKey& key) const { return (*this)(StandKeyEqual::View(key)); }
+  };
+  std::optional<std::unordered_map<StandKey, std::uint32_t, StandKeyHash, StandKeyEqual>> heldStands_;
+  // The assignments by callsign, open-addressed, half full at most; a slot
+  // with no assignment is free.
+  struct AssignmentSlot {
+    std::size_t Hash = 0;
+    const std::string* Callsign = nullptr;
+    const StandAssignment* Assignment = nullptr;
+  };
+  std::optional<std::vector<AssignmentSlot>> assignments_;
   std::optional<SIZE> emptyExtent_;
   int spanHeight_ = -1;
   std::pair<int, int> span_{};

@@ -458,6 +458,46 @@ TEST_F(LabelFieldsTest, ArrivalsAssignedStandHeldByAnother) {
   EXPECT_EQ(Result("ABC123", {ALRT, 0, 0}, arrival).Text, "STAND");
 }
 
+// One drawing pass shares what it looks up between its labels: each of many
+// arrivals still finds its own assignment, and the stand alert follows the
+// stands held when the pass began.
+TEST_F(LabelFieldsTest, OnePassFindsEveryArrivalsStand) {
+  for (int i = 0; i < 12; ++i) {
+    Stand& stand = gStands.Store.stands.emplace_back();
+    stand.icao = "EHAM";
+    stand.name = "E" + std::to_string(i);
+    stand.geometry = {hostsim::MakePosition(52.30 + i * 0.01, 4.75)};
+    stand.radius = 0.02;
+    stand.parkedCallsign = i % 3 == 0 ? "PARKED" : "";
+  }
+  std::vector<std::string> callsigns;
+  for (int i = 0; i < 60; ++i) {
+    callsigns.push_back("ARR" + std::to_string(i));
+    AddTraffic(callsigns.back());
+    Plan(callsigns.back()).destination = "EHAM";
+    if (i % 5 != 4) gStands.StandAssignments[callsigns.back()] = {"EHAM", "E" + std::to_string(i % 12), i % 2 == 0};
+  }
+  LabelPassMemo memo;
+  for (int i = 0; i < 60; ++i) {
+    LabelItemContext c = Context(callsigns[i], {.category = TrafficCategory::Arrival});
+    c.SharePassMemo(memo);
+    const bool assigned = i % 5 != 4;
+    const FieldResult stand = EvaluateLabelField(c, {STAND, 0, 0});
+    EXPECT_EQ(stand.Text, assigned ? "E" + std::to_string(i % 12) : "") << callsigns[i];
+    if (assigned) {
+      EXPECT_EQ(stand.Class, i % 2 == 0 ? TextClass::NewStand : TextClass::Default) << callsigns[i];
+    }
+    EXPECT_EQ(EvaluateLabelField(c, {ALRT, 0, 0}).Text, assigned && i % 12 % 3 == 0 ? "STAND" : "") << callsigns[i];
+  }
+  // Nothing held: no arrival has the alert.
+  for (Stand& stand : gStands.Store.stands) stand.parkedCallsign.clear();
+  LabelPassMemo next;
+  LabelItemContext c = Context("ARR0", {.category = TrafficCategory::Arrival});
+  c.SharePassMemo(next);
+  EXPECT_EQ(EvaluateLabelField(c, {ALRT, 0, 0}).Text, "");
+  EXPECT_EQ(EvaluateLabelField(c, {STAND, 0, 0}).Text, "E0");
+}
+
 TEST_F(LabelFieldsTest, ManualAlertsOfTheScratchPad) {
   AddTraffic("ABC123");
   Plan("ABC123").SetScratchPad("EST_ WX_");
