@@ -392,28 +392,6 @@ std::optional<std::uint32_t> LabelPassMemo::HeldStand(std::string_view icao, std
   return held->second;
 }
 
-const StandAssignment* LabelPassMemo::Assignment(std::string_view callsign) {
-  const std::hash<std::string_view> hash;
-  if (!assignments_) {
-    std::vector<AssignmentSlot>& slots = assignments_.emplace();
-    std::size_t size = 16;
-    while (size < 2 * gStands.StandAssignments.size()) size *= 2;
-    slots.resize(size);
-    for (const auto& [name, assignment] : gStands.StandAssignments) {
-      const std::size_t h = hash(name);
-      std::size_t i = h & (size - 1);
-      while (slots[i].Assignment) i = (i + 1) & (size - 1);
-      slots[i] = AssignmentSlot{h, &name, &assignment};
-    }
-  }
-  const std::vector<AssignmentSlot>& slots = *assignments_;
-  const std::size_t h = hash(callsign);
-  for (std::size_t i = h & (slots.size() - 1); slots[i].Assignment; i = (i + 1) & (slots.size() - 1)) {
-    if (slots[i].Hash == h && *slots[i].Callsign == callsign) return slots[i].Assignment;
-  }
-  return nullptr;
-}
-
 namespace {
 
 // The field's flag for the label's kind; none for a field without a flag set.

@@ -20,7 +20,6 @@
 #include "settings/label_layout.h"
 
 struct DisplayData;
-struct StandAssignment;
 
 // The label family an item is drawn for, and the column of the four flags of
 // each Label_<FIELD> setting (label_fields.h counts them the same way). The
@@ -64,10 +63,6 @@ class LabelPassMemo {
   std::optional<std::uint32_t> HeldStand(std::string_view icao, std::string_view name);
   // Whether any stand is held, as HeldStand counts them.
   bool AnyStandHeld();
-  // The stand assignment of `callsign`, or null. The assignments are gathered
-  // once a pass into one compact table: a label finds its arrival's
-  // assignment in one slot instead of a chain of hash-map nodes.
-  const StandAssignment* Assignment(std::string_view callsign);
   // The extent of an empty text on `dc`: the height of the labels' font.
   SIZE EmptyTextExtent(HDC dc) { return emptyExtent_ ? *emptyExtent_ : MeasureEmptyText(dc); }
   // How far a field's box reaches above and below the baseline for a text
@@ -113,14 +108,6 @@ class LabelPassMemo {
     std::size_t operator()(const StandKey& key) const { return (*this)(StandKeyEqual::View(key)); }
   };
   std::optional<std::unordered_map<StandKey, std::uint32_t, StandKeyHash, StandKeyEqual>> heldStands_;
-  // The assignments by callsign, open-addressed, half full at most; a slot
-  // with no assignment is free.
-  struct AssignmentSlot {
-    std::size_t Hash = 0;
-    const std::string* Callsign = nullptr;
-    const StandAssignment* Assignment = nullptr;
-  };
-  std::optional<std::vector<AssignmentSlot>> assignments_;
   std::optional<SIZE> emptyExtent_;
   int spanHeight_ = -1;
   std::pair<int, int> span_{};

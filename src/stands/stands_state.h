@@ -13,6 +13,7 @@
 
 #include "host/api/EuroScopePlugIn.h"
 
+#include "stands/stand_assignments.h"
 #include "stands/stands_data.h"
 #include "stands/target_symbols.h"
 
@@ -20,13 +21,6 @@
 // controller's scratch pad, far above any real stand name: a longer typed
 // name is refused with a message, a longer received one ignored.
 inline constexpr std::size_t StandNameMaxLength = 16;
-
-// A stand assigned to a flight by a received stand broadcast.
-struct StandAssignment {
-  std::string airport;
-  std::string stand;
-  bool changed = false;
-};
 
 // The outlines a target left on the raw-video picture, index 0 the newest.
 struct RawVideoTrack {
@@ -49,7 +43,7 @@ struct StandsState {
   std::vector<std::string> OperatorInfoMessages;
 
   // Per-flight state, keyed by callsign.
-  std::unordered_map<std::string, StandAssignment> StandAssignments;
+  StandAssignmentMap StandAssignments;
   // Ground-state word received through the scratch pad.
   std::unordered_map<std::string, std::string> GroundStateMap;
   // Flights already handled by the automatic stand assignment.
