@@ -255,7 +255,7 @@ void AddTraffic(hostsim::Simulator& sim, int targets) {
       plan.origin = "EGLL";
       plan.destination = "EHAM";
       plan.arrivalRunway = "18R";
-      gStands.StandAssignments[callsign] = {"EHAM", "D" + std::to_string(i * 7 % 240), false};
+      gStands.StandAssignments[callsign] = {"EHAM", "D" + std::to_string(i * 7 % 120 * 2), false};
     } else {
       plan.origin = "EHAM";
       plan.destination = "LFPG";
@@ -278,8 +278,9 @@ void AddTraffic(hostsim::Simulator& sim, int targets) {
 }
 
 // The apron's stands as a stands file gives them: 240 circles at EHAM, D0 to
-// D239, which the arrivals are assigned all over, so that what a label asks
-// of the stands is paid as at a large airport.
+// D239, the odd ones taken by parked aircraft and the even ones assigned to
+// the arrivals, so that what a label asks of the stands (its assignment, and
+// whether another aircraft holds that stand) is paid as at a busy airport.
 void AddStands() {
   constexpr int kStands = 240;
   gStands.Store.stands.clear();
@@ -290,6 +291,10 @@ void AddStands() {
     s.centre = hostsim::MakePosition(52.295 + (i / 40) * 0.0006, 4.745 + (i % 40) * 0.0009);
     s.geometry = {s.centre};
     s.radius = 25.0 / 1852.0;
+    if (i % 2 == 1) {
+      s.parkedCallsign = "PRK" + std::to_string(i);
+      s.occupied = true;
+    }
   }
   gStands.Store.CurrentIndex();
 }
