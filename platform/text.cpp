@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -45,9 +46,9 @@ void AppendUtf8(std::string& out, char32_t c) {
 constexpr std::size_t kMeasuredFontsKept = 256;
 constexpr std::size_t kMeasuredWidthsKept = 16384;
 
-// The widths of one font's texts in one open-addressed table: a label text
-// is short and sits in its slot (the string's own room), so a look-up,
-// thousands of them per refresh, mostly touches one cache line.
+// The widths of one font's texts in one open-addressed table of 32-byte
+// slots: a label text is short and sits in its slot, so a look-up, thousands
+// of them per refresh, touches one cache line. A longer text is kept apart.
 class TextWidths {
  public:
   // The width kept for the text, or -1.
@@ -55,8 +56,8 @@ class TextWidths {
     if (slots_.empty()) return -1;
     for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
-      if (!slot.used) return -1;
-      if (slot.hash == hash && slot.text == text) return slot.width;
+      if (slot.length == kFree) return -1;
+      if (slot.hash == hash && TextOf(slot) == text) return slot.width;
     }
   }
 
@@ -64,21 +65,45 @@ class TextWidths {
     if (size_ >= kMeasuredWidthsKept) Clear();
     if (2 * (size_ + 1) > slots_.size()) Grow();
     std::size_t i = hash & mask_;
-    while (slots_[i].used) i = (i + 1) & mask_;
-    slots_[i] = Slot{true, width, hash, std::string(text)};
+    while (slots_[i].length != kFree) i = (i + 1) & mask_;
+    Slot& slot = slots_[i];
+    slot.hash = hash;
+    slot.width = width;
+    if (text.size() <= kInline) {
+      slot.length = static_cast<std::uint8_t>(text.size());
+      std::memcpy(slot.text, text.data(), text.size());
+    } else {
+      slot.length = kLong;
+      const auto at = static_cast<std::uint32_t>(longTexts_.size());
+      longTexts_.emplace_back(text);
+      std::memcpy(slot.text, &at, sizeof at);
+    }
     ++size_;
   }
 
  private:
-  struct Slot {
-    bool used = false;
-    int width = 0;
-    std::size_t hash = 0;
-    std::string text;
+  static constexpr std::size_t kInline = 19;
+  static constexpr std::uint8_t kFree = 0xFF;  // a slot's length: no text
+  static constexpr std::uint8_t kLong = 0xFE;  // the text is in longTexts_
+  // Aligned, so that no slot straddles two cache lines.
+  struct alignas(32) Slot {
+    std::uint64_t hash = 0;
+    std::int32_t width = 0;
+    std::uint8_t length = kFree;  // of the text in `text`, or kFree or kLong
+    char text[kInline] = {};      // the text, or a kLong text's index
   };
+  static_assert(sizeof(Slot) == 32);
+
+  std::string_view TextOf(const Slot& slot) const {
+    if (slot.length != kLong) return {slot.text, slot.length};
+    std::uint32_t at = 0;
+    std::memcpy(&at, slot.text, sizeof at);
+    return longTexts_[at];
+  }
 
   void Clear() {
     slots_.clear();
+    longTexts_.clear();
     size_ = 0;
     mask_ = 0;
   }
@@ -87,15 +112,16 @@ class TextWidths {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(std::max<std::size_t>(64, 2 * old.size()), Slot{});
     mask_ = slots_.size() - 1;
-    for (Slot& slot : old) {
-      if (!slot.used) continue;
+    for (const Slot& slot : old) {
+      if (slot.length == kFree) continue;
       std::size_t i = slot.hash & mask_;
-      while (slots_[i].used) i = (i + 1) & mask_;
-      slots_[i] = std::move(slot);
+      while (slots_[i].length != kFree) i = (i + 1) & mask_;
+      slots_[i] = slot;
     }
   }
 
   std::vector<Slot> slots_;
+  std::vector<std::string> longTexts_;
   std::size_t size_ = 0;
   std::size_t mask_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
@@ -332,6 +333,43 @@ TEST(CairoBackend, ReusedRecordAndTextWidthsFollowEachCallsOwnState) {
   for (HFONT f : {small, large, sameAsSmall}) DeleteObject(f);
   GdipDeleteBrush(fill);
   GdipDeleteGraphics(g);
+  DeleteDC(dc);
+}
+
+// Kept widths are found again for short texts and for texts too long to sit
+// in their slot, each its own, through the table's growth.
+TEST(CairoBackend, KeptTextWidthsAreEachTextsOwn) {
+  HDC dc = Surface(200, 40);
+  HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  HGDIOBJ previous = SelectObject(dc, font);
+  const auto width = [dc](const std::string& text) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+  };
+  std::vector<std::string> texts;
+  for (const std::size_t length : {1, 18, 19, 20, 40}) {
+    for (const char fill : {'i', 'M'}) {
+      for (int variant = 0; variant < 30; ++variant) {
+        std::string text(length, fill);
+        text.back() = variant % 2 ? 'W' : '.';
+        text.front() = static_cast<char>('A' + variant / 2);
+        texts.push_back(text);
+      }
+    }
+  }
+  std::vector<int> first;
+  for (const std::string& text : texts) first.push_back(width(text));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(width(texts[i]), first[i]) << texts[i];
+    // Texts that differ in their last letter only ('.' against 'W') are
+    // measured apart, however long.
+    if (i % 2 == 1 && texts[i].size() > 1) {
+      EXPECT_LT(first[i - 1], first[i]) << texts[i];
+    }
+  }
+  SelectObject(dc, previous);
+  DeleteObject(font);
   DeleteDC(dc);
 }
 
