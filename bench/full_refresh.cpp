@@ -433,11 +433,13 @@ void MeasureOutsideShare(benchmark::State& state, bool insetWindows, int targets
   const std::vector<platform::DrawRecord> records = world.RecordFrame();
   HDC frame = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
   HDC replay = platform::CreateSurfaceDC(kWidth, kHeight, platform::Backend::Cairo);
-  double total = 0, rasterising = 0;
+  double total = 0, rasterising = 0, painting = 0;
   for (auto _ : state) {
+    const double paintedBefore = platform::PaintSeconds();
     const Clock::time_point start = Clock::now();
     world.TimedFrame(frame);
     const Clock::time_point drawn = Clock::now();
+    painting += platform::PaintSeconds() - paintedBefore;
     platform::ReplayRecords(replay, records);
     const Clock::time_point replayed = Clock::now();
     total += Seconds(drawn - start);
@@ -450,6 +452,9 @@ void MeasureOutsideShare(benchmark::State& state, bool insetWindows, int targets
   state.counters["total_ms"] = total / n * 1e3;
   state.counters["rasterising_ms"] = rasterising / n * 1e3;
   state.counters["outside_share"] = total > 0 ? (total - rasterising) / total : 0.0;
+  // The same split with the painting timed inside the frame itself.
+  state.counters["painting_ms"] = painting / n * 1e3;
+  state.counters["outside_share_in_frame"] = total > 0 ? (total - painting) / total : 0.0;
   FrameCounters(state, world, records);
 }
 void BM_FullRefreshOutsideShare(benchmark::State& state) {

@@ -4,6 +4,8 @@
 // hatch patterns aligned to the surface origin) and GDI+ alpha blending.
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -808,8 +810,33 @@ void PaintLater(Target& t, const DrawRecord& r) {
   QueueFilled(t);
 }
 
+namespace {
+// Painting runs on the user-interface thread; a worker that paints a
+// picture of its own is counted as well, so the sum is atomic.
+std::atomic<std::int64_t> gPaintTicks{0};
+thread_local int tPaintDepth = 0;
+}  // namespace
+
+PaintClock::PaintClock() {
+  if (tPaintDepth++ == 0) start_ = std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+PaintClock::~PaintClock() {
+  --tPaintDepth;
+  if (start_ < 0) return;
+  gPaintTicks.fetch_add(std::chrono::steady_clock::now().time_since_epoch().count() - start_,
+                        std::memory_order_relaxed);
+}
+
+double PaintSeconds() {
+  using Ticks = std::chrono::steady_clock::duration;
+  return std::chrono::duration<double>(Ticks(gPaintTicks.load(std::memory_order_relaxed))).count();
+}
+
 void PaintPending(Target& t) {
   const std::size_t count = t.pendingCount;
+  if (count == 0) return;
+  const PaintClock clock;
   t.pendingCount = 0;
   for (std::size_t i = 0; i < count; ++i) PaintRecord(t, t.pending[i].record);
 }

@@ -290,6 +290,7 @@ void ReplayRecords(HDC hdc, const std::vector<DrawRecord>& records) {
   Target* t = dc ? dc->target() : nullptr;
   if (!t) return;
   PaintPending(*t);
+  const PaintClock clock;
   for (const DrawRecord& r : records) {
     if (t->surface && r.op != DrawOp::Blit) PaintRecord(*t, r);
     if (t->Keeps(r.op)) t->records.push_back(r);
@@ -686,6 +687,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   // pixels. Into one that keeps nothing they are painted through one reused
   // record, so that a picture of thousands of records allocates nothing.
   const bool paintCopies = dt->surface && !st->surface;
+  const PaintClock clock;
   if (st->recording && paintCopies && !dt->recording) {
     DrawRecord copy;
     for (const DrawRecord& r : st->records) {

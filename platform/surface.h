@@ -167,6 +167,11 @@ void ReplayRecords(HDC dc, const std::vector<DrawRecord>& records);
 // pixels (GetPixel, BitBlt, WritePng) paints them first; a host that times a
 // frame calls this at its end, as it would before showing it.
 void PaintPending(HDC dc);
+// Seconds spent painting on surfaces with pixels since the process started:
+// the painting of queued runs, of blits and of replayed records, each timed
+// as a whole. A benchmark takes the difference over a frame to split the
+// frame's time between rasterising and everything else.
+double PaintSeconds();
 // Makes a surface with pixels that records keep only the records of these
 // operations from now on, and so do the bitmaps made compatible with it (the
 // pixels carry the rest). A surface without pixels keeps every record.

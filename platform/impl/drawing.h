@@ -217,6 +217,18 @@ constexpr std::uint32_t Painted(DrawOp op) {
 }
 // Paints the queued records; called before the target's pixels are read.
 void PaintPending(Target& target);
+// Adds the time from its making to its end to PaintSeconds(); one made
+// within another counts nothing, so nested painting is counted once.
+class PaintClock {
+ public:
+  PaintClock();
+  ~PaintClock();
+  PaintClock(const PaintClock&) = delete;
+  PaintClock& operator=(const PaintClock&) = delete;
+
+ private:
+  std::int64_t start_ = -1;  // steady-clock ticks; -1 when nested
+};
 // The target's next queue slot, to be filled with a record and then queued
 // (QueueFilled). Its fields hold an earlier record until they are set.
 void AddQueueSlot(Target& target);
