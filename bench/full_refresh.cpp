@@ -16,7 +16,10 @@
 // BM_ReplayFrameCairo         rasterising the frame's records
 // BM_FullRefreshOutsideShare  both interleaved, with total, rasterising and
 //                             outside = (total - rasterising) / total, for
-//                             300 and 3,000 targets
+//                             300 and 3,000 targets; and painting, the
+//                             painting timed inside the frame itself, with
+//                             outside_share_in_frame = (total - painting) /
+//                             total
 // BM_FullRefreshOutsideShareInsetWindows
 //                             the same with two APP windows and a TSW window
 //                             open over the picture
@@ -188,6 +191,40 @@
 // widths of its new texts), copies 5%, the drawing layer 4%. With the
 // painting stubbed, the frame's own work takes about 100 to 300 ns for
 // each of them.
+//
+// Then the stands got parked aircraft: the odd half held, the arrivals
+// assigned to the even half, so that every arrival's stand alert asks
+// whether its stand is held. A label found its arrival's assignment through
+// a chain of four hash-map nodes, each read from memory after the painting
+// before it, and then the stand through the stands' index; now the held
+// first stands are collected once a pass, and the assignments are found
+// through a compact table of the assignment map (made again after entries
+// are added or removed). The text widths' table came to 32-byte slots,
+// aligned, a short text inline. Own work (three frames, with the stub,
+// 3,000 targets): 46.3 -> 46.4 million instructions; the change is in the
+// reads from memory. With the stands free, as before, the share by the
+// replay went from 18.8% to 16.4-16.8% (3,000 targets, ten alternations).
+//
+// The frame's painting is now also timed inside the frame (PaintSeconds():
+// each run of queued records, each blit and each replay timed whole), which
+// gives outside_share_in_frame. The replay takes longer than the frame's own
+// painting of the same records (it paints them one by one from the recorded
+// list, which it streams from memory, where the frame paints runs of 64
+// from its queue's slots), so the replay's split counts about 2 to 3 points
+// of the frame's own work as rasterising. The split in the frame moves by a
+// few tenths of a point from run to run where the replay's moves by several
+// points, but it moves with the machine's state (the same frames took 60 or
+// 87 ms in one morning). Alternated six times with the build before this
+// change, in one state (3,000-target frames of 77 ms), medians (range), by
+// the replay and then in the frame: 300 targets 7.5% -> 8.3% (5.6-9.1%) and
+// 11.2% -> 11.0% (10.9-11.5%); 3,000 targets 17.2% -> 16.8% (15.6-17.7%)
+// and 20.1% -> 19.5% (19.4-19.8%); inset windows 18.7% -> 18.9% and 19.7%
+// -> 19.8%. In the faster state (frames of 60 ms) the split in the frame
+// was about 20% at 3,000 targets; in a slower one (87 ms) 16.7% at 3,000
+// and 9.3% at 300. A profile of the 300-target frame (perf_split.py) puts
+// 5.9 of its 9.1 points in the map walk and its drawing calls, waiting on
+// the steps and kept pixels that each run of painting evicted; the aircraft
+// are 3.1.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
