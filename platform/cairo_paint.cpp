@@ -811,8 +811,8 @@ void PaintLater(Target& t, const DrawRecord& r) {
 }
 
 namespace {
-// Painting runs on the user-interface thread; a worker that paints a
-// picture of its own is counted as well, so the sum is atomic.
+// Any thread that draws a picture of its own paints as well: the sum is
+// atomic, the nesting counted per thread.
 std::atomic<std::int64_t> gPaintTicks{0};
 thread_local int tPaintDepth = 0;
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,8 +57,8 @@ class LabelPassMemo {
   // The stand an arrival assigned to stand `name` of airport `icao` finds
   // held: the first stand of that airport and name, when an aircraft is
   // parked on it or it is occupied. The held stands are collected once a
-  // pass, so that a label of an arrival whose stand is free (most of them)
-  // looks up nothing in the stands.
+  // pass, so that an arrival's label looks in that short list alone instead
+  // of the stands' index.
   std::optional<std::uint32_t> HeldStand(std::string_view icao, std::string_view name);
   // Whether any stand is held, as HeldStand counts them.
   bool AnyStandHeld();
