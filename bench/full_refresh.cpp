@@ -225,6 +225,13 @@
 // 5.9 of its 9.1 points in the map walk and its drawing calls, waiting on
 // the steps and kept pixels that each run of painting evicted; the aircraft
 // are 3.1.
+//
+// With that steadier split the painting's run length was tried again
+// (three alternations, 24 and 51 ms frames): runs of 64, 128, 256, 512 and
+// 1,024 records gave 11.0%, 11.0%, 10.4-10.5%, 10.3% and 10.6% in the frame
+// at 300 targets, and 18.9-19.1%, 18.9%, 18.5-18.6%, 18.3% and 18.5% at
+// 3,000. Runs are now 256 records long (the replay's split had not told
+// 64 from 256 apart).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
