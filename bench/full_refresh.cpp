@@ -227,11 +227,13 @@
 // are 3.1.
 //
 // With that steadier split the painting's run length was tried again
-// (three alternations, 24 and 51 ms frames): runs of 64, 128, 256, 512 and
-// 1,024 records gave 11.0%, 11.0%, 10.4-10.5%, 10.3% and 10.6% in the frame
-// at 300 targets, and 18.9-19.1%, 18.9%, 18.5-18.6%, 18.3% and 18.5% at
-// 3,000. Runs are now 256 records long (the replay's split had not told
-// 64 from 256 apart).
+// (alternated, 24 and 51 ms frames): runs of 64, 128, 256, 512 and 1,024
+// records gave 11.0%, 11.0%, 10.4%, 10.3% and 10.6% in the frame at 300
+// targets, and 18.9-19.1%, 18.9%, 18.5%, 18.3% and 18.5% at 3,000; but
+// the frames took as long (256 against 64, six alternations: 23.8 against
+// 24.0 ms, 51.0 against 51.6, 39.2 against 39.3), and in one sitting in the
+// slower state longer. A longer run moves waiting from the plug-in's data
+// to the run's records without making the frame faster, so runs stay at 64.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

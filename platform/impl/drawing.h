@@ -238,10 +238,8 @@ inline HeldRecord& NextQueueSlot(Target& target) {
 }
 inline void QueueFilled(Target& target) {
   // A run long enough that the drawing calls' data and the painting's stay
-  // in the caches over it: every run evicts what the caller walks next. Of
-  // 64, 128, 256, 512 and 1,024, 256 and 512 gave the refresh the least time
-  // outside painting; 256 keeps the queue to about 120 KB.
-  constexpr std::size_t kRun = 256;
+  // in the caches over it, short enough that its records stay there too.
+  constexpr std::size_t kRun = 64;
   if (++target.pendingCount == kRun) PaintPending(target);
 }
 // Queues a copy of what painting reads of a record.
