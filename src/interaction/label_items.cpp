@@ -366,7 +366,7 @@ bool LabelPassMemo::AnyAlertListed() {
   return *anyAlertListed_;
 }
 
-std::size_t LabelPassMemo::StandKeyHash::operator()(std::pair<std::string_view, std::string_view> key) const {
+std::size_t LabelPassMemo::StandKeyHash::operator()(const StandKey& key) const {
   const std::hash<std::string_view> hash;
   return hash(key.first) * 31 ^ hash(key.second);
 }
@@ -388,7 +388,7 @@ bool LabelPassMemo::AnyStandHeld() {
 
 std::optional<std::uint32_t> LabelPassMemo::HeldStand(std::string_view icao, std::string_view name) {
   if (!AnyStandHeld()) return std::nullopt;
-  const auto held = heldStands_->find(std::pair{icao, name});
+  const auto held = heldStands_->find(StandKey{icao, name});
   if (held == heldStands_->end()) return std::nullopt;
   return held->second;
 }

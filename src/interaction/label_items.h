@@ -88,25 +88,14 @@ class LabelPassMemo {
   };
   std::vector<Filler> fillers_;
   std::optional<bool> anyAlertListed_;
-  // The held first stands by airport and name; collected when first asked.
-  struct StandKey {
-    std::string Icao;
-    std::string Name;
-  };
-  struct StandKeyEqual {
-    using is_transparent = void;
-    static std::pair<std::string_view, std::string_view> View(const StandKey& k) { return {k.Icao, k.Name}; }
-    static std::pair<std::string_view, std::string_view> View(std::pair<std::string_view, std::string_view> k) {
-      return k;
-    }
-    bool operator()(const auto& a, const auto& b) const { return View(a) == View(b); }
-  };
+  // The held first stands by airport and name, viewing the stands' own
+  // texts (the stands do not change while a pass draws); collected when
+  // first asked.
+  using StandKey = std::pair<std::string_view, std::string_view>;
   struct StandKeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::pair<std::string_view, std::string_view> key) const;
-    std::size_t operator()(const StandKey& key) const { return (*this)(StandKeyEqual::View(key)); }
+    std::size_t operator()(const StandKey& key) const;
   };
-  std::optional<std::unordered_map<StandKey, std::uint32_t, StandKeyHash, StandKeyEqual>> heldStands_;
+  std::optional<std::unordered_map<StandKey, std::uint32_t, StandKeyHash>> heldStands_;
   std::optional<SIZE> emptyExtent_;
   int spanHeight_ = -1;
   std::pair<int, int> span_{};
