@@ -107,12 +107,12 @@
 // inset windows 25.6% (25.4-27.1%). In time the own work is still about 1.7
 // times its share of instructions.
 //
-// The stub library for the own work alone is two empty functions, built with
-// g++ -O2 -shared -fPIC:
-//   extern "C" void _ZN8platform11PaintRecordERNS_6TargetERKNS_10DrawRecordE() {}
-//   extern "C" void _ZN8platform10CopyPixelsERNS_6TargetERKS0_RK4RECT5POINTbS6_() {}
-// (PaintRecord and CopyPixels stay exported for it.) The command above times
-// three frames; the instruction counts below are for those three.
+// The stub library for the own work alone is bench/no_painting, built
+// beside the benchmarks as libbench_no_painting.so: PaintRecord and
+// CopyPixels (which stay exported for it) doing nothing. Preload it:
+//   LD_PRELOAD=build/release/bench/libbench_no_painting.so (then as above)
+// The callgrind command above times three frames; the instruction counts
+// below are for those three.
 //
 // Then a cairo target came to paint in runs of 64 records, built in the
 // queue's slots with what painting reads (16 was slower, 256 no better); the
@@ -234,6 +234,21 @@
 // 24.0 ms, 51.0 against 51.6, 39.2 against 39.3), and in one sitting in the
 // slower state longer. A longer run moves waiting from the plug-in's data
 // to the run's records without making the frame faster, so runs stay at 64.
+//
+// What painting's evictions cost, measured by timing the same frames with
+// the stub preloaded (alternated four times with the plain frames, in a
+// state of 24 and 50 ms frames, taskset -c 6): the own work alone takes
+// 1.1-1.3 ms with 300 targets, 5.8-8.2 ms with 3,000 and 4.9-5.8 ms with
+// the inset windows, against 2.6, 9.4-9.8 and 7.3-7.8 ms of the frames'
+// time outside painting. So with 300 targets half the time outside
+// rasterising is data fetched again after painting (under perf the map
+// walk took 2.1 ms in the frame against 0.9 alone, the aircraft 0.9
+// against 0.5): without it the split would be about 5%. By owner (perf_split.py, the same state): 300
+// targets 11.5% outside = plug-in 7.6, drawing layer 2.2, simulated host
+// 1.7; 3,000 targets 19.0% = plug-in 8.5, simulated host 7.4, drawing layer
+// 3.1. Touching the next target's latest report before drawing the current
+// one (so that its miss overlaps the drawing) gave nothing measurable and
+// was left out.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
