@@ -44,6 +44,10 @@ void MapPixelCache::BeginDrawingInView(std::vector<double>&& view) {
   view_ = std::move(view);
 }
 
+void MapPixelCache::Hold(std::size_t maps) {
+  if (maps_.size() < maps) maps_.resize(maps);
+}
+
 const MapPixelCache::MapPixels* MapPixelCache::Current(std::size_t index, const MapRecord& map) {
   if (index >= maps_.size()) return nullptr;
   MapPixels& kept = maps_[index];

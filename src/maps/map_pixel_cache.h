@@ -43,6 +43,9 @@ class MapPixelCache {
   void BeginDrawing(EuroScopePlugIn::CRadarScreen& screen, const RECT& area);
   // The same for an inset window's picture around pixel (cx, cy).
   void BeginDrawing(const InsetWindowView& view, int cx, int cy, const RECT& area);
+  // Makes room for `maps` maps, so that the pixels handed out for any of
+  // them stay where they are until the drawing ends.
+  void Hold(std::size_t maps);
   // The pixels of the map at `index` in the store when they are kept and
   // their program is still made from the map (then it serves as the map's
   // program too); null otherwise.

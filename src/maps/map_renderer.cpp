@@ -685,14 +685,25 @@ void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
   } else {
     kept = nullptr;  // a window that is gone: every point lands on (0, 0)
   }
+  if (kept) kept->Hold(store.maps.size());
 
   // The maps' layers read once: a map record is large, and the layers are
   // walked one after the other.
   std::vector<std::int32_t> mapLayers(store.maps.size());
   for (std::size_t i = 0; i < store.maps.size(); ++i) mapLayers[i] = store.maps[i].layer;
 
+  // A layer's shown maps and their pixels (or program) are found before any
+  // of them is drawn: the maps' records are then read one after the other,
+  // not each after the painting of the map before has pushed it out of the
+  // caches.
+  struct ShownMap {
+    const MapRecord* map;
+    const MapPixelCache::MapPixels* pixels;
+    std::shared_ptr<const MapDrawProgram> program;  // when no pixels are kept
+  };
+  std::vector<ShownMap> shown;
   for (std::int32_t layer : store.layers) {
-    const int previousMode = SetBkMode(dc, TRANSPARENT);
+    shown.clear();
     for (std::size_t index = 0; index < mapLayers.size(); ++index) {
       if (mapLayers[index] != layer) continue;
       const MapRecord& map = store.maps[index];
@@ -703,7 +714,11 @@ void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
         program = map.drawProgram.Get(map);
         if (kept) pixels = &kept->PixelsOf(index, map, program, call.project);
       }
-      MapPainter(call, map, pixels ? *pixels->program : *program, showList, hideList, pixels).Draw();
+      shown.push_back(ShownMap{&map, pixels, std::move(program)});
+    }
+    const int previousMode = SetBkMode(dc, TRANSPARENT);
+    for (const ShownMap& s : shown) {
+      MapPainter(call, *s.map, s.pixels ? *s.pixels->program : *s.program, showList, hideList, s.pixels).Draw();
     }
     SetBkMode(dc, previousMode);
   }
