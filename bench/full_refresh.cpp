@@ -249,6 +249,21 @@
 // 3.1. Touching the next target's latest report before drawing the current
 // one (so that its miss overlaps the drawing) gave nothing measurable and
 // was left out.
+//
+// Then the map drawing came to find a layer's shown maps and their kept
+// pixels before drawing any of them, so that the per-map checks (whether
+// the map is shown, whether its program and pixels are still those of the
+// map) read the 480 maps' records in one go and not each after a run of
+// painting. Alternated with the build before (six times, taskset -c 6), in
+// the frame: 300 targets 11.0% -> 10.3% (10.0-10.4%), the time outside
+// painting 2.66 -> 2.43 ms where both ran in the same state; 3,000 targets
+// 19.2% -> 18.6%; inset windows 20.1% -> 18.7%. Tried the same way and
+// left out, as nothing moved: reading every target's name, latest report
+// and plan before drawing any (the time outside painting went up by 0.6 ms
+// with 3,000 targets: the data is read again when the target is drawn),
+// and giving the names the maps look up (colours, line styles, symbols) a
+// number shared by all programs, so that a drawing looks each up once
+// rather than once per map.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
