@@ -159,5 +159,22 @@ TEST_F(ProjectionTest, KeptPixelsOfSeveralMapsOnTheMainDisplay) {
   EXPECT_EQ(drawn(true), fresh);  // kept
 }
 
+// The drawing finds every map's pixels before it draws: pixels handed out
+// for one map stay where they are while those of the maps after it are
+// worked out.
+TEST_F(ProjectionTest, KeptPixelsStayInPlaceWhileLaterMapsAreWorkedOut) {
+  for (int i = 0; i < 40; ++i) AddMap("M" + std::to_string(i), {{"LINE", Deg(0), Deg(0), Deg(0.01), Deg(0.005)}});
+  const std::vector<MapRecord>& maps = gMaps.mapStore.maps;
+  TestScreen& screen = Screen();
+  const SurfaceProjection project(screen, screen, 0, 0, 0);
+  MapPixelCache kept;
+  kept.BeginDrawing(screen, RECT{0, 0, 400, 300});
+  kept.Hold(maps.size());
+  const MapPixelCache::MapPixels* first = &kept.PixelsOf(0, maps[0], maps[0].drawProgram.Get(maps[0]), project);
+  for (std::size_t i = 1; i < maps.size(); ++i) kept.PixelsOf(i, maps[i], maps[i].drawProgram.Get(maps[i]), project);
+  EXPECT_EQ(kept.Current(0, maps[0]), first);
+  kept.EndDrawing();
+}
+
 }  // namespace
 }  // namespace map_render_test
