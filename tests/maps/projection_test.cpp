@@ -159,9 +159,9 @@ TEST_F(ProjectionTest, KeptPixelsOfSeveralMapsOnTheMainDisplay) {
   EXPECT_EQ(drawn(true), fresh);  // kept
 }
 
-// The drawing finds every map's pixels before it draws: pixels handed out
-// for one map stay where they are while those of the maps after it are
-// worked out.
+// A drawing finds the pixels of a layer's maps before it draws the layer:
+// pixels handed out for one map stay where they are while those of the maps
+// after it are worked out.
 TEST_F(ProjectionTest, KeptPixelsStayInPlaceWhileLaterMapsAreWorkedOut) {
   for (int i = 0; i < 40; ++i) AddMap("M" + std::to_string(i), {{"LINE", Deg(0), Deg(0), Deg(0.01), Deg(0.005)}});
   const std::vector<MapRecord>& maps = gMaps.mapStore.maps;
