@@ -263,7 +263,10 @@
 // with 3,000 targets: the data is read again when the target is drawn),
 // and giving the names the maps look up (colours, line styles, symbols) a
 // number shared by all programs, so that a drawing looks each up once
-// rather than once per map.
+// rather than once per map. Painting runs of 32 records instead of 64,
+// tried again with the change, were slower (six alternations: 300 targets
+// 10.6% -> 11.1% in the frame, frames 23.8 -> 24.0 ms; 3,000 targets 18.8%
+// -> 19.4%, 51.0 -> 52.0 ms).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
