@@ -66,7 +66,7 @@ bool AssignedStandOccupied(const LabelItemContext& c) {
   if (c.Display.System_OSM <= 0 || c.Category != TrafficCategory::Arrival || !c.PlanValid) return false;
   LabelPassMemo& memo = c.PassMemo();
   if (!memo.AnyStandHeld()) return false;
-  const StandAssignment* assignment = gStands.StandAssignments.Find(HostLabelText(c.Plan.GetCallsign()));
+  const StandAssignment* assignment = gStands.StandAssignments.Find(HostText(c.Plan.GetCallsign()));
   if (!assignment) return false;
   // The first stand of the assigned airport and name decides.
   const auto held = memo.HeldStand(assignment->airport, assignment->stand);

@@ -207,7 +207,7 @@ FieldResult GroundStateField(const LabelItemContext& c, LabelItemOption option) 
 
 FieldResult StandField(const LabelItemContext& c, LabelItemOption) {
   if (!HasData(c)) return {};
-  const StandAssignment* assignment = gStands.StandAssignments.Find(HostLabelText(c.Plan.GetCallsign()));
+  const StandAssignment* assignment = gStands.StandAssignments.Find(HostText(c.Plan.GetCallsign()));
   if (!assignment || assignment->airport != HostText(c.PlanData.GetDestination())) return {};
   return FieldText(assignment->stand, assignment->changed ? TextClass::NewStand : TextClass::Default);
 }
