@@ -190,6 +190,11 @@ const char* CRadarTarget::GetSystemID() const {
 CRadarTargetPositionData CRadarTarget::GetPosition() const {
   const auto* t = CPlugInHost::Target(*this);
   if (!t || t->received == 0) return {};
+  // The history dots read the reports before the latest next: asked for now,
+  // through the deque's map, which the walk back through them reads too.
+  const std::size_t latest = t->received - 1;
+  for (std::size_t k = 1; k <= RadarTargetRecord::kRecentReports && k <= latest; ++k)
+    platform::Prefetch(&t->reports[latest - k]);
   return CPlugInHost::ForReport(t->Latest(), t);
 }
 

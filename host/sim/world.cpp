@@ -244,8 +244,29 @@ FlightPlanRecord* World::NextPlan(const FlightPlanRecord* current) {
 }
 
 RadarTargetRecord* World::NextTarget(const RadarTargetRecord* current) {
-  return After(targets, TargetIndex(), current,
-               [](const RadarTargetRecord& t) { return t.Visible(); });
+  RecordIndex<RadarTargetRecord>& index = TargetIndex();
+  RadarTargetRecord* next = After(targets, index, current, [](const RadarTargetRecord& t) { return t.Visible(); });
+  if (next) SendForTargetsAfter(index.lastNext);
+  return next;
+}
+
+// A refresh walks the targets in order, reading each one's record, recent
+// reports and plan, and painting in between pushes them out of the caches.
+// Two steps ahead: the records of the target after next, and what the next
+// one's record (by then in the cache) points to. Its earlier reports are
+// asked for where they usually are, just before the latest in its block of
+// the deque: found through the deque's map, the addresses would wait for the
+// map to be read.
+void World::SendForTargetsAfter(std::size_t i) const {
+  if (i + 2 < targets.size()) platform::Prefetch(&targets[i + 2], 128);
+  if (i + 1 >= targets.size()) return;
+  const RadarTargetRecord& next = targets[i + 1];
+  if (next.latestReport && next.latestCount == next.received) {
+    const std::size_t earlier = std::min(next.received - 1, RadarTargetRecord::kRecentReports);
+    const auto latest = reinterpret_cast<std::uintptr_t>(next.latestReport);
+    platform::Prefetch(latest - earlier * sizeof(RadarReport), latest + sizeof(RadarReport));
+  }
+  if (next.plan) platform::Prefetch(next.plan, sizeof(FlightPlanRecord));
 }
 
 ControllerRecord* World::FindController(const std::string& callsign) {

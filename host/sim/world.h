@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
+#include "platform/prefetch.h"
 
 namespace hostsim {
 
@@ -109,6 +110,10 @@ struct alignas(64) RadarTargetRecord {
     return latestReport;
   }
   void ForgetLatest() { latestCount = 0; }
+
+  // The reports before the latest that a refresh reads after the position,
+  // for the history dots.
+  static constexpr std::size_t kRecentReports = 5;
 };
 static_assert(offsetof(RadarTargetRecord, gone) < 64);
 
@@ -337,6 +342,9 @@ struct World {
   // or `current` is not a record of this world.
   FlightPlanRecord* NextPlan(const FlightPlanRecord* current);
   RadarTargetRecord* NextTarget(const RadarTargetRecord* current);
+  // While a refresh works on the target at `i`, asks for what it reads of
+  // the next ones, so that it comes from memory during that work.
+  void SendForTargetsAfter(std::size_t i) const;
   ControllerRecord* FindController(const std::string& callsign);
   ControllerRecord* FindControllerByPositionId(const std::string& positionId);
   // Links a plan and a target both ways, undoing earlier links of either.
