@@ -11,6 +11,7 @@
 #include "maps/map_pixel_cache.h"
 #include "maps/map_store.h"
 #include "maps/symbol_programs.h"
+#include "platform/prefetch.h"
 #include "settings/display_data.h"
 #include "shared/state.h"
 
@@ -717,8 +718,35 @@ void DrawMaps(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display,
       shown.push_back(ShownMap{&map, pixels, std::move(program)});
     }
     const int previousMode = SetBkMode(dc, TRANSPARENT);
-    for (const ShownMap& s : shown) {
-      MapPainter(call, *s.map, s.pixels ? *s.pixels->program : *s.program, showList, hideList, s.pixels).Draw();
+    const auto programOf = [](const ShownMap& s) -> const MapDrawProgram& {
+      return s.pixels ? *s.pixels->program : *s.program;
+    };
+    // The first bytes of one of a map's lists.
+    const auto head = [](const auto& list, std::size_t bytes) {
+      platform::Prefetch(list.data(), std::min(list.size() * sizeof(list[0]), bytes));
+    };
+    for (std::size_t j = 0; j < shown.size(); ++j) {
+      // The painting of a map pushes the next maps' data out of the caches,
+      // and each map's data lie apart. While this map is drawn, the records
+      // of the map after next, and the first steps, step starts and pixels
+      // of the next (found through its records, by then in the cache), are
+      // asked for, so that they come from memory during the drawing.
+      if (j + 2 < shown.size()) {
+        const ShownMap& after = shown[j + 2];
+        platform::Prefetch(after.map, 128);
+        platform::Prefetch(&programOf(after), sizeof(MapDrawProgram));
+        if (after.pixels) platform::Prefetch(after.pixels, sizeof(MapPixelCache::MapPixels));
+      }
+      if (j + 1 < shown.size()) {
+        const ShownMap& next = shown[j + 1];
+        head(programOf(next).steps, 512);
+        if (next.pixels) {
+          head(next.pixels->stepStart, 256);
+          head(next.pixels->pixels, 512);
+        }
+      }
+      const ShownMap& s = shown[j];
+      MapPainter(call, *s.map, programOf(s), showList, hideList, s.pixels).Draw();
     }
     SetBkMode(dc, previousMode);
   }
