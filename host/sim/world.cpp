@@ -251,22 +251,31 @@ RadarTargetRecord* World::NextTarget(const RadarTargetRecord* current) {
 }
 
 // A refresh walks the targets in order, reading each one's record, recent
-// reports and plan, and painting in between pushes them out of the caches.
-// Two steps ahead: the records of the target after next, and what the next
-// one's record (by then in the cache) points to. Its earlier reports are
-// asked for where they usually are, just before the latest in its block of
-// the deque: found through the deque's map, the addresses would wait for the
-// map to be read.
-void World::SendForTargetsAfter(std::size_t i) const {
-  if (i + 2 < targets.size()) platform::Prefetch(&targets[i + 2], 128);
-  if (i + 1 >= targets.size()) return;
-  const RadarTargetRecord& next = targets[i + 1];
-  if (next.latestReport && next.latestCount == next.received) {
-    const std::size_t earlier = std::min(next.received - 1, RadarTargetRecord::kRecentReports);
-    const auto latest = reinterpret_cast<std::uintptr_t>(next.latestReport);
-    platform::Prefetch(latest - earlier * sizeof(RadarReport), latest + sizeof(RadarReport));
+// reports, plan and scratch pad, and painting in between pushes them out of
+// the caches. So each step asks for data of the targets ahead, each stage
+// through what the stage before brought in: the record of the target three
+// ahead; what the record two ahead points to (its reports, plan and the
+// plan's slot in the name index); the scratch-pad text of the next one's
+// plan. The earlier reports are asked for where they usually are, just
+// before the latest in its block of the deque: found through the deque's
+// map, the addresses would wait for the map to be read.
+void World::SendForTargetsAfter(std::size_t i) {
+  if (i + 3 < targets.size()) platform::Prefetch(&targets[i + 3], 128);
+  if (i + 2 < targets.size()) {
+    const RadarTargetRecord& later = targets[i + 2];
+    if (later.latestReport && later.latestCount == later.received) {
+      const std::size_t earlier = std::min(later.received - 1, RadarTargetRecord::kRecentReports);
+      const auto latest = reinterpret_cast<std::uintptr_t>(later.latestReport);
+      platform::Prefetch(latest - earlier * sizeof(RadarReport), latest + sizeof(RadarReport));
+    }
+    if (later.plan) platform::Prefetch(later.plan, sizeof(FlightPlanRecord));
+    // The plug-in may look its plan up by the callsign.
+    PlanIndex().byName.SendForSlot(later.callsign);
   }
-  if (next.plan) platform::Prefetch(next.plan, sizeof(FlightPlanRecord));
+  if (i + 1 < targets.size()) {
+    const RadarTargetRecord& next = targets[i + 1];
+    if (next.plan) platform::Prefetch(&next.plan->ScratchPad());
+  }
 }
 
 ControllerRecord* World::FindController(const std::string& callsign) {

@@ -344,7 +344,7 @@ struct World {
   RadarTargetRecord* NextTarget(const RadarTargetRecord* current);
   // While a refresh works on the target at `i`, asks for what it reads of
   // the next ones, so that it comes from memory during that work.
-  void SendForTargetsAfter(std::size_t i) const;
+  void SendForTargetsAfter(std::size_t i);
   ControllerRecord* FindController(const std::string& callsign);
   ControllerRecord* FindControllerByPositionId(const std::string& positionId);
   // Links a plan and a target both ways, undoing earlier links of either.
@@ -377,6 +377,10 @@ struct World {
     // The first record of the name that `match` accepts, or null.
     template <class Pred>
     Record* First(std::string_view name, Pred match) const;
+    // Asks for the slot a look-up of `name` reads first.
+    void SendForSlot(std::string_view name) const {
+      if (!slots_.empty()) platform::Prefetch(&slots_[std::hash<std::string_view>{}(name) & (slots_.size() - 1)]);
+    }
 
    private:
     struct Slot {
