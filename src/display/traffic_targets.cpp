@@ -95,6 +95,8 @@ class AircraftPass {
       target.Plan = t.GetCorrelatedFlightPlan();
       return DrawApproach(target);
     }
+    // The label reads the stand assignment; its slot is asked for now.
+    gStands.StandAssignments.SendFor(target.Callsign);
     const CFlightPlan byCallsign = host_->FlightPlanSelect(target.Callsign.c_str());
     modeSCapable_ = HasModeS(byCallsign) || target.RadarFlags >= 4;
     if (kind_ == PassKind::Ground) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/prefetch.h"
+
 StandAssignmentMap& StandAssignmentMap::operator=(const StandAssignmentMap& other) {
   map_ = other.map_;
   Changed();
@@ -44,9 +46,24 @@ void StandAssignmentMap::MakeTable() const {
     const std::size_t h = hash(callsign);
     std::size_t i = h & (size - 1);
     while (table_[i].assignment) i = (i + 1) & (size - 1);
-    table_[i] = Slot{h, &callsign, &assignment};
+    Slot& slot = table_[i];
+    slot = Slot{h, &callsign, &assignment};
+    if (callsign.size() <= kInlineKey) {
+      callsign.copy(slot.key, kInlineKey);
+      slot.keySize = static_cast<unsigned char>(callsign.size());
+    }
   }
   tableMade_ = true;
+}
+
+bool StandAssignmentMap::Slot::Holds(std::string_view name) const {
+  if (keySize == 0xFF) return *callsign == name;
+  return name.size() == keySize && std::string_view(key, keySize) == name;
+}
+
+void StandAssignmentMap::SendFor(std::string_view callsign) const {
+  if (!tableMade_) MakeTable();
+  platform::Prefetch(&table_[std::hash<std::string_view>{}(callsign) & (table_.size() - 1)]);
 }
 
 const StandAssignment* StandAssignmentMap::Find(std::string_view callsign) const {
@@ -54,7 +71,7 @@ const StandAssignment* StandAssignmentMap::Find(std::string_view callsign) const
   const std::size_t mask = table_.size() - 1;
   const std::size_t h = std::hash<std::string_view>{}(callsign);
   for (std::size_t i = h & mask; table_[i].assignment; i = (i + 1) & mask) {
-    if (table_[i].hash == h && *table_[i].callsign == callsign) return table_[i].assignment;
+    if (table_[i].hash == h && table_[i].Holds(callsign)) return table_[i].assignment;
   }
   return nullptr;
 }

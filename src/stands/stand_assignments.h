@@ -51,12 +51,21 @@ class StandAssignmentMap {
 
   // The assignment of `callsign`, or null: the labels' look-up.
   const StandAssignment* Find(std::string_view callsign) const;
+  // Asks for the slot a Find of `callsign` reads first, without waiting.
+  void SendFor(std::string_view callsign) const;
 
  private:
+  // A callsign of up to kInlineKey characters is kept in its slot too, so
+  // that a look-up compares it there rather than in the map's node.
+  static constexpr std::size_t kInlineKey = 15;
   struct Slot {
     std::size_t hash = 0;
     const std::string* callsign = nullptr;
     const StandAssignment* assignment = nullptr;  // null: a free slot
+    char key[kInlineKey] = {};
+    unsigned char keySize = 0xFF;  // 0xFF: longer, compared in the node
+
+    bool Holds(std::string_view name) const;
   };
 
   void Changed() { tableMade_ = false; }

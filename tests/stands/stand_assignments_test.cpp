@@ -32,6 +32,15 @@ TEST(StandAssignmentMapTest, LookUpFollowsEveryChange) {
   EXPECT_TRUE(map.Find("XYZ9")->changed);
   EXPECT_EQ(map.Find("ABC9")->stand, "D9");
 
+  // Long callsigns, kept in the slot up to 15 characters and compared in
+  // the map beyond, are told apart by their whole text.
+  map[std::string(15, 'L')] = {"EHAM", "L15", false};
+  map[std::string(20, 'L')] = {"EHAM", "L20", false};
+  EXPECT_EQ(map.Find(std::string(15, 'L'))->stand, "L15");
+  EXPECT_EQ(map.Find(std::string(20, 'L'))->stand, "L20");
+  EXPECT_EQ(map.Find(std::string(16, 'L')), nullptr);
+  EXPECT_EQ(map.Find(std::string(14, 'L')), nullptr);
+
   // A copy and a moved-to map find in their own entries; a cleared map
   // finds nothing.
   StandAssignmentMap copy(map);
