@@ -65,37 +65,43 @@
 // machine's: add --cache-sim=yes --LL=1048576,8,64 --D1=49152,12,64 and
 // sort by them: callgrind_annotate --show=DLmr,DLmw --sort=DLmr.
 // Perf's attribution of waiting to functions has not predicted what a
-// change would gain (changes aimed at its largest items gained nothing);
-// only alternated timings decide.
+// change would gain (layout changes aimed at its largest items gained
+// nothing, where asking for the same data ahead did); only alternated
+// timings decide. Switching parts off one at a time in a scratch build and
+// timing the frame tells more reliably where the time outside painting
+// goes.
 //
-// Where it stands (December 2026, six alternated runs, medians and range):
-//                      in the frame         by the replay    frame
-//   300 targets        10.3-11.0%           6.2-9.3%         24-38 ms
-//   3,000 targets      18.3-19.5%           14.6-18.4%       51-81 ms
-//   inset windows      19.3-20.2%           17.4-20.7%       38-62 ms
-// The last row has two APP windows and a TSW window open. The own work alone
-// takes 1.2-1.4 ms with 300 targets (once 2.3), 7.8-8.5 ms with 3,000 and
-// 5.9-6.5 ms with the inset windows, against 2.6, 9.7 and 7.5 ms outside
-// painting in the frames (in the state of 50 ms frames at 3,000). By owner
-// (perf_split.py): 300 targets, 11.5% outside = plug-in 7.6 points (nearly
-// all of it the map walk), drawing layer 2.2, simulated host 1.7; 3,000
-// targets, 18.7% = simulated host 8.4, plug-in 7.0, drawing layer 3.2.
+// Where it stands (December 2026, six runs alternated with the build before
+// the requests ahead below, ranges; frames of 24-38, 50-78 and 38-61 ms as
+// the machine's state moved):
+//                      in the frame              by the replay
+//   300 targets        8.7-9.3%   (was 10.6-10.9%)   6.0-6.5%
+//   3,000 targets      14.6-15.5% (was 18.7-19.0%)   12.2-13.3%
+//   inset windows      16.4-17.2% (was 18.3-19.5%)   14.2-15.6%
+// The last row has two APP windows and a TSW window open. Time outside
+// painting in the 24 ms state: 300 targets 2.5 -> 2.1 ms; 3,000 targets
+// (50 ms frames) 9.8 -> 7.6 ms. The own work alone (slower state) takes
+// 2.2-2.4 ms with 300 targets, 8.6-9.7 ms with 3,000 and 7.9-8.7 ms with the
+// inset windows, against 3.4, 12 and 10 ms outside painting in the same
+// state's frames. By owner (perf_split.py, 3,000 targets, 15.3% outside):
+// plug-in 7.2 points, simulated host 4.1, drawing layer 3.5 (before the
+// requests ahead: simulated host 8.4, plug-in 7.0, drawing layer 3.2).
 //
 // What bounds it:
-// - With 300 targets half the time outside rasterising is data read again
-//   after painting: each run of painting evicts the map walk's program
-//   steps, kept pixels and operands (the map walk takes about 2.1 ms in the
-//   frame against 0.9 ms alone). Without that the split would be about 5%.
-// - With 3,000 targets the own work alone already takes about 8 ms, more
-//   than the 7.2 ms that 15% of a frame with 41 ms of painting allows. It
-//   is spread thin: a label costs about 2,300 instructions over its six to
-//   eight items (fields, texts, their measuring and screen objects), the
-//   map walk about 3.5 million instructions a frame, and the host's answers
-//   are mostly the first read of each target's records; the largest single
-//   item, the drawing layer's line calls with what they inline, is about 7%
-//   of the own instructions. Those are 15.5 million a frame, slow for their
-//   number because the 3,000 targets' host records, labels and screen
-//   objects do not fit the second-level cache even without painting.
+// - Each run of painting pushes out of the caches what the own work reads
+//   next: the map walk's program steps, kept pixels and operands, each
+//   target's host records, its label's look-ups. Reads that follow a known
+//   order (the maps one after the other, the targets in the host's order)
+//   are now asked for ahead; what is left is found only as it is read: a
+//   text's width in the drawing layer's table, a deque's map in the
+//   simulated host, the screen objects' stores.
+// - With 3,000 targets the own work itself is large: 15.5 million
+//   instructions a frame, spread thin (a label costs about 2,300
+//   instructions over its six to eight items; the map walk about 3.5
+//   million a frame; the largest single item, the drawing layer's line
+//   calls with what they inline, is about 7%), slow for their number
+//   because the 3,000 targets' host records, labels and screen objects do
+//   not fit the second-level cache even without painting.
 //
 // What brought it here (from 16-19% at 300 targets and 37% at 3,000 by the
 // replay when the work began):
@@ -124,13 +130,22 @@
 //   its screen objects' texts go into a store per display that keeps its
 //   storage from frame to frame; the view's scales are kept; a walk back
 //   through a target's history goes on from where it stopped.
+// - reads asked for ahead (platform::Prefetch), since painting evicts them:
+//   while a map is drawn, the next maps' records, first steps, step starts
+//   and pixels; while the host's target walk is at a target, the record
+//   three ahead, the reports, plan and plan's name slot two ahead and the
+//   next one's scratch pad, and a target's position asks for the reports
+//   before it; the traffic pass asks for a target's stand-assignment slot
+//   (which now keeps a short callsign itself) before its label.
 //
 // Tried, measured alternated, and left out:
 // - painting runs of 16 and 32 records (slower) and of 128 to 1,024 (the
 //   share at most 0.7 points lower, the frames no faster: the waiting moves
 //   from the plug-in's data to the run's records);
-// - prefetching a map's steps, operands and kept pixels ahead of the walk
-//   (twice: slower), and a map record's hot fields regrouped (no change);
+// - asking for a map's own steps, operands and kept pixels a few steps
+//   ahead within the map (twice: slower; the walk through one map's lists
+//   is in order, which the processor follows by itself), and a map
+//   record's hot fields regrouped (no change);
 // - reading every target's name, latest report and plan before drawing any
 //   (3,000 targets: 0.6 ms more outside painting, as the data is read again
 //   when the target is drawn), and touching the next target's latest report
@@ -139,7 +154,11 @@
 //   looks each up once rather than once per map (no change);
 // - in the simulated host, the plan fields a refresh reads grouped in the
 //   record's first lines, and a copy of the latest report kept in the
-//   target's record (the own work alone no faster, slightly slower);
+//   target's record (the own work alone no faster, slightly slower); the
+//   reports before the latest asked for at the position by their usual
+//   address instead of through the deque's map (0.6 ms slower: the walk
+//   back reads the map anyway), and a plan asked for when it is looked up
+//   by callsign (no change);
 // - a symbol program's redundant first move dropped (0.06 million
 //   instructions a frame; not worth the special case).
 #include <benchmark/benchmark.h>
