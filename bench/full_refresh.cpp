@@ -93,8 +93,7 @@
 //   target's host records, its label's look-ups. Reads that follow a known
 //   order (the maps one after the other, the targets in the host's order)
 //   are now asked for ahead; what is left is found only as it is read: a
-//   text's width in the drawing layer's table, a deque's map in the
-//   simulated host, the screen objects' stores.
+//   text's width in the drawing layer's table, the host's screen objects.
 // - With 3,000 targets the own work itself is large: 15.5 million
 //   instructions a frame, spread thin (a label costs about 2,300
 //   instructions over its six to eight items; the map walk about 3.5
@@ -156,9 +155,11 @@
 //   record's first lines, and a copy of the latest report kept in the
 //   target's record (the own work alone no faster, slightly slower); the
 //   reports before the latest asked for at the position by their usual
-//   address instead of through the deque's map (0.6 ms slower: the walk
-//   back reads the map anyway), and a plan asked for when it is looked up
-//   by callsign (no change);
+//   place, guessed from the latest's address, instead of through the
+//   deque's map (0.6 ms slower, as the walk back read the map anyway; the
+//   record now keeps the recent reports' addresses, which gains nothing
+//   more but guesses nothing), and a plan asked for when it is looked up by
+//   callsign (no change);
 // - a symbol program's redundant first move dropped (0.06 million
 //   instructions a frame; not worth the special case).
 #include <benchmark/benchmark.h>

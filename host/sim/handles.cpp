@@ -190,12 +190,10 @@ const char* CRadarTarget::GetSystemID() const {
 CRadarTargetPositionData CRadarTarget::GetPosition() const {
   const auto* t = CPlugInHost::Target(*this);
   if (!t || t->received == 0) return {};
-  // The history dots read the reports before the latest next: asked for now,
-  // through the deque's map, which the walk back through them reads too.
-  const std::size_t latest = t->received - 1;
-  for (std::size_t k = 1; k <= RadarTargetRecord::kRecentReports && k <= latest; ++k)
-    platform::Prefetch(&t->reports[latest - k]);
-  return CPlugInHost::ForReport(t->Latest(), t);
+  // The history dots read the reports before the latest next: asked for now.
+  const auto& recent = t->Recent();
+  for (std::size_t k = 1; k < recent.size() && recent[k]; ++k) platform::Prefetch(recent[k]);
+  return CPlugInHost::ForReport(recent[0], t);
 }
 
 CRadarTargetPositionData CRadarTarget::GetPreviousPosition(
@@ -207,7 +205,7 @@ CRadarTargetPositionData CRadarTarget::GetPreviousPosition(
   const int index = ReportIndex(*t, current) - 1;
   if (index < 0) return {};
   t->lastPrevious = static_cast<std::size_t>(index);
-  t->lastPreviousReport = &t->reports[t->lastPrevious];
+  t->lastPreviousReport = t->At(t->lastPrevious);
   return CPlugInHost::ForReport(t->lastPreviousReport, t);
 }
 

@@ -256,17 +256,16 @@ RadarTargetRecord* World::NextTarget(const RadarTargetRecord* current) {
 // through what the stage before brought in: the record of the target three
 // ahead; what the record two ahead points to (its reports, plan and the
 // plan's slot in the name index); the scratch-pad text of the next one's
-// plan. The earlier reports are asked for where they usually are, just
-// before the latest in its block of the deque: found through the deque's
-// map, the addresses would wait for the map to be read.
+// plan. The reports are found through the record's memo of their
+// addresses, so asking waits for nothing.
 void World::SendForTargetsAfter(std::size_t i) {
   if (i + 3 < targets.size()) platform::Prefetch(&targets[i + 3], 128);
   if (i + 2 < targets.size()) {
     const RadarTargetRecord& later = targets[i + 2];
-    if (later.latestReport && later.latestCount == later.received) {
-      const std::size_t earlier = std::min(later.received - 1, RadarTargetRecord::kRecentReports);
-      const auto latest = reinterpret_cast<std::uintptr_t>(later.latestReport);
-      platform::Prefetch(latest - earlier * sizeof(RadarReport), latest + sizeof(RadarReport));
+    if (later.recentCount == later.received) {
+      for (const RadarReport* report : later.recent) {
+        if (report) platform::Prefetch(report);
+      }
     }
     if (later.plan) platform::Prefetch(later.plan, sizeof(FlightPlanRecord));
     // The plug-in may look its plan up by the callsign.

@@ -4,6 +4,7 @@
 // pointing at the same record for the whole run.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -72,17 +73,25 @@ struct FlightPlanRecord;
 
 // What the host reads of every target each refresh (its name, whether it is
 // shown, its plan and latest report) comes first, in the record's first
-// cache line.
+// cache line, the addresses of its latest reports in the next.
 struct alignas(64) RadarTargetRecord {
+  // The reports before the latest that a refresh reads after the position,
+  // for the history dots.
+  static constexpr std::size_t kRecentReports = 5;
+
   std::string callsign;
   // The first `received` of `reports` have reached the host so far.
   std::size_t received = 0;
   FlightPlanRecord* plan = nullptr;
-  // Latest()'s memo: the report it found and the received count it found it
-  // for (0: none).
-  mutable const RadarReport* latestReport = nullptr;
-  mutable std::uint32_t latestCount = 0;
+  // The received count `recent` was found for (0: none).
+  mutable std::uint32_t recentCount = 0;
   bool gone = false;
+  // The addresses of the latest received report and the kRecentReports
+  // before it, newest first (null beyond the first report), kept for the
+  // received count they were found for, so that the position and the walk
+  // back through the history do not read the deque's map; adding a report
+  // forgets them.
+  mutable std::array<const RadarReport*, kRecentReports + 1> recent{};
 
   std::string systemId;
   // Every report of the run, oldest first (negative times are history
@@ -98,22 +107,21 @@ struct alignas(64) RadarTargetRecord {
   std::optional<std::int64_t> until;
 
   bool Visible() const { return received > 0 && !gone; }
-  // The latest received report. Its address is kept for the received count
-  // it was found for, so that questions about the position do not walk the
-  // deque's map each time; adding a report in between forgets it.
-  const RadarReport* Latest() const {
-    if (received == 0) return nullptr;
-    if (latestCount != received) {
-      latestReport = &reports[received - 1];
-      latestCount = static_cast<std::uint32_t>(received);
+  // The latest received report and those before it, as `recent` keeps them.
+  const std::array<const RadarReport*, kRecentReports + 1>& Recent() const {
+    if (recentCount != received) {
+      for (std::size_t k = 0; k < recent.size(); ++k) recent[k] = k < received ? &reports[received - 1 - k] : nullptr;
+      recentCount = static_cast<std::uint32_t>(received);
     }
-    return latestReport;
+    return recent;
   }
-  void ForgetLatest() { latestCount = 0; }
-
-  // The reports before the latest that a refresh reads after the position,
-  // for the history dots.
-  static constexpr std::size_t kRecentReports = 5;
+  const RadarReport* Latest() const { return received == 0 ? nullptr : Recent()[0]; }
+  // The received report at `index`.
+  const RadarReport* At(std::size_t index) const {
+    const std::size_t back = received - 1 - index;
+    return back < recent.size() ? Recent()[back] : &reports[index];
+  }
+  void ForgetLatest() { recentCount = 0; }
 };
 static_assert(offsetof(RadarTargetRecord, gone) < 64);
 
