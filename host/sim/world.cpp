@@ -262,7 +262,7 @@ void World::SendForTargetsAfter(std::size_t i) {
   if (i + 3 < targets.size()) platform::Prefetch(&targets[i + 3], 128);
   if (i + 2 < targets.size()) {
     const RadarTargetRecord& later = targets[i + 2];
-    if (later.recentCount == later.received) {
+    if (later.received > 0 && later.recentCount == later.received) {
       for (const RadarReport* report : later.recent) {
         if (report) platform::Prefetch(report);
       }

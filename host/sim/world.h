@@ -71,9 +71,9 @@ static_assert(sizeof(RadarReport) == 64);
 
 struct FlightPlanRecord;
 
-// What the host reads of every target each refresh (its name, whether it is
-// shown, its plan and latest report) comes first, in the record's first
-// cache line, the addresses of its latest reports in the next.
+// What the host reads of every target each refresh comes first: its name,
+// whether it is shown and its plan in the record's first cache line, the
+// addresses of its latest reports right after them.
 struct alignas(64) RadarTargetRecord {
   // The reports before the latest that a refresh reads after the position,
   // for the history dots.
