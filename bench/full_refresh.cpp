@@ -86,6 +86,8 @@
 // state's frames. By owner (perf_split.py, 3,000 targets, 15.3% outside):
 // plug-in 7.2 points, simulated host 4.1, drawing layer 3.5 (before the
 // requests ahead: simulated host 8.4, plug-in 7.0, drawing layer 3.2).
+// Re-measured a day later, four runs: in the frame 8.95-9.03%, 14.9-15.2%
+// and 16.7-17.0%; by the replay 5.2-6.7%, 10.6-13.3% and 14.1-16.5%.
 //
 // What bounds it:
 // - Each run of painting pushes out of the caches what the own work reads
@@ -101,6 +103,13 @@
 //   calls with what they inline, is about 7%), slow for their number
 //   because the 3,000 targets' host records, labels and screen objects do
 //   not fit the second-level cache even without painting.
+// - What each target must ask of the host. Switched off one at a time
+//   (3,000 targets, in the frame): the symbol's information text, which the
+//   host takes with the symbol's screen object and so is built for every
+//   symbol drawn, 1.1-1.3 points; none of its parts (the plan's texts, the
+//   squawks, the route, the airline's name) more than 0.2. The alert field
+//   about 0.3, the host keeping the screen objects about 0.3, the history
+//   dots 0.2-0.4.
 //
 // What brought it here (from 16-19% at 300 targets and 37% at 3,000 by the
 // replay when the work began):
@@ -161,7 +170,13 @@
 //   more but guesses nothing), and a plan asked for when it is looked up by
 //   callsign (no change);
 // - a symbol program's redundant first move dropped (0.06 million
-//   instructions a frame; not worth the special case).
+//   instructions a frame; not worth the special case);
+// - the width table without its lock, and a label's fields all evaluated
+//   first and then measured one after another, with and without the lock
+//   (3,000 targets: no change beyond 0.2 points); the stand-assignment slot
+//   asked for a whole target ahead (no change); in the simulated host, only
+//   the plan record's first 256 or 640 bytes asked for (slower: a refresh
+//   reads the whole record).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
