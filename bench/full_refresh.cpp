@@ -86,8 +86,9 @@
 // state's frames. By owner (perf_split.py, 3,000 targets, 15.3% outside):
 // plug-in 7.2 points, simulated host 4.1, drawing layer 3.5 (before the
 // requests ahead: simulated host 8.4, plug-in 7.0, drawing layer 3.2).
-// Re-measured a day later, four runs: in the frame 8.95-9.03%, 14.9-15.2%
-// and 16.7-17.0%; by the replay 5.2-6.7%, 10.6-13.3% and 14.1-16.5%.
+// Re-measured a day later, four runs (300 targets, 3,000 targets, inset
+// windows): in the frame 8.95-9.03%, 14.9-15.2% and 16.7-17.0%; by the
+// replay 5.2-6.7%, 10.6-13.3% and 14.1-16.5%.
 //
 // What bounds it:
 // - Each run of painting pushes out of the caches what the own work reads
@@ -174,9 +175,10 @@
 // - the width table without its lock, and a label's fields all evaluated
 //   first and then measured one after another, with and without the lock
 //   (3,000 targets: no change beyond 0.2 points); the stand-assignment slot
-//   asked for a whole target ahead (no change); in the simulated host, only
-//   the plan record's first 256 or 640 bytes asked for (slower: a refresh
-//   reads the whole record).
+//   asked for a whole target ahead (no change); the alert lists that hold
+//   any aircraft noted once a pass, so that the alert field looks only in
+//   those (no change); in the simulated host, only the plan record's first
+//   256 or 640 bytes asked for (slower: a refresh reads the whole record).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -10,12 +10,12 @@
 // With APRONIS_BENCH_KEEP set, the folder stays (the frames under out/frames).
 //
 // The plug-in's own heap: run the kept scenario under heaptrack and split
-// the peak by the module that allocated it (in the kept folder, after
-// removing its out folder):
-//   heaptrack -o ht build/release/host/sim/apronis-sim run scenario.json
-//     --plugin build/release/plugin/Apronis.so --out out   (one command)
+// the peak by the module that allocated it. In the kept folder, its out
+// folder removed, with R the repository's root:
+//   heaptrack -o ht $R/build/release/host/sim/apronis-sim run scenario.json
+//     --plugin $R/build/release/plugin/Apronis.so --out out   (one command)
 //   heaptrack_print -f ht.zst --print-peaks 1 --peak-limit 5000
-//     --merge-backtraces 0 | bench/heap_split.py   (one command)
+//     --merge-backtraces 0 | $R/bench/heap_split.py   (one command)
 // December 2026, frames:1: the process's heap peaks at 32.3 MB, of which
 // the plug-in's own allocations are 6.4 MB (the maps' shapes and drawing
 // programs most of it), the drawing layer's records 3.1 MB, what cairo holds
