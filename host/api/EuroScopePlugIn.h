@@ -1,7 +1,11 @@
-// Our own declarations of the host radar client's plug-in interface.
-// Declarations only: the host (here, the host simulator in host/sim) defines
-// them. The plug-in module leaves these symbols undefined; they are resolved
-// against the host program when it loads the module.
+// Our own declarations of the host radar client's plug-in interface, in the
+// form of the host's own header: names, constants, handle layouts and the
+// order of the virtual callbacks are the host's, so the plug-in compiles
+// against either header. As there, the callbacks' do-nothing defaults and
+// the handles' simplest tests are inline; every other member is defined by
+// the host (here, the host simulator in host/sim). The plug-in module leaves
+// those symbols undefined; they are resolved against the host program when
+// it loads the module.
 //
 // Conventions of the interface:
 // - Texts are zero-terminated Windows-1252 byte strings. A `const char*` that
@@ -154,7 +158,7 @@ class CPosition {
 class CRadarTargetPositionData {
  public:
   CRadarTargetPositionData() = default;
-  bool IsValid() const;
+  bool IsValid() const { return m_Report != nullptr; }
   CPosition GetPosition() const;
   // Age of the report in whole seconds: 0 for a report received this second.
   int GetReceivedTime() const;
@@ -355,7 +359,7 @@ class CFlightPlan {
 class CFlightPlanList {
  public:
   CFlightPlanList() = default;
-  bool IsValid() const;
+  bool IsValid() const { return m_List != nullptr; }
 
  private:
   friend class CPlugInHost;
@@ -368,7 +372,7 @@ class CFlightPlanList {
 class CController {
  public:
   CController() = default;
-  bool IsValid() const;
+  bool IsValid() const { return m_Controller != nullptr; }
   const char* GetCallsign() const;
   // Position id, for example "TG".
   const char* GetPositionId() const;
@@ -383,10 +387,10 @@ class CController {
 
  private:
   friend class CPlugInHost;
-  // The controller's place in the host's list; the own connection is marked
-  // by m_Myself instead.
-  int m_Index = -1;
-  bool m_Myself = false;
+  // The host's record of the controller (null for none) and the list that
+  // holds it.
+  const void* m_Controller = nullptr;
+  const void* m_Owner = nullptr;
 };
 
 // ---------------------------------------------------------------------------
@@ -395,7 +399,7 @@ class CController {
 class CSectorElement {
  public:
   CSectorElement() = default;
-  bool IsValid() const { return m_Position >= 0; }
+  bool IsValid() const { return m_Element != nullptr; }
   // SECTOR_ELEMENT_...
   int GetElementType() const { return m_ElementType; }
   const char* GetName() const;
@@ -412,18 +416,20 @@ class CSectorElement {
 
  private:
   friend class CPlugInHost;
-  // The element's place in the host's list of sector-file elements.
-  int m_Position = -1;
-  int m_ElementType = -1;
+  // The host's record of the element (null for none) and its type.
+  const void* m_Element = nullptr;
+  int m_ElementType = 0;
 };
 
 // ---------------------------------------------------------------------------
 // Voice
 
-// A ground-to-air voice channel of the host (named in the voice callbacks).
-class CGroundToAirChannel {
+// A ground-to-air voice channel of the host (named in the voice callbacks);
+// the class name is the host's own spelling, which the callbacks' linker
+// names carry.
+class CGrountToAirChannel {
  public:
-  CGroundToAirChannel() = default;
+  CGrountToAirChannel() = default;
 
  private:
   friend class CPlugInHost;
@@ -442,39 +448,39 @@ class CRadarScreen {
  public:
   CRadarScreen();
 
-  // Callbacks, in the host's order; the host's defaults do nothing.
-  virtual void OnAsrContentLoaded(bool Loaded);
-  virtual void OnAsrContentToBeSaved();
+  // Callbacks, in the host's order; by default they do nothing.
+  virtual void OnAsrContentLoaded(bool Loaded) {}
+  virtual void OnAsrContentToBeSaved() {}
   // Draws phase REFRESH_PHASE_... on the device context.
-  virtual void OnRefresh(HDC hDC, int Phase);
+  virtual void OnRefresh(HDC hDC, int Phase) {}
   // The display is closed: the object deletes itself here.
   virtual void OnAsrContentToBeClosed() = 0;
-  virtual void OnControllerPositionUpdate(CController Controller);
-  virtual void OnControllerDisconnect(CController Controller);
-  virtual void OnRadarTargetPositionUpdate(CRadarTarget RadarTarget);
-  virtual void OnFlightPlanDisconnect(CFlightPlan FlightPlan);
-  virtual void OnFlightPlanFlightPlanDataUpdate(CFlightPlan FlightPlan);
-  virtual void OnFlightPlanControllerAssignedDataUpdate(CFlightPlan FlightPlan, int DataType);
+  virtual void OnControllerPositionUpdate(CController Controller) {}
+  virtual void OnControllerDisconnect(CController Controller) {}
+  virtual void OnRadarTargetPositionUpdate(CRadarTarget RadarTarget) {}
+  virtual void OnFlightPlanDisconnect(CFlightPlan FlightPlan) {}
+  virtual void OnFlightPlanFlightPlanDataUpdate(CFlightPlan FlightPlan) {}
+  virtual void OnFlightPlanControllerAssignedDataUpdate(CFlightPlan FlightPlan, int DataType) {}
   virtual void OnFlightPlanFlightStripPushed(CFlightPlan FlightPlan, const char* sSenderController,
-                                             const char* sTargetController);
+                                             const char* sTargetController) {}
   // A command typed by the user; true when the display handled it.
-  virtual bool OnCompileCommand(const char* sCommandLine);
+  virtual bool OnCompileCommand(const char* sCommandLine) { return false; }
   // The mouse rests over a registered screen object.
-  virtual void OnOverScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area);
+  virtual void OnOverScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area) {}
   virtual void OnButtonDownScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area,
-                                        int Button);
+                                        int Button) {}
   virtual void OnButtonUpScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area,
-                                      int Button);
+                                      int Button) {}
   virtual void OnClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area,
-                                   int Button);
+                                   int Button) {}
   virtual void OnDoubleClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area,
-                                         int Button);
+                                         int Button) {}
   // A moveable object is dragged; called repeatedly, the last time with Released true.
   virtual void OnMoveScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area,
-                                  bool Released);
+                                  bool Released) {}
   // A function id owned by the display was chosen (popup entry, popup edit or
   // tag function); sItemString is the entry's text or the edited text.
-  virtual void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area);
+  virtual void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area) {}
 
   // Services of the host.
   // The plug-in object that made the display.
@@ -521,45 +527,45 @@ class CPlugIn {
           const char* sAuthorName, const char* sCopyrightMessage);
   virtual ~CPlugIn();
 
-  // Callbacks, with the host's defaults doing nothing, in the host's order.
-  virtual void OnControllerPositionUpdate(CController Controller);
-  virtual void OnControllerDisconnect(CController Controller);
-  virtual void OnRadarTargetPositionUpdate(CRadarTarget RadarTarget);
-  virtual void OnFlightPlanDisconnect(CFlightPlan FlightPlan);
-  virtual void OnFlightPlanFlightPlanDataUpdate(CFlightPlan FlightPlan);
+  // Callbacks, in the host's order; by default they do nothing.
+  virtual void OnControllerPositionUpdate(CController Controller) {}
+  virtual void OnControllerDisconnect(CController Controller) {}
+  virtual void OnRadarTargetPositionUpdate(CRadarTarget RadarTarget) {}
+  virtual void OnFlightPlanDisconnect(CFlightPlan FlightPlan) {}
+  virtual void OnFlightPlanFlightPlanDataUpdate(CFlightPlan FlightPlan) {}
   virtual void OnPlaneInformationUpdate(const char* sCallsign, const char* sLivery,
-                                        const char* sPlaneType);
-  virtual void OnFlightPlanControllerAssignedDataUpdate(CFlightPlan FlightPlan, int DataType);
+                                        const char* sPlaneType) {}
+  virtual void OnFlightPlanControllerAssignedDataUpdate(CFlightPlan FlightPlan, int DataType) {}
   virtual void OnFlightPlanFlightStripPushed(CFlightPlan FlightPlan, const char* sSenderController,
-                                             const char* sTargetController);
+                                             const char* sTargetController) {}
   // The host opens a display of a registered type; the plug-in returns a new
   // display object, or null to decline.
   virtual CRadarScreen* OnRadarScreenCreated(const char* sDisplayName, bool NeedRadarContent,
                                              bool GeoReferenced, bool CanBeSaved,
-                                             bool CanBeCreated);
-  virtual bool OnCompileCommand(const char* sCommandLine);
+                                             bool CanBeCreated) { return nullptr; }
+  virtual bool OnCompileCommand(const char* sCommandLine) { return false; }
   virtual void OnCompileFrequencyChat(const char* sSenderCallsign, double Frequency,
-                                      const char* sChatMessage);
+                                      const char* sChatMessage) {}
   virtual void OnCompilePrivateChat(const char* sSenderCallsign, const char* sReceiverCallsign,
-                                    const char* sChatMessage);
+                                    const char* sChatMessage) {}
   // The host fills a registered tag item: the plug-in writes at most 15
   // characters and a zero into sItemString; it may set *pColorCode
   // (TAG_COLOR_...), *pRGB with TAG_COLOR_RGB_DEFINED, and *pFontSize.
   virtual void OnGetTagItem(CFlightPlan FlightPlan, CRadarTarget RadarTarget, int ItemCode,
                             int TagData, char sItemString[16], int* pColorCode, COLORREF* pRGB,
-                            double* pFontSize);
-  virtual void OnRefreshFpListContent(CFlightPlanList AcList);
-  virtual void OnNewMetarReceived(const char* sStation, const char* sFullMetar);
+                            double* pFontSize) {}
+  virtual void OnRefreshFpListContent(CFlightPlanList AcList) {}
+  virtual void OnNewMetarReceived(const char* sStation, const char* sFullMetar) {}
   // A function id owned by the plug-in object was chosen (popup entry, popup
   // edit or tag function); sItemString is the entry's text or the edited text.
-  virtual void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area);
-  virtual void OnAirportRunwayActivityChanged();
+  virtual void OnFunctionCall(int FunctionId, const char* sItemString, POINT Pt, RECT Area) {}
+  virtual void OnAirportRunwayActivityChanged() {}
   // Once a second, with a counter of seconds.
-  virtual void OnTimer(int Counter);
-  virtual void OnVoiceTransmitStarted(bool OnPrimary);
-  virtual void OnVoiceTransmitEnded(bool OnPrimary);
-  virtual void OnVoiceReceiveStarted(CGroundToAirChannel Channel);
-  virtual void OnVoiceReceiveEnded(CGroundToAirChannel Channel);
+  virtual void OnTimer(int Counter) {}
+  virtual void OnVoiceTransmitStarted(bool OnPrimary) {}
+  virtual void OnVoiceTransmitEnded(bool OnPrimary) {}
+  virtual void OnVoiceReceiveStarted(CGrountToAirChannel Channel) {}
+  virtual void OnVoiceReceiveEnded(CGrountToAirChannel Channel) {}
 
   // Registration.
   void RegisterTagItemType(const char* sTypeName, int Code);
@@ -595,7 +601,7 @@ class CPlugIn {
   void SetASELAircraft(const CRadarTarget RadarTarget);
 
   // Controllers: the own connection and the other controllers online.
-  CController ControllerMyself();
+  CController ControllerMyself() const;
   CController ControllerSelectFirst() const;
   CController ControllerSelectNext(CController CurrentController) const;
   CController ControllerSelect(const char* sCallsign) const;

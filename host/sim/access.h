@@ -46,25 +46,36 @@ class CPlugInHost {
     return static_cast<const hostsim::RadarTargetRecord*>(h.m_Target);
   }
 
-  // Controllers are named by their place in the world's list; the own
-  // connection by the myself mark.
-  static CController ForController(const hostsim::World& world, const hostsim::ControllerRecord* c);
-  static hostsim::ControllerRecord* Controller(hostsim::World& world, const CController& h);
+  // Controllers and sector-file elements are named by their records, which
+  // the world keeps in place; a controller handle also names its world.
+  static CController ForController(const hostsim::World& world,
+                                   const hostsim::ControllerRecord* c) {
+    CController h;
+    if (c) {
+      h.m_Controller = c;
+      h.m_Owner = &world;
+    }
+    return h;
+  }
+  static const hostsim::ControllerRecord* Controller(const hostsim::World& world,
+                                                     const CController& h) {
+    if (h.m_Owner != &world) return nullptr;
+    return static_cast<const hostsim::ControllerRecord*>(h.m_Controller);
+  }
 
-  // Sector-file elements are named by their place in the world's list.
   static CSectorElement ForElement(const hostsim::World& world, std::size_t index) {
     CSectorElement h;
-    h.m_Position = static_cast<int>(index);
+    h.m_Element = &world.elements[index];
     h.m_ElementType = world.elements[index].type;
     return h;
   }
+  // The element behind a handle, when it is one of this world's.
   static const hostsim::SectorElementRecord* Element(const hostsim::World& world,
                                                      const CSectorElement& h) {
-    if (h.m_Position < 0 || static_cast<std::size_t>(h.m_Position) >= world.elements.size())
-      return nullptr;
-    return &world.elements[static_cast<std::size_t>(h.m_Position)];
+    const auto* e = static_cast<const hostsim::SectorElementRecord*>(h.m_Element);
+    if (!e || e->index >= world.elements.size() || &world.elements[e->index] != e) return nullptr;
+    return e;
   }
-  static int ElementIndex(const CSectorElement& h) { return h.m_Position; }
 
   static void SetDisplay(CRadarScreen& screen, hostsim::DisplayRecord* display) {
     screen.m_pHostData = display;

@@ -80,27 +80,6 @@ int PredictionCount(const FlightPlanRecord& p) {
 
 }  // namespace
 
-// ---- CPlugInHost ----
-
-CController CPlugInHost::ForController(const hostsim::World& world,
-                                       const hostsim::ControllerRecord* c) {
-  CController h;
-  if (c == &world.myself) {
-    h.m_Myself = true;
-    return h;
-  }
-  for (std::size_t i = 0; c && i < world.controllers.size(); ++i)
-    if (&world.controllers[i] == c) h.m_Index = static_cast<int>(i);
-  return h;
-}
-
-hostsim::ControllerRecord* CPlugInHost::Controller(hostsim::World& world, const CController& h) {
-  if (h.m_Myself) return &world.myself;
-  if (h.m_Index < 0 || static_cast<std::size_t>(h.m_Index) >= world.controllers.size())
-    return nullptr;
-  return &world.controllers[static_cast<std::size_t>(h.m_Index)];
-}
-
 // ---- CPosition ----
 
 double CPosition::DistanceTo(const CPosition OtherPosition) const {
@@ -123,8 +102,6 @@ bool CPosition::LoadFromStrings(const char* sLongitude, const char* sLatitude) {
 }
 
 // ---- CRadarTargetPositionData ----
-
-bool CRadarTargetPositionData::IsValid() const { return CPlugInHost::Report(*this) != nullptr; }
 
 CPosition CRadarTargetPositionData::GetPosition() const {
   return ReportValue(*this, &RadarReport::position, CPosition{});
@@ -452,8 +429,6 @@ void CFlightPlan::Uncorrelate() {
   if (p && p->connected && sim) sim->HostUncorrelate(*p);
 }
 
-bool CFlightPlanList::IsValid() const { return m_List != nullptr; }
-
 // ---- CController ----
 
 namespace {
@@ -463,7 +438,6 @@ const hostsim::ControllerRecord* ControllerOf(const CController& h) {
 }
 }  // namespace
 
-bool CController::IsValid() const { return ControllerOf(*this) != nullptr; }
 const char* CController::GetCallsign() const {
   const auto* c = ControllerOf(*this);
   return c ? c->callsign.c_str() : kEmpty;

@@ -1,6 +1,5 @@
-// The host's side of the two base classes the plug-in derives from: the
-// default callbacks (which do nothing) and the services, handed on to the
-// active simulator.
+// The host's side of the two base classes the plug-in derives from: their
+// services, handed on to the active simulator.
 #include <cmath>
 
 #include "host/sim/access.h"
@@ -44,25 +43,6 @@ CRadarScreen::CRadarScreen() {
   Simulator* sim = Simulator::Active();
   if (sim && sim->plugin()) CPlugInHost::SetPlugIn(*this, sim->plugin()->object);
 }
-
-void CRadarScreen::OnAsrContentLoaded(bool) {}
-void CRadarScreen::OnAsrContentToBeSaved() {}
-void CRadarScreen::OnRefresh(HDC, int) {}
-void CRadarScreen::OnControllerPositionUpdate(CController) {}
-void CRadarScreen::OnControllerDisconnect(CController) {}
-void CRadarScreen::OnRadarTargetPositionUpdate(CRadarTarget) {}
-void CRadarScreen::OnFlightPlanDisconnect(CFlightPlan) {}
-void CRadarScreen::OnFlightPlanFlightPlanDataUpdate(CFlightPlan) {}
-void CRadarScreen::OnFlightPlanControllerAssignedDataUpdate(CFlightPlan, int) {}
-void CRadarScreen::OnFlightPlanFlightStripPushed(CFlightPlan, const char*, const char*) {}
-bool CRadarScreen::OnCompileCommand(const char*) { return false; }
-void CRadarScreen::OnOverScreenObject(int, const char*, POINT, RECT) {}
-void CRadarScreen::OnButtonDownScreenObject(int, const char*, POINT, RECT, int) {}
-void CRadarScreen::OnButtonUpScreenObject(int, const char*, POINT, RECT, int) {}
-void CRadarScreen::OnClickScreenObject(int, const char*, POINT, RECT, int) {}
-void CRadarScreen::OnDoubleClickScreenObject(int, const char*, POINT, RECT, int) {}
-void CRadarScreen::OnMoveScreenObject(int, const char*, POINT, RECT, bool) {}
-void CRadarScreen::OnFunctionCall(int, const char*, POINT, RECT) {}
 
 void CRadarScreen::AddScreenObject(int ObjectType, const char* sObjectId, RECT Area, bool Moveable,
                                    const char* sMessage) {
@@ -138,30 +118,6 @@ CPlugIn::CPlugIn(int CompatibilityCode, const char* sPlugInName, const char* sVe
 CPlugIn::~CPlugIn() {
   if (Simulator* sim = Simulator::Active()) sim->HostPluginDestroyed(this);
 }
-
-void CPlugIn::OnControllerPositionUpdate(CController) {}
-void CPlugIn::OnControllerDisconnect(CController) {}
-void CPlugIn::OnRadarTargetPositionUpdate(CRadarTarget) {}
-void CPlugIn::OnFlightPlanDisconnect(CFlightPlan) {}
-void CPlugIn::OnFlightPlanFlightPlanDataUpdate(CFlightPlan) {}
-void CPlugIn::OnPlaneInformationUpdate(const char*, const char*, const char*) {}
-void CPlugIn::OnFlightPlanControllerAssignedDataUpdate(CFlightPlan, int) {}
-void CPlugIn::OnFlightPlanFlightStripPushed(CFlightPlan, const char*, const char*) {}
-CRadarScreen* CPlugIn::OnRadarScreenCreated(const char*, bool, bool, bool, bool) { return nullptr; }
-bool CPlugIn::OnCompileCommand(const char*) { return false; }
-void CPlugIn::OnCompileFrequencyChat(const char*, double, const char*) {}
-void CPlugIn::OnCompilePrivateChat(const char*, const char*, const char*) {}
-void CPlugIn::OnGetTagItem(CFlightPlan, CRadarTarget, int, int, char[16], int*, COLORREF*,
-                           double*) {}
-void CPlugIn::OnRefreshFpListContent(CFlightPlanList) {}
-void CPlugIn::OnNewMetarReceived(const char*, const char*) {}
-void CPlugIn::OnFunctionCall(int, const char*, POINT, RECT) {}
-void CPlugIn::OnAirportRunwayActivityChanged() {}
-void CPlugIn::OnTimer(int) {}
-void CPlugIn::OnVoiceTransmitStarted(bool) {}
-void CPlugIn::OnVoiceTransmitEnded(bool) {}
-void CPlugIn::OnVoiceReceiveStarted(CGroundToAirChannel) {}
-void CPlugIn::OnVoiceReceiveEnded(CGroundToAirChannel) {}
 
 void CPlugIn::RegisterTagItemType(const char* sTypeName, int Code) {
   if (Simulator* sim = Simulator::Active()) sim->HostRegisterTagItemType(Safe(sTypeName), Code);
@@ -278,7 +234,7 @@ void CPlugIn::SetASELAircraft(const CRadarTarget RadarTarget) {
   if (sim && t && t->Visible()) sim->HostSetAsel(t->plan, t);
 }
 
-CController CPlugIn::ControllerMyself() {
+CController CPlugIn::ControllerMyself() const {
   hostsim::World* w = ActiveWorld();
   return w ? CPlugInHost::ForController(*w, &w->myself) : CController{};
 }
@@ -321,9 +277,13 @@ CSectorElement CPlugIn::SectorFileElementSelectNext(CSectorElement CurrentElemen
   hostsim::World* w = ActiveWorld();
   if (!w) return {};
   // An invalid element starts the walk; one that is not of this world ends it.
-  const int current = std::max(CPlugInHost::ElementIndex(CurrentElement), -1);
-  if (current >= 0 && !CPlugInHost::Element(*w, CurrentElement)) return {};
-  for (std::size_t i = static_cast<std::size_t>(current + 1); i < w->elements.size(); ++i)
+  std::size_t next = 0;
+  if (CurrentElement.IsValid()) {
+    const hostsim::SectorElementRecord* current = CPlugInHost::Element(*w, CurrentElement);
+    if (!current) return {};
+    next = current->index + 1;
+  }
+  for (std::size_t i = next; i < w->elements.size(); ++i)
     if (w->elements[i].type == ElementType) return CPlugInHost::ForElement(*w, i);
   return {};
 }

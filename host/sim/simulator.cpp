@@ -156,6 +156,7 @@ ControllerRecord& Simulator::AddController(const std::string& callsign,
 
 SectorElementRecord& Simulator::AddSectorElement(int type, const std::string& name) {
   auto& e = world_.elements.emplace_back();
+  e.index = world_.elements.size() - 1;
   e.type = type;
   e.name = name;
   return e;

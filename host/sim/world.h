@@ -207,6 +207,7 @@ struct ControllerRecord {
 };
 
 struct SectorElementRecord {
+  std::size_t index = 0;  // its place in World::elements
   int type = EuroScopePlugIn::SECTOR_ELEMENT_AIRPORT;
   std::string name;
   std::string airport;    // runways: the airport they belong to

@@ -25,8 +25,8 @@ TEST(HostInterface, HandlesHaveTheHostsSizes) {
       {"CFlightPlan", sizeof(CFlightPlan), kPointer},
       {"CRadarTarget", sizeof(CRadarTarget), kPointer},
       {"CRadarTargetPositionData", sizeof(CRadarTargetPositionData), 2 * kPointer},
-      {"CController", sizeof(CController), 8},
-      {"CSectorElement", sizeof(CSectorElement), 8},
+      {"CController", sizeof(CController), 2 * kPointer},
+      {"CSectorElement", sizeof(CSectorElement), 2 * kPointer},
       // The virtual table, the host's view and the plug-in object.
       {"CRadarScreen", sizeof(CRadarScreen), 3 * kPointer},
   };
