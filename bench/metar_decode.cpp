@@ -1,4 +1,4 @@
-// Decoding speed of METARs, over the shared corpus of real reports.
+// Decoding speed of METARs, over the corpus of real reports in the tests' fixtures.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -11,7 +11,7 @@ namespace {
 
 std::vector<std::string> LoadCorpus() {
   std::vector<std::string> lines;
-  std::ifstream in("../shared/data/metar-corpus.txt", std::ios::binary);
+  std::ifstream in("tests/shared/fixtures/metar-corpus.txt", std::ios::binary);
   for (std::string line; std::getline(in, line);)
     if (!line.empty()) lines.push_back(line);
   if (lines.empty()) lines.push_back("EGLL 121250Z 24015G28KT 210V280 9999 -RA FEW012 BKN030 12/09 Q1013 NOSIG");

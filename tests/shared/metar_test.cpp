@@ -153,8 +153,8 @@ void ExpectInvariants(const MetarReport& r) {
 }
 
 TEST(MetarDecode, CorpusKeepsInvariants) {
-  std::ifstream in("../shared/data/metar-corpus.txt", std::ios::binary);
-  ASSERT_TRUE(in) << "../shared/data/metar-corpus.txt (relative to the project root)";
+  std::ifstream in("tests/shared/fixtures/metar-corpus.txt", std::ios::binary);
+  ASSERT_TRUE(in) << "tests/shared/fixtures/metar-corpus.txt (relative to the project root)";
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
