@@ -1,6 +1,6 @@
 // The mouse hook on the host's user-interface thread: wheel turns over a
 // plug-in window or list become whole notches of a wheel request, which the
-// display serves at its next refresh (interaction/mouse_wheel.h).
+// display serves at its next refresh (interaction/input/mouse_wheel.h).
 #include <algorithm>
 #include <cstdint>
 #include <limits>

@@ -7,7 +7,7 @@
 #include "display/airport_setup.h"
 #include "display/refresh_parts.h"
 #include "display/screen.h"
-#include "interaction/inset_pictures.h"
+#include "interaction/windows/inset_pictures.h"
 #include "interaction/interaction_state.h"
 #include "maps/map_renderer.h"
 #include "maps/projection.h"

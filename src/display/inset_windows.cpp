@@ -11,7 +11,7 @@
 #include "display/screen.h"
 #include "display/traffic_drawing.h"
 #include "interaction/interaction_state.h"
-#include "interaction/window_frame.h"
+#include "display/window_frame.h"
 #include "settings/settings_state.h"
 
 namespace {

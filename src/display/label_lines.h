@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
-#include "interaction/label_items.h"
+#include "interaction/labels/label_items.h"
 #include "platform/gdi.h"
 #include "settings/label_layout.h"
 

@@ -9,11 +9,11 @@
 
 #include "display/drawing_objects.h"
 #include "display/lists/list_window_frame.h"
-#include "interaction/map_selection_rows.h"
+#include "interaction/windows/map_selection_rows.h"
 #include "display/refresh_parts.h"
 #include "display/screen.h"
 #include "interaction/interaction_state.h"
-#include "interaction/window_frame.h"
+#include "display/window_frame.h"
 #include "maps/map_store.h"
 #include "maps/symbol_programs.h"
 #include "settings/settings_state.h"

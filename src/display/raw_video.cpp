@@ -12,7 +12,7 @@
 #include "display/screen.h"
 #include "display/traffic_drawing.h"
 #include "interaction/interaction_state.h"
-#include "interaction/label_items.h"
+#include "interaction/labels/label_items.h"
 #include "platform/gdiplus.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"

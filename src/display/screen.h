@@ -48,7 +48,7 @@ class CAXscreen final : public EuroScopePlugIn::CRadarScreen, public DisplayData
 };
 
 // The window procedure a display puts on the host's window: shortcut keys
-// go to the current display's shortcuts (interaction/hotkeys.h); what they
+// go to the current display's shortcuts (interaction/input/hotkeys.h); what they
 // do not take goes on to the procedure the window had before
 // (gShared.HostWindowProc).
 LRESULT DisplayWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,12 +2,12 @@
 // the work on the display's data.
 #include "display/display_state.h"
 #include "display/screen.h"
-#include "interaction/click_dispatch.h"
-#include "interaction/display_functions.h"
-#include "interaction/double_click.h"
-#include "interaction/hotkeys.h"
-#include "interaction/hover.h"
-#include "interaction/screen_object_drag.h"
+#include "interaction/input/click_dispatch.h"
+#include "interaction/menus/display_functions.h"
+#include "interaction/input/double_click.h"
+#include "interaction/input/hotkeys.h"
+#include "interaction/input/hover.h"
+#include "interaction/input/screen_object_drag.h"
 #include "shared/state.h"
 
 void CAXscreen::OnClickScreenObject(int ObjectType, const char* sObjectId, POINT Pt, RECT Area, int Button) {

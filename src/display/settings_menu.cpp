@@ -1,7 +1,7 @@
 // The SETTINGS menu of the top bar: Display, Labels, Lists (with its seven
 // pages) and Raw Video, each a submenu beside the main menu showing the
 // display's own copies of the settings. The clicks are in
-// interaction/top_bar_clicks.cpp.
+// interaction/menus/top_bar_clicks.cpp.
 #include <string>
 #include <vector>
 
@@ -9,8 +9,8 @@
 #include "display/screen.h"
 #include "display/top_bar_menus.h"
 #include "interaction/interaction_state.h"
-#include "interaction/label_fields_menu.h"
-#include "interaction/list_settings_pages.h"
+#include "interaction/menus/label_fields_menu.h"
+#include "interaction/menus/list_settings_pages.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"
 

@@ -15,7 +15,7 @@
 #include "display/tool_window_drawing.h"
 #include "display/weather_values.h"
 #include "interaction/interaction_state.h"
-#include "interaction/window_frame.h"
+#include "display/window_frame.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
 #include "shared/state.h"

@@ -3,7 +3,7 @@
 // the open ones and opens submenus for the window families; FUNCTIONS offers
 // the flight-plan search, the text notes and the map selection; DEV the
 // reloads and the airport-data overlay. The clicks are in
-// interaction/top_bar_menu_clicks.cpp.
+// interaction/menus/top_bar_menu_clicks.cpp.
 #include "display/top_bar_menus.h"
 
 #include <fmt/format.h>

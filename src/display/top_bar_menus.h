@@ -3,7 +3,7 @@
 #pragma once
 
 #include "display/drawing_objects.h"
-#include "interaction/menu_engine.h"
+#include "interaction/menus/menu_engine.h"
 
 class CAXscreen;
 

@@ -8,7 +8,7 @@
 
 #include "display/label_lines.h"
 #include "host/api/EuroScopePlugIn.h"
-#include "interaction/label_items.h"
+#include "interaction/labels/label_items.h"
 #include "maps/projection.h"
 #include "platform/gdi.h"
 #include "settings/setting_types.h"

@@ -15,7 +15,7 @@
 #include "display/label_lines.h"
 #include "display/traffic_drawing.h"
 #include "settings/label_layout.h"
-#include "interaction/aircraft_info.h"
+#include "interaction/labels/aircraft_info.h"
 #include "interaction/interaction_state.h"
 #include "maps/symbol_programs.h"
 #include "settings/settings_state.h"

@@ -91,14 +91,6 @@ SettingKey TextKey(std::string key, GlobalSlot<std::string> global, DisplaySlot<
       global, display, copy);
 }
 
-SettingKey RawTextKey(std::string key, GlobalSlot<std::string> global, DisplaySlot<std::string> display,
-                      CopyClass copy) {
-  return TypedSettingKey<std::string>(
-      std::move(key),
-      ValueForm<std::string>([](const SettingContext& c) { return std::optional(c.Entry.RawValue); }), global,
-      display, copy);
-}
-
 SettingKey AddressTextKey(std::string key, GlobalSlot<std::string> global) {
   return TypedSettingKey<std::string>(
       std::move(key),

@@ -126,9 +126,6 @@ SettingKey ColourKey(std::string key, GlobalSlot<COLORREF> global, DisplaySlot<C
 // Any value, the empty one included.
 SettingKey TextKey(std::string key, GlobalSlot<std::string> global, DisplaySlot<std::string> display = nullptr,
                    CopyClass copy = CopyClass::Load);
-// The raw value, leading blanks kept.
-SettingKey RawTextKey(std::string key, GlobalSlot<std::string> global,
-                      DisplaySlot<std::string> display = nullptr, CopyClass copy = CopyClass::Load);
 // An address or file path: the raw value without the blanks around it.
 SettingKey AddressTextKey(std::string key, GlobalSlot<std::string> global);
 // The three keys <prefix>Font, <prefix>FontSize and <prefix>FontStyle of one font.

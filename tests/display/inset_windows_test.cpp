@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "interaction/inset_pictures.h"
+#include "interaction/windows/inset_pictures.h"
 #include "settings/settings_loader.h"
 #include "traffic_test_support.h"
 

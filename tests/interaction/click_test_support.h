@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "host/sim/simulator.h"
-#include "interaction/click_dispatch.h"
-#include "interaction/display_functions.h"
+#include "interaction/input/click_dispatch.h"
+#include "interaction/menus/display_functions.h"
 #include "interaction/interaction_state.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"

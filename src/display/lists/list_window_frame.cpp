@@ -5,7 +5,7 @@
 
 #include "display/drawing_objects.h"
 #include "interaction/interaction_state.h"
-#include "interaction/window_frame.h"
+#include "display/window_frame.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"

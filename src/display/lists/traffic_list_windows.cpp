@@ -12,7 +12,7 @@
 #include "display/lists/list_window_frame.h"
 #include "display/refresh_parts.h"
 #include "display/screen.h"
-#include "interaction/aircraft_info.h"
+#include "interaction/labels/aircraft_info.h"
 #include "interaction/interaction_state.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"

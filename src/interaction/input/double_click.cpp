@@ -1,0 +1,67 @@
+#include "interaction/input/double_click.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "interaction/input/click_handlers.h"
+#include "interaction/windows/inset_view_moves.h"
+#include "interaction/windows/list_rows.h"
+#include "interaction/windows/list_scrolling.h"
+#include "settings/display_data.h"
+#include "settings/setting_forms.h"
+#include "shared/state.h"
+
+namespace {
+
+// The arrows move a row, the slider's track above and below the thumb a
+// page, as a left click does.
+void ScrollList(DisplayData& display, int windowId, std::string_view id) {
+  const std::optional<ScrollableList> list = ScrollableListOf(display, windowId);
+  if (!list) return;
+  const std::optional<int> first = ScrolledFirstRow(id, EuroScopePlugIn::BUTTON_LEFT, 0, *list->FirstRow, list->Rows,
+                                                    list->Items, SliderTravel{});
+  if (first) *list->FirstRow = *first;
+}
+
+// "line:n" of outbound window i removes row n of the runway end's departed rows.
+void RemoveDepartedRow(int windowIndex, std::string_view id) {
+  constexpr std::string_view prefix = "line:";
+  if (!id.starts_with(prefix)) return;
+  std::vector<std::vector<DepartedRow>>& lists = gShared.OutboundLists;
+  if (static_cast<std::size_t>(windowIndex) >= lists.size()) return;
+  std::vector<DepartedRow>& rows = lists[static_cast<std::size_t>(windowIndex)];
+  const int row = ReadLenientInteger(id.substr(prefix.size()));
+  if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) rows.erase(rows.begin() + row);
+}
+
+// The zoom buttons zoom one step; a double click on the picture brings the
+// clicked point to its centre.
+void ZoomOrRecentre(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, DisplayWindow& window, int type,
+                    std::string_view id, POINT point) {
+  if (id == "scale+" || id == "scale-") {
+    ZoomInsetWindow(screen, display, type, id == "scale+" ? 1 : -1);
+    return;
+  }
+  if (id != "offset") return;
+  const POINT centre = InsetContentCentre(window);
+  window.Centre = InsetCentreMovedBy(window, window.Centre, centre.x - point.x, centre.y - point.y);
+  RenderInsetPictureAnew(screen, display, type);
+}
+
+}  // namespace
+
+void HandleScreenObjectDoubleClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int objectType,
+                                   const char* objectId, POINT point, RECT, int button) {
+  const std::string_view id = objectId ? objectId : "";
+  if (button == EuroScopePlugIn::BUTTON_LEFT) {
+    if (objectType == StandsWindowId || objectType == MapSelectionWindowId) {
+      ScrollList(display, objectType, id);
+    } else if (objectType >= OutboundWindowIdBase && objectType < OutboundWindowIdBase + 100) {
+      RemoveDepartedRow(objectType - OutboundWindowIdBase, id);
+    } else if (DisplayWindow* window = InsetWindowOfFrame(display, objectType)) {
+      ZoomOrRecentre(screen, display, *window, objectType, id, point);
+    }
+  }
+  screen.RequestRefresh();
+}

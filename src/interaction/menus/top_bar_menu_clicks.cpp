@@ -1,0 +1,296 @@
+// Clicks on the WINDOW, FUNCTIONS and DEV menus and on the "open_" entries of
+// the WINDOW menu's submenus. A left click on an entry that opens a window
+// or runs a function closes its menu afterwards; a right click does the same
+// work and leaves the menu open.
+#include <array>
+#include <string_view>
+
+#include "interaction/input/click_dispatch.h"
+#include "interaction/interaction_state.h"
+#include "interaction/menus/menu_engine.h"
+#include "interaction/menus/top_bar_clicks.h"
+#include "maps/map_store.h"
+#include "settings/display_data.h"
+#include "settings/setting_forms.h"
+#include "settings/settings_loader.h"
+#include "settings/settings_state.h"
+#include "shared/state.h"
+#include "stands/reference_tables.h"
+#include "stands/stands_state.h"
+
+namespace {
+
+using Row = MenuClickRow<const TopBarClick>;
+using D = DisplayData;
+
+// ---- WINDOW menu ----
+
+// The number after an id's fixed start ("TopBarWINmenuTSW_2" gives 2).
+int NumberAfter(std::string_view id, std::string_view start) { return ReadLenientInteger(id.substr(start.size())); }
+
+// The index of the first window of the list with that number, or -1.
+int WindowWithNumber(const std::vector<DisplayWindow>& windows, int number) {
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (windows[i].Number == number) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// A window opened for the first time takes its default size.
+bool SizeIfNeverSized(DisplayWindow& window, SIZE size) {
+  if (window.Right != -1 || window.Bottom != -1) return false;
+  window.Right = window.Left + size.cx;
+  window.Bottom = window.Top + size.cy;
+  window.Width = size.cx;
+  window.Height = size.cy;
+  return true;
+}
+
+// A TSW window opened for the first time starts from the display's track,
+// filter and raw-video values; one opened before keeps its own.
+void TakeDisplayValues(DisplayWindow& w, const DisplayData& d) {
+  w.ShowTraffic = d.GroundLabel;
+  w.HistoryDots = d.Track_HistoryDots_GND;
+  w.HeadingLine = d.Track_Heading_Line;
+  w.AltFilterAal = d.System_GroundMode_AltFilter_AAL;
+  w.RawVideo = d.RawVideo;
+  w.RawVideoBrightness = d.RawVideo_Brightness;
+  w.RawVideoAfterglow = d.RawVideo_Afterglow;
+  w.RawVideoMaxHistory = d.RawVideo_MaxHistory;
+  w.LabelFilters = {d.GroundLabel_Filter_Stby, d.GroundLabel_Filter_Squawk_Error, d.GroundLabel_Filter_NoState,
+                    d.GroundLabel_Filter_OnFreq, d.GroundLabel_Filter_Parked};
+}
+
+// An APP window opened for the first time starts from the display's values.
+void TakeApproachValues(DisplayWindow& w, const DisplayData& d) {
+  w.HistoryDots = d.Track_HistoryDots_APP;
+  w.PredictionLine = d.Track_PredictionLine_APP;
+  w.Extensions = d.View.Window_APP_Extensions;
+  w.AltFilter = d.View.Window_APP_AltFilter;
+}
+
+// Opens the inset window of `windows` that has the number, renders its
+// picture and brings it to the front.
+void OpenInsetWindow(const TopBarClick& c, std::vector<DisplayWindow>& windows, int number, int idBase, SIZE size,
+                     void (*takeValues)(DisplayWindow&, const DisplayData&)) {
+  const int index = WindowWithNumber(windows, number);
+  if (index < 0) return;
+  DisplayWindow& window = windows[static_cast<std::size_t>(index)];
+  window.Open = true;
+  if (SizeIfNeverSized(window, size)) takeValues(window, c.Display);
+  if (c.LeftButton()) c.Display.WinMenuOpen = false;
+  RenderInsetPictureAnew(c.Screen, c.Display, idBase + index);
+  BringWindowToFront(c.Display, idBase + index);
+}
+
+constexpr std::string_view kTowerEntry = "TopBarWINmenuTSW_";
+constexpr std::string_view kApproachEntry = "TopBarWINmenuAPPW_";
+
+bool RunInsetWindowEntry(const TopBarClick& c) {
+  const std::string_view id = c.Click.Id;
+  DisplayData& d = c.Display;
+  if (id.starts_with(kTowerEntry)) {
+    OpenInsetWindow(c, d.TowerWindows, NumberAfter(id, kTowerEntry), TowerInsetWindowIdBase,
+                    gSettings.Window_TSW_DefSize, TakeDisplayValues);
+    return true;
+  }
+  if (id.starts_with(kApproachEntry)) {
+    OpenInsetWindow(c, d.ApproachWindows, NumberAfter(id, kApproachEntry), ApproachInsetWindowIdBase,
+                    gSettings.Window_APP_DefSize, TakeApproachValues);
+    return true;
+  }
+  return false;
+}
+
+// The five WINDOW submenus: one open at a time; the menu stays open.
+void ToggleWindowPage(const TopBarClick& c, bool DisplayData::*page) {
+  DisplayData& d = c.Display;
+  const bool open = !(d.*page);
+  d.WinApproachPathPageOpen = d.WinInboundPageOpen = d.WinDepTimerPageOpen = d.WinListsPageOpen =
+      d.WinWindRosePageOpen = false;
+  d.*page = open;
+}
+
+template <class Window>
+void OpenListedWindow(const TopBarClick& c, Window DisplayWindowState::*window, int id) {
+  OpenFixedWindow(c.Display, window, id);
+  if (c.LeftButton()) c.Display.WinMenuOpen = false;
+}
+
+constexpr std::array<Row, 12> kWindowEntries{{
+    {"TopBarWINmenuApproachPath", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinApproachPathPageOpen); }},
+    {"TopBarWINmenuInbd", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinInboundPageOpen); }},
+    {"TopBarWINmenuDepTimer", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinDepTimerPageOpen); }},
+    {"TopBarWINmenuLists", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinListsPageOpen); }},
+    {"TopBarWINmenuWRW", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinWindRosePageOpen); }},
+    {"TopBarWINmenuRunwayConf",
+     [](const TopBarClick& c) { OpenListedWindow(c, &D::RunwayConfigWindow, RunwayConfigWindowId); }},
+    {"TopBarWINmenuRVR", [](const TopBarClick& c) { OpenListedWindow(c, &D::RvrWindow, RvrWindowId); }},
+    {"TopBarWINmenuQNH", [](const TopBarClick& c) { OpenListedWindow(c, &D::QnhWindow, QnhWindowId); }},
+    {"TopBarWINmenuMETAR", [](const TopBarClick& c) { OpenListedWindow(c, &D::MetarWindow, MetarWindowId); }},
+    {"TopBarWINmenuARRW", [](const TopBarClick& c) { OpenListedWindow(c, &D::ArrivalsWindow, ArrivalsWindowId); }},
+    {"TopBarWINmenuDEPW", [](const TopBarClick& c) { OpenListedWindow(c, &D::DeparturesWindow, DeparturesWindowId); }},
+    {"TopBarWINmenuSW", [](const TopBarClick& c) { OpenListedWindow(c, &D::StandsWindow, StandsWindowId); }},
+}};
+
+// ---- FUNCTIONS menu ----
+
+// A text edit over the whole entry.
+void OpenTextEdit(const TopBarClick& c, int functionId, const char* text) {
+  if (EuroScopePlugIn::CPlugIn* plugin = c.Screen.GetPlugIn()) {
+    const RECT a = c.Click.Area;
+    plugin->OpenPopupEdit(RECT{a.left + 1, a.top + 1, a.right - 1, a.bottom - 2}, functionId, text);
+  }
+}
+
+void CloseFunctionsMenu(const TopBarClick& c) {
+  if (c.LeftButton()) c.Display.FuncMenuOpen = false;
+}
+
+// The map selection window for the display itself, its corner a little
+// above and left of the pointer.
+void OpenMapSelection(const TopBarClick& c) {
+  MapSelectionWindowState& window = c.Display.MapSelectionWindow;
+  window.Open = true;
+  window.Target = 0;
+  window.TargetIndex = 0;
+  window.FirstRow = 0;
+  window.Rows.clear();
+  window.ExpandedFolders.clear();
+  const int offset = ScaledPixels(gSettings.System_GUI_Scale_Windows * 7.5);
+  window.Frame.Left = gInteraction.CursorPoint.x - offset;
+  window.Frame.Top = gInteraction.CursorPoint.y - offset;
+  BringWindowToFront(c.Display, MapSelectionWindowId);
+  CloseFunctionsMenu(c);
+}
+
+constexpr std::array<Row, 6> kFunctionEntries{{
+    {"TopBarFUNCmenuFPL",
+     [](const TopBarClick& c) {
+       c.Display.FuncTextNotesPageOpen = false;
+       OpenTextEdit(c, 106, "Callsign");
+       c.Display.CallsignEditPending = true;
+     }},
+    {"TopBarFUNCmenuTN",
+     [](const TopBarClick& c) { c.Display.FuncTextNotesPageOpen = !c.Display.FuncTextNotesPageOpen; }},
+    {"TopBarFUNCmenuMaps", OpenMapSelection},
+    {"TopBarFUNCmenuTNcreate", [](const TopBarClick& c) { OpenTextEdit(c, 101, "Note text"); }},
+    {"TopBarFUNCmenuTNdelete",
+     [](const TopBarClick& c) {
+       if (gInteraction.TextNotes.empty()) return;
+       gInteraction.NoteDeleteMode = !gInteraction.NoteDeleteMode;
+       CloseFunctionsMenu(c);
+     }},
+    {"TopBarFUNCmenuTNdeleteAll",
+     [](const TopBarClick& c) {
+       if (gInteraction.TextNotes.empty()) return;
+       gInteraction.TextNotes.clear();
+       gInteraction.NoteDeleteMode = false;
+       CloseFunctionsMenu(c);
+       // The notes are part of the background picture.
+       c.Screen.RefreshMapContent();
+     }},
+}};
+
+// ---- DEV menu ----
+
+void CloseDevMenu(const TopBarClick& c) {
+  if (c.LeftButton()) c.Display.DevMenuOpen = false;
+}
+
+// The global part of both settings files again; each display reloads its
+// own section at its next refresh.
+void ReloadSettings(const TopBarClick& c) {
+  SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
+  SettingsLoader::Load(nullptr, SettingsLoader::LocalFile, true, true);
+  ++gSettings.SettingsGeneration;
+  gSettings.CurrentViewSettings = c.Display.View;
+  gShared.NextMapActivationCheck = -1;
+  CloseDevMenu(c);
+}
+
+// The data files that start-up reads, but the settings and the symbols;
+// then the pictures drawn from them.
+void ReloadDataFiles(const TopBarClick& c) {
+  ReloadDataFilesAway();
+  gStands.Store.nextEventCheck = 0;
+  gShared.NextMapActivationCheck = -1;
+  CloseDevMenu(c);
+  RedrawMapPictures(c.Screen, c.Display);
+}
+
+constexpr std::array<Row, 3> kDevEntries{{
+    {"TopBarDEVmenuReloadSettings", ReloadSettings},
+    {"TopBarDEVmenuReloadDataFiles", ReloadDataFiles},
+    {"TopBarDEVmenuToggleData",
+     [](const TopBarClick& c) {
+       gInteraction.ShowAirportData = !gInteraction.ShowAirportData;
+       CloseDevMenu(c);
+     }},
+}};
+
+// ---- "open_" + window id ----
+
+// Opens the approach-path, inbound, outbound or wind-rose windows of the id;
+// false when none of them exists.
+bool OpenNumberedWindow(DisplayData& d, int id) {
+  const int family = id / 100 * 100;
+  const int index = id - family;
+  if (id < ApproachPathWindowIdBase || index < 0) return false;
+  switch (family) {
+    case ApproachPathWindowIdBase: {
+      if (static_cast<std::size_t>(index) >= d.ApproachPathWindows.size()) return false;
+      ApproachPath& path = d.ApproachPathWindows[static_cast<std::size_t>(index)];
+      path.windowOpen = true;
+      path.autoOpenRunway.clear();
+      if (path.windowRight == -1 && path.windowBottom == -1) {
+        path.windowLeft = gSettings.Window_APW_DefPos.x;
+        path.windowTop = gSettings.Window_APW_DefPos.y;
+        path.windowRight = path.windowLeft + gSettings.Window_APW_DefSize.x;
+        path.windowBottom = path.windowTop + gSettings.Window_APW_DefSize.y;
+      }
+      return true;
+    }
+    case InboundWindowIdBase:
+    case OutboundWindowIdBase: {
+      bool opened = false;
+      for (auto& [designator, window] : family == InboundWindowIdBase ? d.InboundWindows : d.OutboundWindows) {
+        if (window.Index != index) continue;
+        window.Open = true;
+        window.AutoOpen = false;
+        opened = true;
+      }
+      return opened;
+    }
+    case WindRoseWindowIdBase: {
+      if (static_cast<std::size_t>(index) >= d.WindRoseWindows.size()) return false;
+      WindRoseWindow& rose = d.WindRoseWindows[static_cast<std::size_t>(index)];
+      rose.Open = true;
+      rose.AutoArrival = rose.AutoDeparture = false;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+constexpr std::string_view kOpenEntry = "open_";
+
+void RunOpenEntry(const TopBarClick& c) {
+  const std::string_view id = c.Click.Id;
+  if (!id.starts_with(kOpenEntry)) return;
+  const int windowId = NumberAfter(id, kOpenEntry);
+  if (!OpenNumberedWindow(c.Display, windowId)) return;
+  if (c.LeftButton()) c.Display.WinMenuOpen = false;
+  BringWindowToFront(c.Display, windowId);
+}
+
+}  // namespace
+
+void RunTopBarMenuClick(const TopBarClick& c) {
+  const std::string& id = c.Click.Id;
+  if (RunInsetWindowEntry(c)) return;
+  if (RunMenuClick<const TopBarClick>(kWindowEntries, id, c)) return;
+  if (RunMenuClick<const TopBarClick>(kFunctionEntries, id, c)) return;
+  if (RunMenuClick<const TopBarClick>(kDevEntries, id, c)) return;
+  RunOpenEntry(c);
+}

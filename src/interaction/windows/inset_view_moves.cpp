@@ -1,0 +1,68 @@
+#include "interaction/windows/inset_view_moves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "interaction/input/click_handlers.h"
+#include "settings/display_data.h"
+#include "settings/settings_state.h"
+#include "shared/geodesy.h"
+
+namespace {
+
+constexpr double MaxApproachScale = 100.0;
+constexpr double MaxTowerScale = 100000.0;
+
+}  // namespace
+
+DisplayWindow* InsetWindowOfObject(DisplayData& display, int objectType) {
+  std::vector<DisplayWindow>* family = nullptr;
+  if (objectType >= ApproachInsetWindowIdBase && objectType < ApproachInsetWindowIdBase + 100) {
+    family = &display.ApproachWindows;
+  } else if (objectType >= TowerInsetWindowIdBase && objectType < TowerInsetWindowIdBase + 100) {
+    family = &display.TowerWindows;
+  } else {
+    return nullptr;
+  }
+  const std::size_t index = static_cast<std::size_t>(objectType % 10);
+  return index < family->size() ? &(*family)[index] : nullptr;
+}
+
+DisplayWindow* InsetWindowOfFrame(DisplayData& display, int objectType) {
+  const bool frame = (objectType >= ApproachInsetWindowIdBase && objectType < ApproachInsetWindowIdBase + 10) ||
+                     (objectType >= TowerInsetWindowIdBase && objectType < TowerInsetWindowIdBase + 10);
+  return frame ? InsetWindowOfObject(display, objectType) : nullptr;
+}
+
+POINT InsetContentCentre(const DisplayWindow& w) {
+  const int title = ScaledPixels(14 * gSettings.System_GUI_Scale_Windows);
+  return POINT{static_cast<int>((std::int64_t{w.Left} + w.Right) / 2),
+               static_cast<int>((std::int64_t{w.Top} + w.Bottom + title) / 2)};
+}
+
+EuroScopePlugIn::CPosition InsetCentreMovedBy(const DisplayWindow& window, const EuroScopePlugIn::CPosition& from,
+                                              double dx, double dy) {
+  const double pixelsPerMile = window.Scale * gSettings.System_GUI_Scale_Windows;
+  const double x = dx / pixelsPerMile;
+  const double y = dy / pixelsPerMile;
+  const double distance = std::sqrt(x * x + y * y);
+  const double bearing = WrapAngle(std::atan2(y, x) / DegToRad - 90.0 - window.Rotation, 0.0, 360.0);
+  return GeoDestination(from, bearing, distance, false);
+}
+
+bool ZoomInsetWindow(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int windowId, int notches) {
+  DisplayWindow* window = InsetWindowOfObject(display, windowId);
+  if (!window) return false;
+  const bool approach = windowId < TowerInsetWindowIdBase;
+  const double largest = approach ? MaxApproachScale : MaxTowerScale;
+  if (notches > 0) {
+    window->Scale = std::min(window->Scale * std::pow(1.25, notches), largest);
+  } else {
+    window->Scale = std::max(window->Scale * std::pow(0.8, -notches), 1.0);
+  }
+  const int base = approach ? ApproachInsetWindowIdBase : TowerInsetWindowIdBase;
+  RenderInsetPictureAnew(screen, display, base + windowId % 10);
+  return true;
+}
