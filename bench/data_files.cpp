@@ -3,6 +3,10 @@
 // airline list, the event stands (read by the loader thread, applied by the
 // timer against 2,000 stands) and the aircraft-type JSON, whose measure is
 // the JSON library's own parse.
+//
+// Run pinned, with the heap held steady (GLIBC_TUNABLES as in
+// docs/performance.md, which has the figures):
+//   taskset -c 5 build/release/bench/bench_data_files
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -1,6 +1,8 @@
 // Cost of one full refresh of a display (the four phases, the background
 // included) on an empty display and on a ground display whose maps file is
 // large.
+//
+// Run: build/release/bench/bench_display_refresh (docs/performance.md).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -2,6 +2,8 @@
 // drawing layer, with the recording and with the cairo backend: per frame a
 // font, pens and brushes are made and released, and per aircraft a symbol,
 // a leader line and a two-line label are measured and drawn.
+//
+// Run: build/release/bench/bench_drawing (docs/performance.md).
 #include <benchmark/benchmark.h>
 
 #include <string>

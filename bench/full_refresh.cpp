@@ -1,184 +1,25 @@
 // Cost of one full refresh of a busy ground display, as the host draws a
 // frame after a map change (phase 0, the background, then phases 1, 2 and 3)
-// on the cairo backend: a 50,000-point maps file (aprons, taxiways with
-// centre lines, buildings, stands, lights and names), 240 stands and 300
-// moving targets with flight plans and labels of two or three lines.
-//
-// The frame's time is split into rasterising, the drawing layer turning the
-// primitives into pixels, and everything else (the plug-in, its host calls,
-// the drawing layer's bookkeeping). Rasterising is timed by replaying the
-// frame's records onto a cairo surface of the same size; the records come
-// from a cairo surface that also records, so the replay paints exactly the
-// primitives, at the same text metrics, that the timed frame painted.
+// on the cairo backend: a 50,000-point maps file, 240 stands and 300 (or
+// 3,000) moving targets with flight plans and labels of two or three lines.
+// The frame's time is split into rasterising and everything else (the
+// plug-in, its host calls, the drawing layer's bookkeeping), by replaying the
+// frame's records and by the painting timed inside the frame.
 //
 // BM_FullRefreshCairo         the frame (counters: ms per frame in each phase)
 // BM_FullRefreshRecording     the frame without pixels (recording backend)
 // BM_ReplayFrameCairo         rasterising the frame's records
-// BM_FullRefreshOutsideShare  both interleaved, with total, rasterising and
-//                             outside = (total - rasterising) / total, for
-//                             300 and 3,000 targets; and painting, the
-//                             painting timed inside the frame itself, with
-//                             outside_share_in_frame = (total - painting) /
-//                             total
+// BM_FullRefreshOutsideShare  frame and replay interleaved, 300 and 3,000
+//                             targets: outside_share (by the replay) and
+//                             outside_share_in_frame
 // BM_FullRefreshOutsideShareInsetWindows
 //                             the same with two APP windows and a TSW window
-//                             open over the picture
 //
-// How to compare two builds: run them alternately, pinned to one core, six
-// times or more, and take medians:
+// Run pinned, from the repository's root:
 //   taskset -c 6 build/release/bench/bench_full_refresh
 //     --benchmark_filter=OutsideShare --benchmark_min_time=1   (one command)
-// The machine's cores change speed from hour to hour (the same 3,000-target
-// frame takes 50 or 80 ms) and every share moves with them, so only runs of
-// one sitting compare. The split in the frame is the steadier one: the
-// replay paints its records one by one from a list streamed from memory,
-// slower than the frame paints the same records in runs of 64 from its
-// queue's slots, and so counts 2 to 3 points of the frame's own work as
-// rasterising.
-//
-// The own work alone: bench/no_painting builds libbench_no_painting.so,
-// whose PaintRecord and CopyPixels (the drawing layer calls them through its
-// PLT) do nothing. Preloaded,
-//   LD_PRELOAD=build/release/bench/libbench_no_painting.so (then as above)
-// a frame times nothing but the plug-in, its host calls and the drawing
-// calls' bookkeeping, without painting and without painting's evictions.
-//
-// The split by profile (plug-in and drawing layer against cairo and pixman),
-// on the release build (or one with -g1), pinned to one core:
-//   perf record -e cpu-clock -F 2000 --call-graph dwarf,16384 -o perf.data
-//     taskset -c 3 build/release/bench/bench_full_refresh
-//     --benchmark_filter=BM_FullRefreshCairo --benchmark_min_time=2
-//   (one command)
-//   perf report -i perf.data --no-children --sort dso --stdio   # by library
-//   perf script -i perf.data -F ip,sym,dso | bench/perf_split.py
-// perf_split.py counts the samples inside timed frames whose call chain does
-// not pass through the drawing layer's painting, and splits them by owner
-// (the simulated host's calls, the drawing layer's calls, the plug-in) and
-// by function. The same split in instructions, steadier on a busy machine:
-//   valgrind --tool=callgrind --toggle-collect='*TimedFrame*'
-//     build/release/bench/bench_full_refresh --benchmark_filter=BM_FullRefreshCairo
-//     --benchmark_min_time=0.01   (one command)
-//   callgrind_annotate --inclusive=yes callgrind.out.* | grep -E 'TimedFrame|PaintRecord\('
-// (TimedFrame minus PaintRecord is the refresh's own work; with the stub
-// preloaded the frame holds nothing else and callgrind_annotate lists it by
-// function). Reads from memory, with a second-level cache like this
-// machine's: add --cache-sim=yes --LL=1048576,8,64 --D1=49152,12,64 and
-// sort by them: callgrind_annotate --show=DLmr,DLmw --sort=DLmr.
-// Perf's attribution of waiting to functions has not predicted what a
-// change would gain (layout changes aimed at its largest items gained
-// nothing, where asking for the same data ahead did); only alternated
-// timings decide. Switching parts off one at a time in a scratch build and
-// timing the frame tells more reliably where the time outside painting
-// goes.
-//
-// Where it stands (December 2026, six runs alternated with the build before
-// the requests ahead below, ranges; frames of 24-38, 50-78 and 38-61 ms as
-// the machine's state moved):
-//                      in the frame              by the replay
-//   300 targets        8.7-9.3%   (was 10.6-10.9%)   6.0-6.5%
-//   3,000 targets      14.6-15.5% (was 18.7-19.0%)   12.2-13.3%
-//   inset windows      16.4-17.2% (was 18.3-19.5%)   14.2-15.6%
-// The last row has two APP windows and a TSW window open. Time outside
-// painting in the 24 ms state: 300 targets 2.5 -> 2.1 ms; 3,000 targets
-// (50 ms frames) 9.8 -> 7.6 ms. The own work alone (slower state) takes
-// 2.2-2.4 ms with 300 targets, 8.6-9.7 ms with 3,000 and 7.9-8.7 ms with the
-// inset windows, against 3.4, 12 and 10 ms outside painting in the same
-// state's frames. By owner (perf_split.py, 3,000 targets, 15.3% outside):
-// plug-in 7.2 points, simulated host 4.1, drawing layer 3.5 (before the
-// requests ahead: simulated host 8.4, plug-in 7.0, drawing layer 3.2).
-// Re-measured a day later, four runs (300 targets, 3,000 targets, inset
-// windows): in the frame 8.95-9.03%, 14.9-15.2% and 16.7-17.0%; by the
-// replay 5.2-6.7%, 10.6-13.3% and 14.1-16.5%.
-//
-// What bounds it:
-// - Each run of painting pushes out of the caches what the own work reads
-//   next: the map walk's program steps, kept pixels and operands, each
-//   target's host records, its label's look-ups. Reads that follow a known
-//   order (the maps one after the other, the targets in the host's order)
-//   are now asked for ahead; what is left is found only as it is read: a
-//   text's width in the drawing layer's table, the host's screen objects.
-// - With 3,000 targets the own work itself is large: 15.5 million
-//   instructions a frame, spread thin (a label costs about 2,300
-//   instructions over its six to eight items; the map walk about 3.5
-//   million a frame; the largest single item, the drawing layer's line
-//   calls with what they inline, is about 7%), slow for their number
-//   because the 3,000 targets' host records, labels and screen objects do
-//   not fit the second-level cache even without painting.
-// - What each target must ask of the host. Switched off one at a time
-//   (3,000 targets, in the frame): the symbol's information text, which the
-//   host takes with the symbol's screen object and so is built for every
-//   symbol drawn, 1.1-1.3 points; none of its parts (the plan's texts, the
-//   squawks, the route, the airline's name) more than 0.2. The alert field
-//   about 0.3, the host keeping the screen objects about 0.3, the history
-//   dots 0.2-0.4.
-//
-// What brought it here (from 16-19% at 300 targets and 37% at 3,000 by the
-// replay when the work began):
-// - painting: a cairo target paints in runs of 64 records built in the
-//   queue's slots; a pen's data is plain bytes (its dashes inline), so a
-//   slot takes it with one copy;
-// - the map walk: it keeps its pens, fonts and symbol tools over the maps
-//   and selects one only when a primitive draws with it and another is
-//   selected (GDI+ colours likewise); symbol programs are one flat list per
-//   symbol; a layer's shown maps and their kept pixels are found before any
-//   of them is drawn, so the per-map checks read the 480 maps' records in
-//   one go and not each after a run of painting;
-// - the labels: an aircraft pass keeps its runway ends, alert look-ups,
-//   filler widths and label lists from target to target; a label measures
-//   an empty field once, keeps its items in one list, and lends its
-//   symbol's information text (built in place from the host's texts) to its
-//   fields' objects; a stand alert finds its stand by name in the stands'
-//   index, the held stands are collected once a pass, and assignments are
-//   found through a compact table;
-// - the drawing layer: the object registry is reached without a static's
-//   guard; text widths sit in one open-addressed table of 32-byte slots
-//   under a spinning lock, and the font measured last is found again by its
-//   serial; a reused record resets its GDI+ state only after a GDI+ call;
-// - the simulated host: a name's records are found in one open-addressed
-//   table; a target's latest report and hot fields sit within a cache line;
-//   its screen objects' texts go into a store per display that keeps its
-//   storage from frame to frame; the view's scales are kept; a walk back
-//   through a target's history goes on from where it stopped.
-// - reads asked for ahead (platform::Prefetch), since painting evicts them:
-//   while a map is drawn, the next maps' records, first steps, step starts
-//   and pixels; while the host's target walk is at a target, the record
-//   three ahead, the reports, plan and plan's name slot two ahead and the
-//   next one's scratch pad, and a target's position asks for the reports
-//   before it; the traffic pass asks for a target's stand-assignment slot
-//   (which now keeps a short callsign itself) before its label.
-//
-// Tried, measured alternated, and left out:
-// - painting runs of 16 and 32 records (slower) and of 128 to 1,024 (the
-//   share at most 0.7 points lower, the frames no faster: the waiting moves
-//   from the plug-in's data to the run's records);
-// - asking for a map's own steps, operands and kept pixels a few steps
-//   ahead within the map (twice: slower; the walk through one map's lists
-//   is in order, which the processor follows by itself), and a map
-//   record's hot fields regrouped (no change);
-// - reading every target's name, latest report and plan before drawing any
-//   (3,000 targets: 0.6 ms more outside painting, as the data is read again
-//   when the target is drawn), and touching the next target's latest report
-//   before drawing the current one (nothing measurable);
-// - numbering the names the maps look up across programs, so that a drawing
-//   looks each up once rather than once per map (no change);
-// - in the simulated host, the plan fields a refresh reads grouped in the
-//   record's first lines, and a copy of the latest report kept in the
-//   target's record (the own work alone no faster, slightly slower); the
-//   reports before the latest asked for at the position by their usual
-//   place, guessed from the latest's address, instead of through the
-//   deque's map (0.6 ms slower, as the walk back read the map anyway; the
-//   record now keeps the recent reports' addresses, which gains nothing
-//   more but guesses nothing), and a plan asked for when it is looked up by
-//   callsign (no change);
-// - a symbol program's redundant first move dropped (0.06 million
-//   instructions a frame; not worth the special case);
-// - the width table without its lock, and a label's fields all evaluated
-//   first and then measured one after another, with and without the lock
-//   (3,000 targets: no change beyond 0.2 points); the stand-assignment slot
-//   asked for a whole target ahead (no change); the alert lists that hold
-//   any aircraft noted once a pass, so that the alert field looks only in
-//   those (no change); in the simulated host, only the plan record's first
-//   256 or 640 bytes asked for (slower: a refresh reads the whole record).
+// Targets, figures, the profile and no-painting splits, and what was tried:
+// docs/performance.md.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -2,8 +2,8 @@
 """Splits the peak heap of an apronis-sim run by the module that allocated it.
 
 Input: `heaptrack_print -f FILE --print-peaks 1 --peak-limit 5000
---merge-backtraces 0` of a heaptrack run of apronis-sim (see the notes at the
-top of bench/sim_memory.cpp). Each peak site counts for the first module of
+--merge-backtraces 0` of a heaptrack run of apronis-sim (the commands are in
+docs/performance.md). Each peak site counts for the first module of
 its backtrace outside the C and C++ libraries: Apronis.so is the plug-in's
 own heap, libapronis_platform.so the drawing layer's records, apronis-sim the
 simulated host (its world, transcript and frames). What cairo, pixman and the

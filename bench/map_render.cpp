@@ -3,6 +3,8 @@
 // backend (the cost of the renderer and the drawing layer's bookkeeping) and
 // on cairo (with the rasterising), and of parsing the maps into their draw
 // programs, which the first drawing after a load or a resolution does once.
+//
+// Run: build/release/bench/bench_map_render (docs/performance.md).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -3,6 +3,10 @@
 // markings and stop bars, lines, symbols, texts and bare coordinate lines.
 // Reading it, and resolving its named points and constructions and
 // gathering its shapes as the refresh does, against splitting its lines.
+//
+// Run pinned, with the heap held steady (GLIBC_TUNABLES as in
+// docs/performance.md, which has the figures):
+//   taskset -c 5 build/release/bench/bench_maps_geometry
 #include <benchmark/benchmark.h>
 
 #include <fstream>

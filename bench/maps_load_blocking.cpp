@@ -2,6 +2,10 @@
 // map points: the time of the calls the host's thread makes (starting the
 // load, then taking it in), not the worker's. The synchronous load as it was
 // before the worker hand-over is measured beside it.
+//
+// Run pinned, with the heap held steady (GLIBC_TUNABLES as in
+// docs/performance.md, which has the target and the figures):
+//   taskset -c 6 build/release/bench/bench_maps_load_blocking
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -2,6 +2,10 @@
 // file line by line without parsing. The file holds map blocks with their
 // activation rules, display statements, restrictions and stand lists, colour,
 // line-style and symbol definitions, comments and indentation, CRLF endings.
+//
+// Run pinned, with the heap held steady (GLIBC_TUNABLES as in
+// docs/performance.md, which has the figures):
+//   taskset -c 5 build/release/bench/bench_maps_reader
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -1,4 +1,6 @@
 // Decoding speed of METARs, over the corpus of real reports in the tests' fixtures.
+// Run from the repository's root, which the corpus's path is relative to:
+// build/release/bench/bench_metar_decode (docs/performance.md).
 #include <benchmark/benchmark.h>
 
 #include <fstream>

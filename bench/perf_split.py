@@ -2,7 +2,7 @@
 """Splits a perf profile of bench_full_refresh into rasterising and the rest.
 
 Input: `perf script -F ip,sym,dso` of a `perf record --call-graph dwarf` run
-(see the notes at the top of bench/full_refresh.cpp). Only samples taken
+(the commands are in docs/performance.md). Only samples taken
 inside a timed frame (FrameWorld::TimedFrame) count. A sample is rasterising
 when its call chain passes through the drawing layer's painting
 (PaintPending, PaintRecord, CopyPixels); everything else is the refresh's

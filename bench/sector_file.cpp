@@ -1,6 +1,10 @@
 // Cost of reading a sector file pair of about 60,000 lines: named points,
 // coastline and taxiway lines with colours, filled regions, free texts,
 // sector lines and sectors, against reading and splitting the same files.
+//
+// Run pinned, with the heap held steady (GLIBC_TUNABLES as in
+// docs/performance.md, which has the figures):
+//   taskset -c 5 build/release/bench/bench_sector_file
 #include <benchmark/benchmark.h>
 
 #include <fstream>

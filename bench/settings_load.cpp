@@ -1,5 +1,9 @@
 // Cost of a settings load of a 5,000-line file: a global part of every value
 // form with comments, and airport sections that a display load reads.
+//
+// Run pinned, with the heap held steady (GLIBC_TUNABLES as in
+// docs/performance.md, which has the figures):
+//   taskset -c 5 build/release/bench/bench_settings_load
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -1,6 +1,8 @@
 // Cost of the geometry and coordinate helpers that run per target and per
 // map line: great-circle distance, point-in-polygon on a 100-vertex polygon
 // and reading a latitude/longitude pair.
+//
+// Run: build/release/bench/bench_shared_helpers (docs/performance.md).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

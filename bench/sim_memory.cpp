@@ -9,18 +9,8 @@
 //
 // With APRONIS_BENCH_KEEP set, the folder stays (the frames under out/frames).
 //
-// The plug-in's own heap: run the kept scenario under heaptrack and split
-// the peak by the module that allocated it. In the kept folder, its out
-// folder removed, with R the repository's root:
-//   heaptrack -o ht $R/build/release/host/sim/apronis-sim run scenario.json
-//     --plugin $R/build/release/plugin/Apronis.so --out out   (one command)
-//   heaptrack_print -f ht.zst --print-peaks 1 --peak-limit 5000
-//     --merge-backtraces 0 | $R/bench/heap_split.py   (one command)
-// December 2026, frames:1: the process's heap peaks at 32.3 MB, of which
-// the plug-in's own allocations are 6.4 MB (the maps' shapes and drawing
-// programs most of it), the drawing layer's records 3.1 MB, what cairo holds
-// for the plug-in's drawing 0.8 MB; the simulated host holds 13.5 MB and
-// its surfaces and fonts 8.3 MB.
+// Run: build/release/bench/bench_sim_memory. The heaptrack split of the
+// peak by module (bench/heap_split.py) and the figures: docs/performance.md.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>

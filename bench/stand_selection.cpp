@@ -1,6 +1,8 @@
 // Cost of choosing an arrival stand among 2,000 stands with filters and
 // operator lists, and of one stand-state pass over 2,000 stands with 300
 // radar targets, 150 assignments and BLOCKS and LIMITS rules.
+//
+// Run: build/release/bench/bench_stand_selection (docs/performance.md).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,5 +1,9 @@
 // Cost of reading a stands file of 2,000 stands: circle and polygon stands
 // with the usual filter and limit lines, groups and operator stand lists.
+//
+// Run pinned, with the heap held steady (GLIBC_TUNABLES as in
+// docs/performance.md, which has the figures):
+//   taskset -c 5 build/release/bench/bench_stands_load
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -10,6 +10,9 @@
 // flights hold an assigned stand. The stands are circles and polygons, some
 // with a parking heading and copies, with BLOCKS and LIMITS on their
 // neighbours, and a map switched on blocks and limits a few more.
+//
+// Run: taskset -c 6 build/release/bench/bench_timer_tick. The target (1 ms)
+// and the figures: docs/performance.md.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -1,6 +1,8 @@
 // Cost of phase 2 of the refresh (every aircraft with its symbol, history
 // and label) on a ground display with 300 labelled targets, drawn by the
 // recording backend and by cairo.
+//
+// Run: build/release/bench/bench_traffic_phase2 (docs/performance.md).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

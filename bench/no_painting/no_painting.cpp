@@ -1,6 +1,7 @@
 // Preloaded in place of the drawing layer's rasteriser (LD_PRELOAD): its two
 // entry points do nothing, so that a frame's time is its own work alone,
-// without painting and without the cache lines that painting evicts.
+// without painting and without the cache lines that painting evicts. How to
+// preload it: docs/performance.md.
 #include "platform/surface.h"
 #include "platform/types.h"
 
