@@ -12,6 +12,7 @@
 
 #include "host/api/EuroScopePlugIn.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
 
@@ -62,10 +63,11 @@ void OpenStandList(CPlugIn& plugin) {
   const std::string destination = data.GetDestination();
   if (data.IsReceived() && !destination.empty()) {
     AddStandsOf(destination, [&](const Stand& stand) {
-      AddEntry(plugin, stand.name, 7, stand.name == current, stand.occupied || stand.assigned || stand.blocked);
+      AddEntry(plugin, stand.name, PluginFunction::StandList, stand.name == current,
+               stand.occupied || stand.assigned || stand.blocked);
     });
   }
-  AddEntry(plugin, "[---]", 4, false, false, true);
+  AddEntry(plugin, "[---]", PluginFunction::StandListEdit, false, false, true);
 }
 
 void OpenParkedList(CPlugIn& plugin) {
@@ -77,7 +79,7 @@ void OpenParkedList(CPlugIn& plugin) {
     const CFlightPlan plan = plugin.FlightPlanSelect(t.GetCallsign());
     if (plan.IsValid() && TrackedByMeOrNobody(plan)) callsigns.emplace_back(t.GetCallsign());
   }
-  OpenCallsignList(plugin, std::move(callsigns), gShared.ParkedPopupArea, "Parked", 8);
+  OpenCallsignList(plugin, std::move(callsigns), gShared.ParkedPopupArea, "Parked", PluginFunction::ParkedList);
 }
 
 void OpenDepartureStandList(CPlugIn& plugin) {
@@ -101,10 +103,12 @@ void OpenDepartureStandList(CPlugIn& plugin) {
   const EuroScopePlugIn::CFlightPlanData data = selected.GetFlightPlanData();
   const std::string origin = data.GetOrigin();
   if (data.IsReceived() && !origin.empty()) {
-    AddStandsOf(origin, [&](const Stand& stand) { AddEntry(plugin, stand.name, 10, stand.name == current); });
+    AddStandsOf(origin, [&](const Stand& stand) {
+      AddEntry(plugin, stand.name, PluginFunction::DepartureStandList, stand.name == current);
+    });
   }
-  AddEntry(plugin, "[---]", 11, false, false, true);
-  if (parked) AddEntry(plugin, "Clear", 11, false, false, true);
+  AddEntry(plugin, "[---]", PluginFunction::DepartureStandClear, false, false, true);
+  if (parked) AddEntry(plugin, "Clear", PluginFunction::DepartureStandClear, false, false, true);
 }
 
 void OpenInboundList(CPlugIn& plugin) {
@@ -117,7 +121,7 @@ void OpenInboundList(CPlugIn& plugin) {
       callsigns.emplace_back(plan.GetCallsign());
     }
   }
-  OpenCallsignList(plugin, std::move(callsigns), gShared.InboundPopupArea, "Inbound", 9);
+  OpenCallsignList(plugin, std::move(callsigns), gShared.InboundPopupArea, "Inbound", PluginFunction::InboundList);
 }
 
 void OpenTransferList(CPlugIn& plugin) {
@@ -133,7 +137,8 @@ void OpenTransferList(CPlugIn& plugin) {
   std::sort(rows.begin(), rows.end());
   plugin.OpenPopupList(gShared.TransferPopupArea, "Man Tfr", 2);
   for (const auto& [callsign, frequency] : rows) {
-    plugin.AddPopupListElement(callsign.c_str(), frequency.c_str(), 121, false, kNoCheckbox, false, false);
+    plugin.AddPopupListElement(callsign.c_str(), frequency.c_str(), DisplayFunction::ManualTransfer, false, kNoCheckbox,
+                               false, false);
   }
 }
 

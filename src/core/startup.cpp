@@ -20,6 +20,7 @@
 #include "settings/settings_loader.h"
 #include "settings/settings_state.h"
 #include "shared/builtin.h"
+#include "shared/host_ids.h"
 #include "shared/http_download.h"
 #include "shared/messages.h"
 #include "shared/state.h"
@@ -103,13 +104,13 @@ CAXtags::CAXtags()
 
   StartUpdateCheck(gSettings.HTTP_UpdateCheckURL);
 
-  RegisterTagItemType("Departure stand", 1);
-  RegisterTagItemType("Arrival stand", 2);
-  RegisterTagItemType("Ground state", 4);
-  RegisterTagItemType("Ground state (CAPS)", 3);
-  RegisterTagItemFunction("Open Stand menu", 1);
-  RegisterTagItemFunction("Open Ground state menu", 27);
-  RegisterTagItemFunction("Open Ground state menu (CAPS)", 13);
+  RegisterTagItemType("Departure stand", TagItem::DepartureStand);
+  RegisterTagItemType("Arrival stand", TagItem::ArrivalStand);
+  RegisterTagItemType("Ground state", TagItem::GroundState);
+  RegisterTagItemType("Ground state (CAPS)", TagItem::GroundStateCaps);
+  RegisterTagItemFunction("Open Stand menu", PluginFunction::StandMenu);
+  RegisterTagItemFunction("Open Ground state menu", PluginFunction::DepartureStateMenu);
+  RegisterTagItemFunction("Open Ground state menu (CAPS)", PluginFunction::DepartureStateMenuCaps);
   RegisterDisplayType("Apronis display", false, true, true, false);
 
   gCore.MouseHook = SetWindowsHookExA(WH_MOUSE, &MouseHookProc, nullptr, GetCurrentThreadId());

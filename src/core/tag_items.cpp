@@ -6,6 +6,7 @@
 
 #include "core/plugin.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/host_values.h"
 #include "stands/aircraft_size.h"
 #include "stands/ground_state.h"
@@ -24,23 +25,24 @@ void ColourByState(const CFlightPlan& plan, int* colourCode, COLORREF* rgb) {
     *colourCode = EuroScopePlugIn::TAG_COLOR_RGB_DEFINED;
     *rgb = own;
   };
+  using namespace EuroScopePlugIn;
   switch (plan.GetState()) {
-    case 1:
+    case FLIGHT_PLAN_STATE_NOTIFIED:
       return ownColour();
-    case 2:
-      if (plan.GetFPState() == 1) {
+    case FLIGHT_PLAN_STATE_COORDINATED:
+      if (plan.GetFPState() == FP_STATE_SIMULATED) {
         *colourCode = EuroScopePlugIn::TAG_COLOR_NOTIFIED;
         return;
       }
       return ownColour();
-    case 3:
+    case FLIGHT_PLAN_STATE_TRANSFER_TO_ME_INITIATED:
       *colourCode = EuroScopePlugIn::TAG_COLOR_NOTIFIED;
       return;
-    case 4:
-    case 5:
+    case FLIGHT_PLAN_STATE_TRANSFER_FROM_ME_INITIATED:
+    case FLIGHT_PLAN_STATE_ASSUMED:
       *colourCode = EuroScopePlugIn::TAG_COLOR_ASSUMED;
       return;
-    case 7:
+    case FLIGHT_PLAN_STATE_REDUNDANT:
       *colourCode = EuroScopePlugIn::TAG_COLOR_REDUNDANT;
       return;
     default:
@@ -82,16 +84,16 @@ void CAXtags::OnGetTagItem(CFlightPlan FlightPlan, CRadarTarget RadarTarget, int
   if (gSettings.System_TagColor.Switch > 0) ColourByState(FlightPlan, pColorCode, pRGB);
   std::string text;
   switch (ItemCode) {
-    case 1:
+    case TagItem::DepartureStand:
       text = DepartureStand(*this, FlightPlan);
       break;
-    case 2:
+    case TagItem::ArrivalStand:
       text = ArrivalStand(FlightPlan, RadarTarget, pColorCode);
       break;
-    case 3:
+    case TagItem::GroundStateCaps:
       text = StandUpperCase(GroundStateText(CurrentGroundState(FlightPlan)));
       break;
-    case 4:
+    case TagItem::GroundState:
       text = GroundStateText(CurrentGroundState(FlightPlan));
       break;
     default:

@@ -21,6 +21,7 @@
 #include "maps/symbol_programs.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
+#include "shared/host_ids.h"
 #include "shared/kinematics.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
@@ -355,7 +356,10 @@ class ApproachPathPass {
 
   void Label(const CRadarTarget& target, const CFlightPlan& plan, TrafficCategory category, bool hovered, int flags,
              POINT at) {
-    const int type = id_ + (flags >= 4 ? 800 : plan.IsValid() ? 700 : 600);
+    const LabelPlan kind = flags >= 4       ? LabelPlan::ByCallsign
+                           : plan.IsValid() ? LabelPlan::Correlated
+                                            : LabelPlan::None;
+    const int type = WindowLabelObjectType(id_, kind);
     LabelItemContext context(d_, d_, LabelKind::Apw, category, target, plan, hovered, flags >= 2, flags >= 4, type);
     context.SharePassMemo(memo_);
     const MeasuredLabel label =

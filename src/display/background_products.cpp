@@ -13,6 +13,7 @@
 #include "maps/projection.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
+#include "shared/host_ids.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ void HandleTextNotes(CAXscreen& display, HDC dc) {
     const POINT outline[] = {{p.x - w - 2, p.y - h}, {p.x + w + 1, p.y - h}, {p.x + w + 1, p.y + h},
                              {p.x - w - 2, p.y + h}, {p.x - w - 2, p.y - h}};
     Polyline(dc, outline, 5);
-    display.AddScreenObject(5, std::to_string(i).c_str(), RECT{p.x - w, p.y - h, p.x + w, p.y + h}, false, "");
+    display.AddScreenObject(NoteObjectType, std::to_string(i).c_str(), RECT{p.x - w, p.y - h, p.x + w, p.y + h}, false,
+                            "");
   }
   SelectObject(dc, previousFont);
   SelectObject(dc, previousPen);

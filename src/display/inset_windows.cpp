@@ -13,12 +13,14 @@
 #include "interaction/interaction_state.h"
 #include "display/window_frame.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 
 namespace {
 
 // The window of `windowId` among `windows`, or null.
 DisplayWindow* WindowOf(std::vector<DisplayWindow>& windows, int windowId) {
-  const std::size_t index = static_cast<std::size_t>(windowId % 10);
+  const std::optional<WindowObject> window = DecodeWindowObject(windowId);
+  const std::size_t index = window ? static_cast<std::size_t>(window->Index) : windows.size();
   return index < windows.size() ? &windows[index] : nullptr;
 }
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int MapSelectionWheelCode = 10005;
-
 std::string TargetTitle(const CAXscreen& d) {
   const MapSelectionWindowState& w = d.MapSelectionWindow;
   const bool classic = d.DisplayStyle == 0;
@@ -132,5 +130,5 @@ void DrawMapSelectionWindow(HDC dc, int windowId, CAXscreen& display, WindowDraw
     DrawScrollBar(dc, display, set, windowId, RECT{f.Left, f.Top, f.Right, f.Bottom}, f.Top + titleHeight + 1,
                   ScrollRows{w.FirstRow, rows, shown});
   }
-  OfferWheelTarget(windowId, MapSelectionWheelCode, scrollable);
+  OfferWheelTarget(windowId, MapSelectionWheel, scrollable);
 }

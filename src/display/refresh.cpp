@@ -1,5 +1,6 @@
 // The refresh of a display: what runs in which of the host's four phases.
 #include <string>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -8,7 +9,7 @@
 #include "display/drawing_objects.h"
 #include "display/refresh_parts.h"
 #include "display/screen.h"
-#include "display/z_order.h"
+#include "settings/z_order.h"
 #include "interaction/input/hover.h"
 #include "interaction/input/mouse_wheel.h"
 #include "interaction/interaction_state.h"
@@ -20,6 +21,7 @@
 #include "settings/settings_state.h"
 #include "settings/window_placement.h"
 #include "shared/builtin.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
@@ -46,15 +48,15 @@ void DispatchWindow(HDC dc, int id, CAXscreen& d, WindowDrawingSet& set, AlertMa
     case ClockWindowId: return DrawToolWindow(dc, id, d, set);
     default: break;
   }
-  if (id < ApproachPathWindowIdBase || id >= WindRoseWindowIdBase + 100) return;
-  switch ((id - ApproachPathWindowIdBase) / 100) {
-    case 0: return DrawApproachPathWindow(dc, id, d, set, apmAlerts);
-    case 1: return DrawInboundWindow(dc, id, d, set);
-    case 2: return DrawOutboundWindow(dc, id, d, set);
-    case 3: return DrawApproachInsetWindow(dc, id, d, set);
-    case 4: return DrawTowerInsetWindow(dc, id, d, set);
-    case 5: return DrawWindRoseWindow(dc, id, d, set);
-    default: return;
+  const std::optional<WindowObject> window = DecodeFamilyWindow(id);
+  if (!window) return;
+  switch (window->Family) {
+    case WindowFamily::ApproachPath: return DrawApproachPathWindow(dc, id, d, set, apmAlerts);
+    case WindowFamily::Inbound: return DrawInboundWindow(dc, id, d, set);
+    case WindowFamily::Outbound: return DrawOutboundWindow(dc, id, d, set);
+    case WindowFamily::ApproachInset: return DrawApproachInsetWindow(dc, id, d, set);
+    case WindowFamily::TowerInset: return DrawTowerInsetWindow(dc, id, d, set);
+    case WindowFamily::WindRose: return DrawWindRoseWindow(dc, id, d, set);
   }
 }
 
@@ -107,7 +109,7 @@ void CAXscreen::RefreshBeforeTags(HDC dc) {
   ui.RadarArea = TakeRadarArea(*this);
   if (ui.HoveredCallsign.empty() ||
       (!ui.DragActive && (ui.WindowUnderCursor > 0 || gShared.WheelTarget.load() != 0))) {
-    AddScreenObject(99, "rwbg", ui.RadarArea, false, "");
+    AddScreenObject(BackgroundObjectType, "rwbg", ui.RadarArea, false, "");
   }
   ui.CursorPoint = CursorClientPoint();
   ui.HoverKind = 0;

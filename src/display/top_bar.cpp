@@ -2,7 +2,7 @@
 // the pin, the SETTINGS, WINDOW and FUNCTIONS openers, the alerts icon, the
 // QNH and LVP boxes, the monitor switches, the clock and the DEV opener.
 // Drawn in phase 2 after the aircraft, so it lies over them; every element
-// is a screen object of type 15 ("TopBarArea" of type 99).
+// is a top-bar screen object (the bar itself, "TopBarArea", a background one).
 #include <fmt/format.h>
 
 #include <array>
@@ -15,11 +15,10 @@
 #include "display/screen.h"
 #include "interaction/interaction_state.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
-
-constexpr int TopBarObjectType = 15;
 
 // The monitor switches: caption, object id and the display's setting copy.
 struct MonitorSwitch {
@@ -128,7 +127,7 @@ class TopBarPainter {
 
     FillRect(dc_, &bar_, backgroundBrush_);
     DrawEdge(dc_, &bar_, BDR_RAISEDOUTER, BF_BOTTOM);
-    Register("TopBarArea", bar_, 99);
+    Register("TopBarArea", bar_, BackgroundObjectType);
     if (ui_.TopBarHoverCleared && !PtInRect(&bar_, ui_.CursorPoint)) ui_.TopBarHoverCleared = false;
     SetTextColor(dc_, d_.Color_WForeground);
     SetTextAlign(dc_, TA_LEFT | TA_BASELINE);

@@ -21,6 +21,7 @@
 #include "settings/settings_state.h"
 #include "shared/flightplan_lookups.h"
 #include "shared/geodesy.h"
+#include "shared/host_ids.h"
 #include "shared/kinematics.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
@@ -136,14 +137,14 @@ class AircraftPass {
     // The ground's plan is the one the host selects by the target's callsign.
     if (target.ModeSShown) {
       BuildAircraftInfoText(d_, d_, target.Plan, infoText_);
-      AddSymbolObject(target, 1002, target.Callsign, infoText_, &target.Callsign);
+      AddSymbolObject(target, AircraftObjectType, target.Callsign, infoText_, &target.Callsign);
     } else if (target.Plan.IsValid()) {
       infoTextFor_.assign(HostText(target.Plan.GetCallsign()));
       BuildAircraftInfoText(d_, d_, target.Plan, infoText_);
-      AddSymbolObject(target, 1002, infoTextFor_, infoText_, &infoTextFor_);
+      AddSymbolObject(target, AircraftObjectType, infoTextFor_, infoText_, &infoTextFor_);
     } else {
       infoText_ = "Unassociated track";
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), infoText_, nullptr);
+      AddSymbolObject(target, TargetObjectType, HostLabelText(target.Target.GetSystemID()), infoText_, nullptr);
     }
 
     if (ground_.HeadingLine) {
@@ -156,15 +157,17 @@ class AircraftPass {
     TrafficLabelFrame frame;
     frame.Kind = LabelKind::Gnd;
     frame.BorderWidth = set_.S1;
-    const int variant = target.ModeSShown ? 3 : target.Plan.IsValid() ? 2 : 1;
+    const LabelPlan plan = target.ModeSShown         ? LabelPlan::ByCallsign
+                           : target.Plan.IsValid() ? LabelPlan::Correlated
+                                                   : LabelPlan::None;
     if (inset_) {
-      // Window id + 10, + 20 or + 30; the fields' objects are the label's.
+      // The fields' objects are the label's.
       frame.Offset = InsetLabelOffset(target.Callsign, GroundOffsets);
-      frame.ObjectType = frame.FieldObjectType = inset_->WindowId + 10 * variant;
+      frame.ObjectType = frame.FieldObjectType = WindowLabelObjectType(inset_->WindowId, plan);
       frame.ClipArea = &inset_->LabelArea;
     } else {
       frame.Offset = MainLabelOffset(target.Callsign, true);
-      frame.ObjectType = 1200 + variant;
+      frame.ObjectType = GroundLabelObjectType(plan);
     }
     DrawTrafficLabel(d_, set_, target, frame, labels_);
   }
@@ -285,7 +288,7 @@ class AircraftPass {
     TrafficLabelFrame frame;
     frame.Kind = LabelKind::App;
     frame.Offset = InsetLabelOffset(target.Callsign, ApproachOffsets);
-    frame.ObjectType = frame.FieldObjectType = inset_->WindowId + 10;
+    frame.ObjectType = frame.FieldObjectType = WindowLabelObjectType(inset_->WindowId, LabelPlan::None);
     frame.ClipArea = &inset_->LabelArea;
     frame.BorderWidth = ScaledPixels(gSettings.System_GUI_Scale_Windows);
     DrawTrafficLabel(d_, set_, target, frame, labels_);
@@ -404,16 +407,16 @@ class AircraftPass {
     if (planValid) {
       infoTextFor_.assign(HostText(target.Plan.GetCallsign()));
       infoText_ = BuildAircraftInfoText(d_, d_, infoTextFor_);
-      AddSymbolObject(target, 1002, infoTextFor_, infoText_, &infoTextFor_);
+      AddSymbolObject(target, AircraftObjectType, infoTextFor_, infoText_, &infoTextFor_);
     } else if (flags >= 1) {
       infoText_ = "Unassociated track";
-      AddSymbolObject(target, 1001, HostLabelText(target.Target.GetSystemID()), infoText_, nullptr);
+      AddSymbolObject(target, TargetObjectType, HostLabelText(target.Target.GetSystemID()), infoText_, nullptr);
     }
     if (!TowerLabelShown(d_, target)) return;
     TrafficLabelFrame frame;
     frame.Kind = LabelKind::Twr;
     frame.Offset = MainLabelOffset(target.Callsign, false);
-    frame.ObjectType = planValid ? 1102 : 1101;
+    frame.ObjectType = TowerLabelObjectType(planValid);
     frame.BorderWidth = set_.S1;
     DrawTrafficLabel(d_, set_, target, frame, labels_);
   }

@@ -1,33 +1,30 @@
 #include "display/window_frame.h"
 
+#include <optional>
 #include <string_view>
 
 #include "interaction/interaction_state.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 
 namespace {
 
 // The colour value that means "no colour".
 constexpr COLORREF kNoColour = 999999999;
 
-// Window families by frame type / 100.
-constexpr int kApproachPathFamily = 990;
-constexpr int kApproachFamily = 993;
-constexpr int kTowerFamily = 994;
-
 COLORREF BodyColour(const DisplayData& display, int frameType, bool useKindColour) {
   if (!useKindColour) return display.Color_WBackground2;
-  switch (frameType / 100) {
-    case kApproachPathFamily:
-      return display.Color_AppPath_Background;
-    case kApproachFamily:
-      return display.Color_APP_Background;
-    case kTowerFamily:
-      return display.Color_TSW_Background == kNoColour ? display.Color_WBackground4 : display.Color_TSW_Background;
-    default:
-      return display.Color_WBackground4;
+  if (const std::optional<WindowObject> window = DecodeFamilyWindow(frameType)) {
+    switch (window->Family) {
+      case WindowFamily::ApproachPath: return display.Color_AppPath_Background;
+      case WindowFamily::ApproachInset: return display.Color_APP_Background;
+      case WindowFamily::TowerInset:
+        return display.Color_TSW_Background == kNoColour ? display.Color_WBackground4 : display.Color_TSW_Background;
+      default: break;
+    }
   }
+  return display.Color_WBackground4;
 }
 
 void Segment(HDC dc, int x1, int y1, int x2, int y2) {

@@ -5,6 +5,7 @@
 // owner id, the Labels entries under the SETTINGS menu's type and ids.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,17 +19,15 @@
 #include "interaction/menus/menu_engine.h"
 #include "maps/map_store.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
 
-enum class MenuKind { Approach, Tower, ApproachPath };
-
-constexpr int TopBarObjectType = 15;
-
-// The open menu: its kind and the index of its window in that family.
+// The open menu: its window's family, its object type and the index of its
+// window in the family.
 struct OpenMenu {
-  MenuKind Kind;
+  WindowFamily Kind;
   int Owner;
   std::size_t Index;
 };
@@ -36,19 +35,19 @@ struct OpenMenu {
 // Whether the window of the menu still exists.
 bool WindowExists(const CAXscreen& d, const OpenMenu& menu) {
   switch (menu.Kind) {
-    case MenuKind::Approach: return menu.Index < d.ApproachWindows.size();
-    case MenuKind::Tower: return menu.Index < d.TowerWindows.size();
-    case MenuKind::ApproachPath: return menu.Index < d.ApproachPathWindows.size();
+    case WindowFamily::ApproachInset: return menu.Index < d.ApproachWindows.size();
+    case WindowFamily::TowerInset: return menu.Index < d.TowerWindows.size();
+    case WindowFamily::ApproachPath: return menu.Index < d.ApproachPathWindows.size();
   }
   return false;
 }
 
 // Some map may be drawn in windows of this kind at the display's airport.
-bool MapsOffered(const CAXscreen& d, MenuKind kind) {
+bool MapsOffered(const CAXscreen& d, WindowFamily kind) {
   const MapStore& store = gMaps.mapStore;
   return std::any_of(store.maps.begin(), store.maps.end(), [&](const MapRecord& map) {
     const bool airport = map.airports.empty() || map.airports.contains(d.View.AirportIcao);
-    return airport && (kind == MenuKind::Tower ? map.drawFlag2 != 0 : map.drawFlagA != 0);
+    return airport && (kind == WindowFamily::TowerInset ? map.drawFlag2 != 0 : map.drawFlagA != 0);
   });
 }
 
@@ -106,7 +105,9 @@ class WindowMenuDrawing {
 
   void DrawMain() {
     POINT& pos = gInteraction.WindowMenuPos;
-    const double rows = menu_.Kind == MenuKind::Tower ? 5.5 : menu_.Kind == MenuKind::Approach ? 4.5 : 3.5;
+    const double rows = menu_.Kind == WindowFamily::TowerInset      ? 5.5
+                        : menu_.Kind == WindowFamily::ApproachInset ? 4.5
+                                                                    : 3.5;
     RECT area;
     area.top = std::max<LONG>(pos.y - H() / 2, static_cast<int>(radar_.top));
     area.bottom = area.top + static_cast<int>(std::lround(H() * rows)) + look_.Stroke() + 2;
@@ -135,12 +136,12 @@ class WindowMenuDrawing {
     std::vector<MenuEntry> entries;
     entries.push_back(MenuItem("Display", "WindowMenuDisplay").OpensSubmenu(ui.DisplaySubmenuOpen));
     entries.push_back(MenuItem("Labels", "WindowMenuLabels").OpensSubmenu(ui.LabelsSubmenuOpen));
-    if (menu_.Kind == MenuKind::Tower) {
+    if (menu_.Kind == WindowFamily::TowerInset) {
       entries.push_back(MenuItem("Raw Video", "WindowMenuRawVideo")
                             .OpensSubmenu(ui.RawVideoSubmenuOpen)
                             .DisabledIf(!RawVideoOffered(d_)));
     }
-    if (menu_.Kind != MenuKind::ApproachPath) {
+    if (menu_.Kind != WindowFamily::ApproachPath) {
       entries.push_back(
           MenuItem("Maps", "WindowMenuMaps").OpensSubmenu(false).DisabledIf(!MapsOffered(d_, menu_.Kind)));
     }
@@ -150,12 +151,12 @@ class WindowMenuDrawing {
   std::string Title() const {
     const int number = static_cast<int>(menu_.Index);
     switch (menu_.Kind) {
-      case MenuKind::Tower:
+      case WindowFamily::TowerInset:
         return fmt::format(fmt::runtime(d_.DisplayStyle == 0 ? "TSW{:d}" : "CTR({:d})"), number + 2);
-      case MenuKind::Approach:
+      case WindowFamily::ApproachInset:
         if (d_.ApproachWindows.size() == 1) return "APP";
         return fmt::format(fmt::runtime(d_.DisplayStyle == 0 ? "APP{:d}" : "APP({:d})"), number + 1);
-      case MenuKind::ApproachPath: break;
+      case WindowFamily::ApproachPath: break;
     }
     return "App Path";
   }
@@ -182,8 +183,8 @@ class WindowMenuDrawing {
   int SubmenuHeight(int lines) const { return lines * H() + look_.Pixels(6); }
 
   void DrawDisplaySubmenu() {
-    const bool tower = menu_.Kind == MenuKind::Tower;
-    const int lines = tower ? 13 : menu_.Kind == MenuKind::Approach ? 7 : 3;
+    const bool tower = menu_.Kind == WindowFamily::TowerInset;
+    const int lines = tower ? 13 : menu_.Kind == WindowFamily::ApproachInset ? 7 : 3;
     const RECT area = SubmenuArea(1.5, look_.Chars(tower ? 20 : 18), SubmenuHeight(lines));
     DrawMenuPanel(d_, dc_, look_, area);
     if (!WindowExists(d_, menu_)) {
@@ -195,7 +196,7 @@ class WindowMenuDrawing {
     std::vector<MenuEntry> entries;
     if (tower) {
       TowerDisplayEntries(panel, entries);
-    } else if (menu_.Kind == MenuKind::Approach) {
+    } else if (menu_.Kind == WindowFamily::ApproachInset) {
       ApproachDisplayEntries(entries);
     } else {
       const ApproachPath& path = d_.ApproachPathWindows[menu_.Index];
@@ -271,10 +272,12 @@ class WindowMenuDrawing {
       int Layout;
       int Offsets;
     };
-    static constexpr LabelsKind Kinds[] = {{"App", LabelKindApp, LayoutKindApp, ApproachOffsets},
-                                           {"Gnd", LabelKindGnd, LayoutKindGnd, GroundOffsets},
-                                           {"Apw", LabelKindApw, LayoutKindApw, ApproachPathOffsets}};
-    const LabelsKind& kind = Kinds[static_cast<std::size_t>(menu_.Kind)];
+    static constexpr LabelsKind Approach{"App", LabelKindApp, LayoutKindApp, ApproachOffsets};
+    static constexpr LabelsKind Tower{"Gnd", LabelKindGnd, LayoutKindGnd, GroundOffsets};
+    static constexpr LabelsKind ApproachPathKind{"Apw", LabelKindApw, LayoutKindApw, ApproachPathOffsets};
+    const LabelsKind& kind = menu_.Kind == WindowFamily::ApproachInset ? Approach
+                             : menu_.Kind == WindowFamily::TowerInset  ? Tower
+                                                                       : ApproachPathKind;
     LabelsPageView page;
     page.Kind = kind.Ids;
     page.FlagKind = kind.Flag;
@@ -284,7 +287,7 @@ class WindowMenuDrawing {
     const RECT area =
         SubmenuArea(2.5, look_.Chars(11), SubmenuHeight(static_cast<int>(fields.size()) + 4));
     DrawMenuPanel(d_, dc_, look_, area);
-    if (menu_.Kind == MenuKind::Tower && !WindowExists(d_, menu_)) {
+    if (menu_.Kind == WindowFamily::TowerInset && !WindowExists(d_, menu_)) {
       gInteraction.LabelsSubmenuOpen = false;
       return;
     }
@@ -294,7 +297,7 @@ class WindowMenuDrawing {
     const LabelOffset& offset = d_.LabelOffsets[static_cast<std::size_t>(offsets)];
     page.X = ScaledPixels(offset.dx * scale);
     page.Y = ScaledPixels(offset.dy * scale);
-    page.Grey = menu_.Kind == MenuKind::Tower && !d_.TowerWindows[menu_.Index].ShowTraffic;
+    page.Grey = menu_.Kind == WindowFamily::TowerInset && !d_.TowerWindows[menu_.Index].ShowTraffic;
     MenuPanel panel = ValueMenuPanel(look_, area);
     NarrowToValueBoxes(look_, panel, 1.5);
     // The entries are the SETTINGS menu's: type 15, answered by the top bar.
@@ -338,18 +341,12 @@ class WindowMenuDrawing {
 void DrawWindowMenus(HDC dc, CAXscreen& display, WindowDrawingSet& set) {
   InteractionState& ui = gInteraction;
   const int owner = ui.WindowMenuOwner;
-  if (owner < 99300 || owner >= 100000) {
+  const std::optional<WindowObject> open = DecodeWindowObject(owner);
+  if (!open || open->Part != WindowPart::Menu) {
     ui.DisplaySubmenuOpen = ui.LabelsSubmenuOpen = ui.RawVideoSubmenuOpen = false;
     return;
   }
-  OpenMenu menu{MenuKind::ApproachPath, owner, static_cast<std::size_t>(owner % 100)};
-  if (owner < 99400) {
-    menu = OpenMenu{MenuKind::Approach, owner, static_cast<std::size_t>(owner % 10)};
-  } else if (owner < 99500) {
-    menu = OpenMenu{MenuKind::Tower, owner, static_cast<std::size_t>(owner % 10)};
-  } else if (owner < 99900) {
-    return;
-  }
+  const OpenMenu menu{open->Family, owner, static_cast<std::size_t>(open->Index)};
   const int previousMode = SetBkMode(dc, TRANSPARENT);
   WindowMenuDrawing(dc, display, set, menu).Draw();
   SetBkMode(dc, previousMode);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -74,3 +75,9 @@ struct InteractionState {
 extern InteractionState gInteraction;
 
 void ResetInteractionState();
+
+// The airport code is not empty and is part of the display's airport text
+// (which may name more than one airport).
+inline bool IsDisplayAirportCode(std::string_view airport) {
+  return !airport.empty() && gInteraction.CurrentScreenAirport.find(airport) != std::string::npos;
+}

@@ -5,11 +5,6 @@
 
 #include "settings/settings_state.h"
 
-std::vector<int> InitialZOrder() {
-  return {StandsWindowId, ArrivalsWindowId, DeparturesWindowId, AlertsWindowId, MapSelectionWindowId,
-          RunwayConfigWindowId, RvrWindowId, QnhWindowId, MetarWindowId, ClockWindowId};
-}
-
 DisplayWindowState::DisplayWindowState() : SettingsGenerationSeen(gSettings.SettingsGeneration) {}
 
 OffscreenBuffer::OffscreenBuffer(OffscreenBuffer&& other) noexcept
@@ -79,20 +74,6 @@ RunwayEndWindow::RunwayEndWindow(int index, POINT defaultPosition)
 
 WindRoseWindow::WindRoseWindow(std::string runwayEnd, double heading)
     : RunwayEnd(std::move(runwayEnd)), Heading(heading) {}
-
-void ShowWindowId(std::vector<int>& zOrder, int id) {
-  if (std::find(zOrder.begin(), zOrder.end(), id) == zOrder.end()) zOrder.push_back(id);
-}
-
-void HideWindowId(std::vector<int>& zOrder, int id) { std::erase(zOrder, id); }
-
-void SetWindowIdShown(std::vector<int>& zOrder, int id, bool shown) {
-  if (shown) {
-    ShowWindowId(zOrder, id);
-  } else {
-    HideWindowId(zOrder, id);
-  }
-}
 
 int ScaledPixels(double value) {
   if (value != value) return 0;

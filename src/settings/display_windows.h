@@ -22,35 +22,9 @@
 #include "platform/gdi.h"
 #include "platform/types.h"
 #include "settings/list_settings.h"
+#include "settings/z_order.h"
+#include "shared/host_ids.h"
 
-// Window ids of the fixed windows, and the bases of the numbered families
-// (base + position in the family's list).
-inline constexpr int StandsWindowId = 17;
-inline constexpr int ArrivalsWindowId = 18;
-inline constexpr int DeparturesWindowId = 19;
-inline constexpr int AlertsWindowId = 20;
-inline constexpr int MapSelectionWindowId = 21;
-inline constexpr int RunwayConfigWindowId = 23;
-inline constexpr int RvrWindowId = 24;
-inline constexpr int QnhWindowId = 25;
-inline constexpr int MetarWindowId = 26;
-inline constexpr int ClockWindowId = 27;
-inline constexpr int ApproachPathWindowIdBase = 99000;
-inline constexpr int InboundWindowIdBase = 99100;
-inline constexpr int OutboundWindowIdBase = 99200;
-inline constexpr int ApproachInsetWindowIdBase = 99300;
-inline constexpr int TowerInsetWindowIdBase = 99400;
-inline constexpr int WindRoseWindowIdBase = 99500;
-
-// Mouse-wheel targets of the scrollable windows (WheelTarget).
-inline constexpr int StandsListWheel = 10001;
-inline constexpr int ArrivalsListWheel = 10002;
-inline constexpr int DeparturesListWheel = 10003;
-inline constexpr int AlertsListWheel = 10004;
-inline constexpr int MapSelectionWheel = 10005;
-
-// The z-order of a new display: the fixed windows, the clock on top.
-std::vector<int> InitialZOrder();
 
 // The rectangle of a fixed window.
 struct WindowFrame {
@@ -318,12 +292,6 @@ inline FixedWindow* FixedWindowOf(DisplayWindowState& d, int id) {
   }
 }
 
-// Puts `id` on top of the z-order unless it is in it already.
-void ShowWindowId(std::vector<int>& zOrder, int id);
-// Removes every occurrence of `id`.
-void HideWindowId(std::vector<int>& zOrder, int id);
-// ShowWindowId or HideWindowId.
-void SetWindowIdShown(std::vector<int>& zOrder, int id, bool shown);
 
 // Integer part (toward zero) of a scaled pixel size, saturated to the int
 // range; 0 for a value that is not a number.

@@ -140,9 +140,9 @@ struct SharedState {
   std::string MyPositionId;
 
   // ---- Mouse wheel ----
-  // What the wheel acts on: above 0 a target of the wheel worker (10001 to
-  // 10005 a list, 99300 + i an APP window, 99400 + i a TSW window), 0
-  // nothing, below 0 a plug-in area where the wheel does nothing.
+  // What the wheel acts on: above 0 a target of the wheel worker (a list's
+  // wheel target or an APP or TSW window's id, host_ids.h), 0 nothing,
+  // below 0 a plug-in area where the wheel does nothing.
   SharedAtomic<std::int32_t> WheelTarget{0};
   // A wheel request waits: set by the mouse hook when it leaves one,
   // cleared when the host's thread has served it (next refresh or tick).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/messages.h"
 #include "shared/state.h"
 #include "stands/aircraft_size.h"
@@ -56,10 +57,10 @@ void OpenStandMenu(CPlugIn& plugin, const CFlightPlan& plan, RECT area) {
   const std::string destination = data.GetDestination();
   const bool autoPossible = data.IsReceived() && !destination.empty() && AirportHasStand(destination);
   plugin.OpenPopupList(area, "Stand Assignment", 1);
-  AddEntry(plugin, "   Auto   ", 2, autoPossible);
-  AddEntry(plugin, "  Manual  ", 3, true);
-  AddEntry(plugin, " Publish  ", 6, plan.GetTrackingControllerIsMe() && assignment != nullptr);
-  AddEntry(plugin, "  Clear   ", 5, assignment != nullptr);
+  AddEntry(plugin, "   Auto   ", PluginFunction::AutoStand, autoPossible);
+  AddEntry(plugin, "  Manual  ", PluginFunction::ManualStand, true);
+  AddEntry(plugin, " Publish  ", PluginFunction::PublishStand, plan.GetTrackingControllerIsMe() && assignment != nullptr);
+  AddEntry(plugin, "  Clear   ", PluginFunction::ClearStand, assignment != nullptr);
 }
 
 void AutoStand(const CFlightPlan& plan) {
@@ -136,15 +137,16 @@ std::string Blanked(const std::string& text) {
 }
 
 void OpenStateMenu(CPlugIn& plugin, const CFlightPlan& plan, RECT area, bool departure, bool capitals) {
+  namespace F = PluginFunction;
   if (!MayEditStandRoad(plugin, plan)) return;
   std::vector<std::pair<std::string, int>> entries;
   if (departure) {
-    entries = {{gSettings.System_State_OnFreq, 18}, {gSettings.System_State_DeIce, 19},
-               {gSettings.System_State_StartUp, 21}, {gSettings.System_State_Push, 14},
-               {gSettings.System_State_Taxi_Out, 15}, {gSettings.System_State_LineUp, 16},
-               {gSettings.System_State_Depa, 17}};
+    entries = {{gSettings.System_State_OnFreq, F::OnFrequencyState}, {gSettings.System_State_DeIce, F::DeIceState},
+               {gSettings.System_State_StartUp, F::StartUpState},    {gSettings.System_State_Push, F::PushState},
+               {gSettings.System_State_Taxi_Out, F::TaxiOutState},   {gSettings.System_State_LineUp, F::LineUpState},
+               {gSettings.System_State_Depa, F::DepartedState}};
   } else {
-    entries = {{gSettings.System_State_Taxi_In, 22}, {gSettings.System_State_Parked, 23}};
+    entries = {{gSettings.System_State_Taxi_In, F::TaxiInState}, {gSettings.System_State_Parked, F::ParkedState}};
   }
   std::size_t longest = 0;
   for (auto& [text, id] : entries) {
@@ -155,7 +157,7 @@ void OpenStateMenu(CPlugIn& plugin, const CFlightPlan& plan, RECT area, bool dep
   for (auto& [text, id] : entries) {
     while (text.size() + 1 < longest) text = Blanked(text);
   }
-  entries.emplace_back(" ", departure ? 20 : 24);
+  entries.emplace_back(" ", departure ? F::NoDepartureState : F::NoArrivalState);
   plugin.OpenPopupList(area, "State", 1);
   for (const auto& [text, id] : entries) AddEntry(plugin, text.c_str(), id, true);
 }
@@ -163,29 +165,30 @@ void OpenStateMenu(CPlugIn& plugin, const CFlightPlan& plan, RECT area, bool dep
 // The ground-state entries: the host's state is adjusted first where the
 // plug-in's word needs it, all with one kept scratch-pad text.
 void SendStateWords(const CFlightPlan& plan, int functionId) {
+  namespace F = PluginFunction;
   const std::string host = plan.GetGroundState();
   switch (functionId) {
-    case 14:
+    case F::PushState:
       return SendScratchPadMessages(plan, {"PUSH"});
-    case 15:
+    case F::TaxiOutState:
       return SendScratchPadMessages(plan, {"TAXI"});
-    case 16:
+    case F::LineUpState:
       return host != "TAXI" ? SendScratchPadMessages(plan, {"TAXI", "LINEUP"}) : SendScratchPadMessages(plan, {"LINEUP"});
-    case 17:
+    case F::DepartedState:
       return SendScratchPadMessages(plan, {"DEPA"});
-    case 18:
+    case F::OnFrequencyState:
       return host != "NSTS" ? SendScratchPadMessages(plan, {"NSTS", "ONFREQ"}) : SendScratchPadMessages(plan, {"ONFREQ"});
-    case 19:
+    case F::DeIceState:
       return host != "NSTS" ? SendScratchPadMessages(plan, {"NSTS", "DE-ICE"}) : SendScratchPadMessages(plan, {"DE-ICE"});
-    case 20:
+    case F::NoDepartureState:
       return host != "NSTS" ? SendScratchPadMessages(plan, {"NOSTATE", "NSTS"}) : SendScratchPadMessages(plan, {"NOSTATE"});
-    case 21:
+    case F::StartUpState:
       return SendScratchPadMessages(plan, {"ST-UP", "STUP"});
-    case 22:
+    case F::TaxiInState:
       return SendScratchPadMessages(plan, {"TXIN"});
-    case 23:
+    case F::ParkedState:
       return SendScratchPadMessages(plan, {"PARK"});
-    case 24:
+    case F::NoArrivalState:
       return host == "PARK" ? SendScratchPadMessages(plan, {"TXIN", "NOSTATE"}) : SendScratchPadMessages(plan, {"NOSTATE"});
     default:
       return;
@@ -200,16 +203,17 @@ bool MayEditStandRoad(CPlugIn& plugin, const CFlightPlan& flightPlan) {
 }
 
 void RunStandMenuFunction(CPlugIn& plugin, int functionId, const char* itemString, POINT, RECT area) {
-  if (functionId < 1 || functionId > 28) return;
+  namespace F = PluginFunction;
+  if (functionId < F::StandMenu || functionId > F::Last) return;
   const std::string item = itemString != nullptr ? itemString : "";
   switch (functionId) {
-    case 3:
+    case F::ManualStand:
       gShared.StandPopupRequest = true;
       gShared.StandPopupArea = area;
       return;
-    case 8:
+    case F::ParkedList:
       return ParkedListChoice(plugin, item);
-    case 9:
+    case F::InboundList:
       return InboundListChoice(plugin, item);
     default:
       break;
@@ -218,39 +222,39 @@ void RunStandMenuFunction(CPlugIn& plugin, int functionId, const char* itemStrin
   if (!plan.IsValid()) return;
   const std::string callsign = plan.GetCallsign();
   switch (functionId) {
-    case 1:
+    case F::StandMenu:
       return OpenStandMenu(plugin, plan, area);
-    case 2:
+    case F::AutoStand:
       return AutoStand(plan);
-    case 4: {
+    case F::StandListEdit: {
       const StandAssignment* assignment = AssignmentOf(callsign);
-      return OpenStandEdit(plugin, area, 26, assignment != nullptr ? assignment->stand : std::string());
+      return OpenStandEdit(plugin, area, F::ArrivalStandEdit, assignment != nullptr ? assignment->stand : std::string());
     }
-    case 5:
+    case F::ClearStand:
       return SendScratchPadMessage(plan, "AXP/S/");
-    case 6:
+    case F::PublishStand:
       return PublishStand(plugin, plan);
-    case 7:
+    case F::StandList:
       if (!item.empty()) AssignArrivalStand(plan, StandUpperCase(item), DestinationOf(plan));
       return;
-    case 10: {
+    case F::DepartureStandList: {
       const std::string& airport = gSettings.CurrentViewSettings.AirportIcao;
       if (AirportHasStand(airport, &item)) SendScratchPadMessage(plan, "AXP/M/" + airport + "/" + item);
       return;
     }
-    case 11:
+    case F::DepartureStandClear:
       if (item.find("Clear") != std::string::npos) return SendScratchPadMessage(plan, "AXP/M/");
-      return OpenStandEdit(plugin, area, 12, std::string());
-    case 12:
+      return OpenStandEdit(plugin, area, F::DepartureStandEdit, std::string());
+    case F::DepartureStandEdit:
       return TypedStand(plan, item, true);
-    case 26:
+    case F::ArrivalStandEdit:
       return TypedStand(plan, item, false);
-    case 13:
-    case 27:
-      return OpenStateMenu(plugin, plan, area, true, functionId == 13);
-    case 25:
-    case 28:
-      return OpenStateMenu(plugin, plan, area, false, functionId == 28);
+    case F::DepartureStateMenuCaps:
+    case F::DepartureStateMenu:
+      return OpenStateMenu(plugin, plan, area, true, functionId == F::DepartureStateMenuCaps);
+    case F::ArrivalStateMenu:
+    case F::ArrivalStateMenuCaps:
+      return OpenStateMenu(plugin, plan, area, false, functionId == F::ArrivalStateMenuCaps);
     default:
       return SendStateWords(plan, functionId);
   }

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "interaction/input/click_handlers.h"
-#include "interaction/menus/display_function_ids.h"
+#include "shared/host_ids.h"
 #include "interaction/interaction_state.h"
 #include "interaction/labels/label_item_clicks.h"
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "shared/builtin.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 using EuroScopePlugIn::CFlightPlan;
@@ -20,31 +21,19 @@ using EuroScopePlugIn::CRadarTarget;
 
 namespace {
 
-constexpr int NoteObjectType = 5;
-constexpr int TopBarObjectType = 15;
-constexpr int TargetObjectType = 1001;
-constexpr int AircraftObjectType = 1002;
-constexpr int FolderRowObjectType = 2101;
-constexpr int MapRowObjectType = 2102;
-
-bool InRange(int value, int first, int last) { return value >= first && value <= last; }
-
 // The right-click menu that a right click on this object opens or closes:
 // "APW" of an approach-path window, "offset" (the picture) of an APP or TSW
 // window. 0 for any other click.
 int ToggledWindowMenu(const ScreenClick& click) {
   if (click.Button != EuroScopePlugIn::BUTTON_RIGHT) return 0;
-  if (InRange(click.Type, ApproachPathWindowIdBase, ApproachPathWindowIdBase + 99) && click.Id == "APW")
-    return click.Type + 900;
-  if ((InRange(click.Type, ApproachInsetWindowIdBase, ApproachInsetWindowIdBase + 9) ||
-       InRange(click.Type, TowerInsetWindowIdBase, TowerInsetWindowIdBase + 9)) &&
-      click.Id == "offset")
-    return click.Type + 90;
-  return 0;
-}
-
-bool IsWindowMenuEntry(int type) {
-  return InRange(type, 99390, 99399) || InRange(type, 99490, 99499) || InRange(type, 99900, 99999);
+  const std::optional<WindowObject> object = DecodeWindowObject(click.Type);
+  if (!object || object->Part != WindowPart::Window) return 0;
+  const bool opens = object->Family == WindowFamily::ApproachPath
+                         ? click.Id == "APW"
+                         : (object->Family == WindowFamily::ApproachInset ||
+                            object->Family == WindowFamily::TowerInset) &&
+                               click.Id == "offset";
+  return opens ? WindowMenuObjectType(click.Type) : 0;
 }
 
 // Opens the menu at the click, or closes it when it is open already; any
@@ -64,7 +53,7 @@ void UpdateWindowMenu(const ScreenClick& click) {
     }
     return;
   }
-  if (IsWindowMenuEntry(click.Type)) return;
+  if (IsWindowMenuObjectType(click.Type)) return;
   if (ui.LabelsSubmenuOpen && click.Id.starts_with("TopBarSETmenuLabels")) return;
   ui.WindowMenuOwner = 0;
 }
@@ -119,16 +108,9 @@ void LabelClick(CRadarScreen& screen, const ScreenClick& click, const LabelSourc
   plugin->SetASELAircraft(target);
   if (click.Button == EuroScopePlugIn::BUTTON_LEFT && id.Code == 1) {
     const std::string pluginName(PluginName);
-    screen.StartTagFunction(target.GetSystemID(), nullptr, 0, "-", pluginName.c_str(), CorrelateMenuFunction,
+    screen.StartTagFunction(target.GetSystemID(), nullptr, 0, "-", pluginName.c_str(), DisplayFunction::CorrelateMenu,
                             click.Point, click.Area);
   }
-}
-
-bool IsFamilyWindowObject(int type) {
-  return InRange(type, ApproachPathWindowIdBase, OutboundWindowIdBase + 99) ||
-         InRange(type, ApproachInsetWindowIdBase, ApproachInsetWindowIdBase + 9) ||
-         InRange(type, TowerInsetWindowIdBase, TowerInsetWindowIdBase + 9) ||
-         InRange(type, WindRoseWindowIdBase, WindRoseWindowIdBase + 99) || IsWindowMenuEntry(type);
 }
 
 void DispatchByType(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
@@ -153,36 +135,28 @@ void DispatchByType(CRadarScreen& screen, DisplayData& display, const ScreenClic
   }
   if (const std::optional<LabelSource> source = LabelSourceOf(click.Type, display))
     return LabelClick(screen, click, *source);
-  if (IsFamilyWindowObject(click.Type)) HandleInsetWindowClick(screen, display, click);
+  if (DecodeWindowObject(click.Type)) HandleInsetWindowClick(screen, display, click);
 }
 
 }  // namespace
 
 std::optional<LabelSource> LabelSourceOf(int type, const DisplayData& display) {
-  switch (type) {
-    case 1101:
-    case 1201: return LabelSource{};
-    case 1102:
-    case 1202: return LabelSource{LabelPlan::Correlated};
-    case 1203: return LabelSource{LabelPlan::ByCallsign, true};
-    default: break;
+  if (const std::optional<LabelPlan> plan = MainLabelPlan(type))
+    return LabelSource{*plan, *plan == LabelPlan::ByCallsign};
+  const std::optional<WindowObject> label = DecodeWindowObject(type);
+  if (!label || label->Part != WindowPart::Label) return std::nullopt;
+  switch (label->Family) {
+    case WindowFamily::ApproachInset: {
+      const LabelPlan plan = gShared.Equip_ProMode ? LabelPlan::Correlated : LabelPlan::ByCallsign;
+      return LabelSource{plan, false, true, label->Index, display.ApproachWindows.size()};
+    }
+    case WindowFamily::TowerInset:
+      return LabelSource{label->Plan, label->Plan == LabelPlan::ByCallsign, true, label->Index,
+                         display.TowerWindows.size()};
+    default:
+      return LabelSource{label->Plan, label->Plan == LabelPlan::ByCallsign, true, label->Index,
+                         display.ApproachPathWindows.size()};
   }
-  // Per family the three kinds of label object: no flight plan, the
-  // correlated one, the one of the callsign.
-  constexpr LabelPlan kinds[] = {LabelPlan::None, LabelPlan::Correlated, LabelPlan::ByCallsign};
-  if (InRange(type, 99310, 99319)) {
-    const LabelPlan plan = gShared.Equip_ProMode ? LabelPlan::Correlated : LabelPlan::ByCallsign;
-    return LabelSource{plan, false, true, type % 10, display.ApproachWindows.size()};
-  }
-  if (InRange(type, 99410, 99439)) {
-    const int kind = (type - 99410) / 10;
-    return LabelSource{kinds[kind], kind == 2, true, type % 10, display.TowerWindows.size()};
-  }
-  if (InRange(type, 99600, 99899)) {
-    const int kind = (type - 99600) / 100;
-    return LabelSource{kinds[kind], kind == 2, true, type % 100, display.ApproachPathWindows.size()};
-  }
-  return std::nullopt;
 }
 
 CFlightPlan LabelFlightPlan(CPlugIn& plugin, const LabelSource& source, const std::string& callsign) {
@@ -200,20 +174,6 @@ void DispatchScreenObjectClick(CRadarScreen& screen, DisplayData& display, int o
   UpdateWindowMenu(click);
   DispatchByType(screen, display, click);
   screen.RequestRefresh();
-}
-
-void BringWindowToFront(DisplayWindowState& display, int windowId) {
-  std::vector<int>& order = display.ZOrder;
-  const auto at = std::find(order.begin(), order.end(), windowId);
-  if (at != order.end()) order.erase(at);
-  order.push_back(windowId);
-}
-
-void SendWindowToBack(DisplayWindowState& display, int windowId) {
-  std::vector<int>& order = display.ZOrder;
-  const auto at = std::find(order.begin(), order.end(), windowId);
-  if (at != order.end()) order.erase(at);
-  order.insert(order.begin(), windowId);
 }
 
 LabelObjectId SplitLabelObjectId(std::string_view id) {

@@ -11,6 +11,7 @@
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "shared/state.h"
+#include "shared/host_ids.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ void HandleScreenObjectDoubleClick(EuroScopePlugIn::CRadarScreen& screen, Displa
   if (button == EuroScopePlugIn::BUTTON_LEFT) {
     if (objectType == StandsWindowId || objectType == MapSelectionWindowId) {
       ScrollList(display, objectType, id);
-    } else if (objectType >= OutboundWindowIdBase && objectType < OutboundWindowIdBase + 100) {
-      RemoveDepartedRow(objectType - OutboundWindowIdBase, id);
+    } else if (const std::optional<WindowObject> window = DecodeFamilyWindow(objectType);
+               window && window->Family == WindowFamily::Outbound) {
+      RemoveDepartedRow(window->Index, id);
     } else if (DisplayWindow* window = InsetWindowOfFrame(display, objectType)) {
       ZoomOrRecentre(screen, display, *window, objectType, id, point);
     }

@@ -1,37 +1,29 @@
 #include "interaction/input/hover.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "interaction/interaction_state.h"
 #include "settings/display_data.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
 
-constexpr int TopBarObjectType = 15;
-constexpr int BackgroundObjectType = 99;
-constexpr int FolderRowObjectType = 2101;
-constexpr int MapRowObjectType = 2102;
-
-bool InRange(int value, int first, int last) { return value >= first && value <= last; }
-
 // The window that an open right-click menu belongs to.
 int WindowOfMenuOwner(int owner) {
-  if (InRange(owner, 99300, 99399)) return ApproachInsetWindowIdBase + owner % 10;
-  if (InRange(owner, 99400, 99499)) return TowerInsetWindowIdBase + owner % 10;
-  if (InRange(owner, 99900, 99999)) return ApproachPathWindowIdBase + owner % 100;
-  return TopBarObjectType;
+  const std::optional<WindowObject> menu = DecodeWindowObject(owner);
+  return menu ? menu->WindowId() : TopBarObjectType;
 }
 
-// Labels and symbols of aircraft on the display and in the windows.
+// Labels of aircraft on the display and in the windows, and the objects of
+// the approach-path windows, which draw their aircraft.
 bool IsAircraftObject(int type) {
-  return InRange(type, 1101, 1102) || InRange(type, 1201, 1203) || InRange(type, 99000, 99099) ||
-         InRange(type, 99310, 99319) || InRange(type, 99410, 99439) || InRange(type, 99600, 99899);
-}
-
-bool IsWindowMenuEntry(int type) {
-  return InRange(type, 99390, 99399) || InRange(type, 99490, 99499) || InRange(type, 99900, 99999);
+  if (MainLabelPlan(type)) return true;
+  const std::optional<WindowObject> object = DecodeWindowObject(type);
+  return object && (object->Part == WindowPart::Label ||
+                    (object->Part == WindowPart::Window && object->Family == WindowFamily::ApproachPath));
 }
 
 // Sets `field` to `value`; tells whether it changed.
@@ -102,7 +94,7 @@ class Hover {
       ui.WindowMenuOwner = 0;
       return false;
     }
-    if (IsWindowMenuEntry(type_)) {
+    if (IsWindowMenuObjectType(type_)) {
       ui.MouseOverId = id_;
       refresh_ = true;
       return false;
@@ -145,8 +137,6 @@ POINT CursorClientPoint() {
 
 int WindowOfObject(int type) {
   if (type == FolderRowObjectType || type == MapRowObjectType) return MapSelectionWindowId;
-  if (InRange(type, 99310, 99399)) return ApproachInsetWindowIdBase + type % 10;
-  if (InRange(type, 99410, 99499)) return TowerInsetWindowIdBase + type % 10;
-  if (InRange(type, 99600, 99999)) return ApproachPathWindowIdBase + type % 100;
-  return type;
+  const std::optional<WindowObject> object = DecodeWindowObject(type);
+  return object ? object->WindowId() : type;
 }

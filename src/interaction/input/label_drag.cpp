@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "maps/projection.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 
 using EuroScopePlugIn::CFlightPlan;
 using EuroScopePlugIn::CPlugIn;
@@ -72,8 +74,6 @@ POINT TargetPixel(CRadarScreen& screen, const DisplayData& display, const CRadar
   return PositionToPixel(screen, display, position, kind, centre.x, centre.y);
 }
 
-bool IsMainLabel(int type) { return type < ApproachPathWindowIdBase; }
-bool IsGroundLabel(int type) { return type >= 1201 && type <= 1203; }
 
 }  // namespace
 
@@ -93,11 +93,12 @@ void DragLabel(CRadarScreen& screen, DisplayData& display, int type, const Label
   // picture, or where an approach-path window drew it.
   DisplayWindow* inset = nullptr;
   ApproachPath* path = nullptr;
-  if (type >= 99600) {
+  const std::optional<WindowObject> window = DecodeWindowObject(type);
+  if (window && window->Family == WindowFamily::ApproachPath) {
     path = &display.ApproachPathWindows[index];
     step.Anchor = POINT{path->selectedPlotX, path->selectedPlotY};
-  } else if (!IsMainLabel(type)) {
-    const bool approach = type < TowerInsetWindowIdBase;
+  } else if (window) {
+    const bool approach = window->Family == WindowFamily::ApproachInset;
     inset = &(approach ? display.ApproachWindows : display.TowerWindows)[index];
     step.Anchor = TargetPixel(screen, display, target, (approach ? 100 : 200) + inset->Number, inset);
   } else {
@@ -126,7 +127,7 @@ void DragLabel(CRadarScreen& screen, DisplayData& display, int type, const Label
     MoveEntry(inset->LabelOffsetMap, step, fresh, [](POINT& e) { return std::tie(e.x, e.y); });
   } else {
     const LabelPlacementPair fresh{TrackOffset(defaults[0]), TrackOffset(defaults[2])};
-    const std::size_t side = IsGroundLabel(type) ? 0 : 1;
+    const std::size_t side = IsGroundLabelObjectType(type) ? 0 : 1;
     MoveEntry(display.LabelPlacements, step, fresh,
               [side](LabelPlacementPair& e) { return std::tie(e[side].x, e[side].y); });
   }

@@ -5,25 +5,19 @@
 #include "interaction/windows/inset_view_moves.h"
 #include "interaction/windows/list_rows.h"
 #include "settings/display_data.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
-namespace {
-
-constexpr int FirstListTarget = 10001;
-constexpr int LastListTarget = 10005;
-
-}  // namespace
-
 void ApplyWheelNotches(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int target, int notches) {
-  if (target >= FirstListTarget && target <= LastListTarget) {
-    // The lists' targets follow their window ids 17 to 21.
-    const std::optional<ScrollableList> list = ScrollableListOf(display, StandsWindowId + target - FirstListTarget);
+  if (target >= StandsListWheel && target <= MapSelectionWheel) {
+    // The lists' targets follow their window ids.
+    const std::optional<ScrollableList> list = ScrollableListOf(display, StandsWindowId + target - StandsListWheel);
     // Turning the wheel away from the user moves up the list.
     if (list) ScrollListBy(*list, -notches);
     return;
   }
-  if ((target >= ApproachInsetWindowIdBase && target < ApproachInsetWindowIdBase + 100) ||
-      (target >= TowerInsetWindowIdBase && target < TowerInsetWindowIdBase + 100)) {
+  const std::optional<WindowObject> window = DecodeWindowObject(target);
+  if (window && (window->Family == WindowFamily::ApproachInset || window->Family == WindowFamily::TowerInset)) {
     ZoomInsetWindow(screen, display, target, notches);
   }
 }

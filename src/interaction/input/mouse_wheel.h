@@ -10,9 +10,9 @@
 struct DisplayData;
 
 // Turns the wheel `notches` (positive away from the user) over `target`:
-// 10001 to 10005 scroll the stands, arrivals, departures, alerts and
-// map-selection lists, 99300 + i and 99400 + i zoom APP and TSW window i
-// and render its picture anew; anything else changes nothing.
+// the wheel targets of the stands, arrivals, departures, alerts and
+// map-selection lists scroll them, an APP or TSW window's id zooms the window
+// and renders its picture anew; anything else changes nothing.
 void ApplyWheelNotches(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int target, int notches);
 
 // Takes the waiting request, if any, applies it to the display and clears

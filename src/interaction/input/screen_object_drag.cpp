@@ -15,6 +15,7 @@
 #include "interaction/windows/list_scrolling.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 
 using EuroScopePlugIn::CRadarScreen;
 
@@ -101,27 +102,30 @@ bool DragTitle(DisplayData& d, int type, POINT point, bool released) {
     MoveRectangle(DragOf(fixed->Frame), point, released);
     return released;
   }
-  if (InRange(type, ApproachPathWindowIdBase, ApproachPathWindowIdBase + 99)) {
-    if (ApproachPath* path = Member(d.ApproachPathWindows, type % 100)) MoveRectangle(DragOf(*path), point, released);
-    return false;
-  }
-  if (InRange(type, InboundWindowIdBase, InboundWindowIdBase + 99)) {
-    MoveRunwayEndWindows(d.InboundWindows, type % 100, point, released);
-    return released;
-  }
-  if (InRange(type, OutboundWindowIdBase, OutboundWindowIdBase + 99)) {
-    MoveRunwayEndWindows(d.OutboundWindows, type % 100, point, released);
-    return released;
-  }
-  if (DisplayWindow* window = InsetWindowOfFrame(d, type)) {
-    MoveRectangle(DragOf(*window), point, released);
-    return released;
-  }
-  if (InRange(type, WindRoseWindowIdBase, WindRoseWindowIdBase + 99)) {
-    WindRoseWindow* rose = Member(d.WindRoseWindows, type % 100);
-    if (!rose) return false;
-    MoveCorner({rose->Left, rose->Top, rose->DragDx, rose->DragDy, rose->Dragging}, point, released);
-    return released;
+  const std::optional<WindowObject> window = DecodeFamilyWindow(type);
+  if (!window) return false;
+  switch (window->Family) {
+    case WindowFamily::ApproachPath:
+      if (ApproachPath* path = Member(d.ApproachPathWindows, window->Index)) MoveRectangle(DragOf(*path), point, released);
+      return false;
+    case WindowFamily::Inbound:
+    case WindowFamily::Outbound:
+      MoveRunwayEndWindows(window->Family == WindowFamily::Inbound ? d.InboundWindows : d.OutboundWindows,
+                           window->Index, point, released);
+      return released;
+    case WindowFamily::ApproachInset:
+    case WindowFamily::TowerInset: {
+      DisplayWindow* inset = InsetWindowOfFrame(d, type);
+      if (!inset) return false;
+      MoveRectangle(DragOf(*inset), point, released);
+      return released;
+    }
+    case WindowFamily::WindRose: {
+      WindRoseWindow* rose = Member(d.WindRoseWindows, window->Index);
+      if (!rose) return false;
+      MoveCorner({rose->Left, rose->Top, rose->DragDx, rose->DragDy, rose->Dragging}, point, released);
+      return released;
+    }
   }
   return false;
 }
@@ -149,8 +153,9 @@ void Resize(CRadarScreen& screen, DisplayData& d, int type, POINT point, bool re
     if (released) screen.RefreshMapContent();
     return;
   }
-  if (InRange(type, ApproachPathWindowIdBase, ApproachPathWindowIdBase + 99)) {
-    if (ApproachPath* p = Member(d.ApproachPathWindows, type % 100))
+  const std::optional<WindowObject> window = DecodeFamilyWindow(type);
+  if (window && window->Family == WindowFamily::ApproachPath) {
+    if (ApproachPath* p = Member(d.ApproachPathWindows, window->Index))
       ResizeCorner(p->windowLeft, p->windowTop, p->windowRight, p->windowBottom, point, 150, 100);
     return;
   }

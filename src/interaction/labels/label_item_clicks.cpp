@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "interaction/menus/display_function_ids.h"
+#include "interaction/interaction_state.h"
+#include "shared/host_ids.h"
 #include "interaction/labels/label_items.h"
 #include "shared/builtin.h"
 #include "shared/host_values.h"
@@ -26,13 +27,6 @@ constexpr int ClearedLevelField = 16;
 constexpr int DepartureField = 21;
 constexpr int HeadingField = 22;
 constexpr int GroundStateField = 32;
-
-// The host's own tag functions that label fields open.
-constexpr int HostClearedLevelMenu = 11;
-constexpr int HostHeadingMenu = 14;
-constexpr int HostSidMenu = 17;
-constexpr int HostStarMenu = 18;
-constexpr int HostArrivalRunwayMenu = 19;
 
 struct ClickTarget {
   CRadarScreen& Screen;
@@ -57,7 +51,7 @@ void StandClick(const ClickTarget& t) {
     entry->second.changed = false;
     return;
   }
-  StartDisplayFunction(t, StandMenuFunction, "");
+  StartDisplayFunction(t, DisplayFunction::StandMenu, "");
 }
 
 // The remark is edited without the manual-alert markers; the edit's answer
@@ -66,20 +60,20 @@ void RemarkClick(const ClickTarget& t) {
   EuroScopePlugIn::CPlugIn* plugin = gShared.PluginInstance;
   if (!plugin) return;
   const std::string remark = RemoveManualAlertMarkers(t.Plan.GetControllerAssignedData().GetScratchPadString());
-  plugin->OpenPopupEdit(t.Area, RemarkEditFunction, remark.c_str());
+  plugin->OpenPopupEdit(t.Area, DisplayFunction::RemarkEdit, remark.c_str());
 }
 
 void LeftClick(const ClickTarget& t, int code, bool flightPlanOnly) {
   switch (code) {
-    case CallsignField: return StartDisplayFunction(t, AircraftMenuFunction, flightPlanOnly ? "S" : "-");
-    case ArrivalRunwayField: return StartHostFunction(t, HostArrivalRunwayMenu);
+    case CallsignField: return StartDisplayFunction(t, DisplayFunction::AircraftMenu, flightPlanOnly ? "S" : "-");
+    case ArrivalRunwayField: return StartHostFunction(t, HostFunction::ArrivalRunwayMenu);
     case SidField:
-    case DepartureField: return StartHostFunction(t, HostSidMenu);
-    case StarField: return StartHostFunction(t, HostStarMenu);
+    case DepartureField: return StartHostFunction(t, HostFunction::SidMenu);
+    case StarField: return StartHostFunction(t, HostFunction::StarMenu);
     case StandField: return StandClick(t);
     case RemarkField: return RemarkClick(t);
-    case ClearedLevelField: return StartHostFunction(t, HostClearedLevelMenu);
-    case HeadingField: return StartHostFunction(t, HostHeadingMenu);
+    case ClearedLevelField: return StartHostFunction(t, HostFunction::ClearedLevelMenu);
+    case HeadingField: return StartHostFunction(t, HostFunction::HeadingMenu);
     case GroundStateField: return StartGroundStateMenu(t.Screen, t.Plan, t.Point, t.Area);
     default: return;
   }
@@ -103,10 +97,10 @@ void StartGroundStateMenu(CRadarScreen& screen, const CFlightPlan& plan, POINT p
   if (!data.IsReceived()) return;
   const int phase = plan.GetFPState();
   if (IsDisplayAirportCode(data.GetOrigin()) && phase == FP_STATE_NOT_STARTED) {
-    StartDisplayTagFunction(screen, plan, DepartureStateFunction, "", point, area);
+    StartDisplayTagFunction(screen, plan, DisplayFunction::DepartureState, "", point, area);
   } else if (IsDisplayAirportCode(data.GetDestination()) && (phase == FP_STATE_SIMULATED ||
                                                              phase == FP_STATE_TERMINATED)) {
-    StartDisplayTagFunction(screen, plan, ArrivalStateFunction, "", point, area);
+    StartDisplayTagFunction(screen, plan, DisplayFunction::ArrivalState, "", point, area);
   }
 }
 
@@ -116,6 +110,6 @@ void LabelItemClick(CRadarScreen& screen, const std::string&, int code, CFlightP
   if (button == EuroScopePlugIn::BUTTON_LEFT) {
     LeftClick(target, code, flightPlanOnly);
   } else if (button == EuroScopePlugIn::BUTTON_RIGHT && code == DepartureField) {
-    StartHostFunction(target, HostHeadingMenu);
+    StartHostFunction(target, HostFunction::HeadingMenu);
   }
 }

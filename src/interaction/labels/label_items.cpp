@@ -15,6 +15,7 @@
 #include "platform/gdiplus.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/label_fields.h"
 #include "shared/state.h"
 #include "stands/stand_index.h"
@@ -161,29 +162,38 @@ void RegisterField(const LabelItemContext& c, int code, const RECT& rect, HDC dc
 
   RECT area = rect;
   int type = c.ObjectType;
+  // The window a label inside an APP, TSW or approach-path window belongs to.
+  const std::optional<WindowObject> window = DecodeWindowObject(c.ObjectType);
   switch (c.Kind) {
     case LabelKind::Gnd: {
-      if (c.ObjectType >= 99400) {
-        const std::size_t index = static_cast<std::size_t>(c.ObjectType % 10);
+      if (window && window->Family == WindowFamily::TowerInset) {
+        const std::size_t index = static_cast<std::size_t>(window->Index);
         if (index < d.TowerWindows.size()) {
           const DisplayWindow& w = d.TowerWindows[index];
           area = ClipToWindow(area, w.Left, w.Top, w.Right, w.Bottom);
         }
       }
-      if (type <= 0) type = gShared.Equip_ProMode && !c.Identified ? (c.PlanValid ? 1202 : 1201) : 1203;
+      if (type <= 0) {
+        const LabelPlan plan = !gShared.Equip_ProMode || c.Identified ? LabelPlan::ByCallsign
+                               : c.PlanValid                          ? LabelPlan::Correlated
+                                                                      : LabelPlan::None;
+        type = GroundLabelObjectType(plan);
+      }
       break;
     }
-    case LabelKind::Twr: type = c.PlanValid ? 1102 : 1101; break;
+    case LabelKind::Twr: type = TowerLabelObjectType(c.PlanValid); break;
     case LabelKind::App: {
-      const std::size_t index = static_cast<std::size_t>(c.ObjectType % 10);
-      if (c.ObjectType < 0 || index >= d.ApproachWindows.size()) return;
+      if (!window) return;
+      const std::size_t index = static_cast<std::size_t>(window->Index);
+      if (index >= d.ApproachWindows.size()) return;
       const DisplayWindow& w = d.ApproachWindows[index];
       area = ClipToWindow(area, w.Left, w.Top, w.Right, w.Bottom);
       break;
     }
     case LabelKind::Apw: {
-      const std::size_t index = static_cast<std::size_t>(c.ObjectType % 100);
-      if (c.ObjectType < 0 || index >= d.ApproachPathWindows.size()) return;
+      if (!window) return;
+      const std::size_t index = static_cast<std::size_t>(window->Index);
+      if (index >= d.ApproachPathWindows.size()) return;
       const ApproachPath& w = d.ApproachPathWindows[index];
       area = ClipToWindow(area, w.windowLeft, w.windowTop, w.windowRight, w.windowBottom);
       break;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "interaction/menus/display_function_ids.h"
+#include "shared/host_ids.h"
 #include "interaction/interaction_state.h"
 #include "interaction/labels/label_items.h"
 #include "settings/settings_state.h"
@@ -19,14 +19,6 @@ using EuroScopePlugIn::CPlugIn;
 
 namespace {
 
-// What the next refresh starts: menus of the plug-in object and the host's
-// flight-plan dialog (negative).
-constexpr int PluginStandMenu = 1;
-constexpr int PluginDepartureStateMenu = 27;
-constexpr int PluginDepartureStateMenuCaps = 13;
-constexpr int PluginArrivalStateMenu = 25;
-constexpr int PluginArrivalStateMenuCaps = 28;
-constexpr int HostFlightPlanDialog = -7;
 
 // Entry texts of the manual alerts, in the order of ManualAlerts().
 constexpr std::array<const char*, 4> MarkerEntryTexts = {" MissedApp ", " Inbd Est  ", " Irregular ", "  Weather  "};
@@ -93,22 +85,22 @@ void OpenAircraftPopup(CPlugIn& plugin, std::string_view itemString, RECT area) 
           (phase == FP_STATE_SIMULATED || phase == FP_STATE_TERMINATED);
       if (departure || arrival) {
         AddEntry(plugin, GroundStateEntryText(CurrentGroundState(plan), departure),
-                 departure ? DepartureStateFunction : ArrivalStateFunction, mineOrFree);
+                 departure ? DisplayFunction::DepartureState : DisplayFunction::ArrivalState, mineOrFree);
         AddEntry(plugin, "-----------", 0, false);
       }
     }
-    AddEntry(plugin, "  Assume   ", AircraftEntryFunction, assume);
-    AddEntry(plugin, TransferEntryText(plugin, plan, transfer), AircraftEntryFunction, transfer);
-    AddEntry(plugin, "  Man Trf  ", AircraftEntryFunction, manualTransfer);
-    AddEntry(plugin, "   Free    ", AircraftEntryFunction, assumed);
+    AddEntry(plugin, "  Assume   ", DisplayFunction::AircraftEntry, assume);
+    AddEntry(plugin, TransferEntryText(plugin, plan, transfer), DisplayFunction::AircraftEntry, transfer);
+    AddEntry(plugin, "  Man Trf  ", DisplayFunction::AircraftEntry, manualTransfer);
+    AddEntry(plugin, "   Free    ", DisplayFunction::AircraftEntry, assumed);
   }
 
-  AddEntry(plugin, "    FPL    ", FlightPlanDialogFunction, received);
+  AddEntry(plugin, "    FPL    ", DisplayFunction::FlightPlanDialog, received);
   if (controller)
-    AddEntry(plugin, "   Stand   ", StandMenuFunction,
+    AddEntry(plugin, "   Stand   ", DisplayFunction::StandMenu,
              received && IsDisplayAirportCode(data.GetDestination()) && mineOrFree);
   if (gShared.Equip_ProMode && plan.GetCorrelatedRadarTarget().IsValid())
-    AddEntry(plugin, "Uncorrelate", UncorrelateFunction, !Contains(itemString, "S"));
+    AddEntry(plugin, "Uncorrelate", DisplayFunction::Uncorrelate, !Contains(itemString, "S"));
 
   const bool markersEnabled = plan.GetTrackingControllerIsMe() || (controller && untracked);
   const std::string scratchPad = plan.GetControllerAssignedData().GetScratchPadString();
@@ -117,7 +109,7 @@ void OpenAircraftPopup(CPlugIn& plugin, std::string_view itemString, RECT area) 
     if (alerts[i].Text.empty()) continue;
     const int check = Contains(scratchPad, alerts[i].Marker) ? EuroScopePlugIn::POPUP_ELEMENT_CHECKED
                                                              : EuroScopePlugIn::POPUP_ELEMENT_UNCHECKED;
-    AddEntry(plugin, MarkerEntryTexts[i], AircraftEntryFunction, markersEnabled, check);
+    AddEntry(plugin, MarkerEntryTexts[i], DisplayFunction::AircraftEntry, markersEnabled, check);
   }
 }
 
@@ -160,7 +152,8 @@ void RunPopupEntry(CPlugIn& plugin, std::string_view entry, RECT area) {
   }
 }
 
-// The menu or dialog that the next refresh starts for the selected flight.
+// The menu or dialog that the next refresh starts for the selected flight:
+// a function of the plug-in object, or (negative) one of the host's own.
 void LeavePendingFunction(CPlugIn& plugin, int function, POINT point, RECT area) {
   InteractionState& ui = gInteraction;
   ui.PendingTagFunctionCallsign = plugin.FlightPlanSelectASEL().GetCallsign();
@@ -171,7 +164,7 @@ void LeavePendingFunction(CPlugIn& plugin, int function, POINT point, RECT area)
 
 // Opening the stand menu counts as having seen a newly received stand.
 void OpenStandMenuLater(CPlugIn& plugin, POINT point, RECT area) {
-  LeavePendingFunction(plugin, PluginStandMenu, point, area);
+  LeavePendingFunction(plugin, PluginFunction::StandMenu, point, area);
   const auto entry = gStands.StandAssignments.find(gInteraction.PendingTagFunctionCallsign);
   if (entry != gStands.StandAssignments.end()) entry->second.changed = false;
 }
@@ -180,7 +173,7 @@ void OpenCorrelatePopup(CPlugIn& plugin, RECT area) {
   const EuroScopePlugIn::CRadarTargetPositionData position = plugin.RadarTargetSelectASEL().GetPosition();
   const char* title = position.GetRadarFlags() > 1 ? position.GetSquawk() : "----";
   plugin.OpenPopupList(area, title, 1);
-  AddEntry(plugin, "Correlate", CorrelateEntryFunction, true);
+  AddEntry(plugin, "Correlate", DisplayFunction::CorrelateEntry, true);
 }
 
 void CorrelateWithTypedCallsign(CPlugIn& plugin, std::string_view callsign) {
@@ -208,47 +201,47 @@ void RewriteRemark(CPlugIn& plugin, std::string_view remark) {
 bool RunAircraftFunction(EuroScopePlugIn::CRadarScreen& screen, int functionId, std::string_view itemString,
                          POINT point, RECT area) {
   switch (functionId) {
-    case AircraftMenuFunction:
-    case CorrelateMenuFunction:
-    case CorrelateEntryFunction:
-    case CorrelateEditFunction:
-    case UncorrelateFunction:
-    case StandMenuFunction:
-    case AircraftEntryFunction:
-    case ManualTransferFunction:
-    case DepartureStateFunction:
-    case ArrivalStateFunction:
-    case FlightPlanDialogFunction:
-    case RemarkEditFunction: break;
+    case DisplayFunction::AircraftMenu:
+    case DisplayFunction::CorrelateMenu:
+    case DisplayFunction::CorrelateEntry:
+    case DisplayFunction::CorrelateEdit:
+    case DisplayFunction::Uncorrelate:
+    case DisplayFunction::StandMenu:
+    case DisplayFunction::AircraftEntry:
+    case DisplayFunction::ManualTransfer:
+    case DisplayFunction::DepartureState:
+    case DisplayFunction::ArrivalState:
+    case DisplayFunction::FlightPlanDialog:
+    case DisplayFunction::RemarkEdit: break;
     default: return false;
   }
   CPlugIn* plugin = screen.GetPlugIn();
   if (!plugin) return true;
   switch (functionId) {
-    case AircraftMenuFunction: OpenAircraftPopup(*plugin, itemString, area); break;
-    case CorrelateMenuFunction: OpenCorrelatePopup(*plugin, area); break;
-    case CorrelateEntryFunction: plugin->OpenPopupEdit(area, CorrelateEditFunction, ""); break;
-    case CorrelateEditFunction: CorrelateWithTypedCallsign(*plugin, itemString); break;
-    case UncorrelateFunction: plugin->FlightPlanSelectASEL().Uncorrelate(); break;
-    case StandMenuFunction: OpenStandMenuLater(*plugin, point, area); break;
-    case AircraftEntryFunction: RunPopupEntry(*plugin, itemString, area); break;
-    case ManualTransferFunction: {
+    case DisplayFunction::AircraftMenu: OpenAircraftPopup(*plugin, itemString, area); break;
+    case DisplayFunction::CorrelateMenu: OpenCorrelatePopup(*plugin, area); break;
+    case DisplayFunction::CorrelateEntry: plugin->OpenPopupEdit(area, DisplayFunction::CorrelateEdit, ""); break;
+    case DisplayFunction::CorrelateEdit: CorrelateWithTypedCallsign(*plugin, itemString); break;
+    case DisplayFunction::Uncorrelate: plugin->FlightPlanSelectASEL().Uncorrelate(); break;
+    case DisplayFunction::StandMenu: OpenStandMenuLater(*plugin, point, area); break;
+    case DisplayFunction::AircraftEntry: RunPopupEntry(*plugin, itemString, area); break;
+    case DisplayFunction::ManualTransfer: {
       const std::string controller(itemString);
       plugin->FlightPlanSelectASEL().InitiateHandoff(controller.c_str());
       break;
     }
-    case DepartureStateFunction:
-      LeavePendingFunction(*plugin, MenusInCapitals() ? PluginDepartureStateMenuCaps : PluginDepartureStateMenu, point,
+    case DisplayFunction::DepartureState:
+      LeavePendingFunction(*plugin, MenusInCapitals() ? PluginFunction::DepartureStateMenuCaps : PluginFunction::DepartureStateMenu, point,
                            area);
       break;
-    case ArrivalStateFunction:
-      LeavePendingFunction(*plugin, MenusInCapitals() ? PluginArrivalStateMenuCaps : PluginArrivalStateMenu, point,
+    case DisplayFunction::ArrivalState:
+      LeavePendingFunction(*plugin, MenusInCapitals() ? PluginFunction::ArrivalStateMenuCaps : PluginFunction::ArrivalStateMenu, point,
                            area);
       break;
-    case FlightPlanDialogFunction:
-      if (plugin->FlightPlanSelectASEL().IsValid()) LeavePendingFunction(*plugin, HostFlightPlanDialog, point, area);
+    case DisplayFunction::FlightPlanDialog:
+      if (plugin->FlightPlanSelectASEL().IsValid()) LeavePendingFunction(*plugin, -HostFunction::FlightPlanDialog, point, area);
       break;
-    case RemarkEditFunction: RewriteRemark(*plugin, itemString); break;
+    case DisplayFunction::RemarkEdit: RewriteRemark(*plugin, itemString); break;
     default: break;
   }
   return true;

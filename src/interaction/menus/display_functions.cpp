@@ -14,6 +14,7 @@
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 #include "stands/aircraft_size.h"
 
@@ -21,29 +22,19 @@ using EuroScopePlugIn::CRadarScreen;
 
 namespace {
 
-// The kinds of inset window whose right-click menus send values here.
-enum class InsetKind { App, Tsw, Apw };
-
-struct WindowMenu {
-  InsetKind Kind;
-  int Index;
-};
-
-// The open right-click menu: 99390 + i (APP window i), 99490 + i (TSW
-// window i), 99900 + i (approach-path window i).
-std::optional<WindowMenu> OpenWindowMenu() {
-  const int owner = gInteraction.WindowMenuOwner;
-  if (owner >= 99390 && owner <= 99399) return WindowMenu{InsetKind::App, owner % 10};
-  if (owner >= 99490 && owner <= 99499) return WindowMenu{InsetKind::Tsw, owner % 10};
-  if (owner >= 99900 && owner <= 99999) return WindowMenu{InsetKind::Apw, owner % 100};
-  return std::nullopt;
+// The open right-click menu of an APP, TSW or approach-path window, whose
+// values the edits send here.
+std::optional<WindowObject> OpenWindowMenu() {
+  const std::optional<WindowObject> menu = DecodeWindowObject(gInteraction.WindowMenuOwner);
+  if (!menu || menu->Part != WindowPart::Menu) return std::nullopt;
+  return menu;
 }
 
 // The window of `kind` whose menu is open, if it exists.
 template <class Window>
-Window* MenuWindow(InsetKind kind, std::vector<Window>& windows) {
-  const std::optional<WindowMenu> menu = OpenWindowMenu();
-  if (!menu || menu->Kind != kind || static_cast<std::size_t>(menu->Index) >= windows.size()) return nullptr;
+Window* MenuWindow(WindowFamily kind, std::vector<Window>& windows) {
+  const std::optional<WindowObject> menu = OpenWindowMenu();
+  if (!menu || menu->Family != kind || static_cast<std::size_t>(menu->Index) >= windows.size()) return nullptr;
   return &windows[menu->Index];
 }
 
@@ -70,7 +61,7 @@ int EditLabelOffset(std::string_view text) {
 // the display and every window of the kind take the value; otherwise the
 // display when no window menu is open, or the window whose menu is open.
 template <class Window>
-void ApplyWindowRule(InsetKind kind, bool sync, int& displayValue, std::vector<Window>& windows, int Window::*field,
+void ApplyWindowRule(WindowFamily kind, bool sync, int& displayValue, std::vector<Window>& windows, int Window::*field,
                      int value) {
   if (sync) {
     displayValue = value;
@@ -87,7 +78,7 @@ void ApplyWindowRule(InsetKind kind, bool sync, int& displayValue, std::vector<W
 void ApplyRawVideo(DisplayData& display, int& displayValue, int DisplayWindow::*field, int value) {
   if (!OpenWindowMenu()) {
     displayValue = value;
-  } else if (DisplayWindow* window = MenuWindow(InsetKind::Tsw, display.TowerWindows)) {
+  } else if (DisplayWindow* window = MenuWindow(WindowFamily::TowerInset, display.TowerWindows)) {
     window->*field = value;
   }
 }
@@ -115,8 +106,8 @@ bool SetDefaultLabelOffset(DisplayData& display, int kind, bool y, std::string_v
 // menu is open. Nothing without an APP window's menu. Returns the indexes
 // of the windows that changed.
 std::optional<std::vector<int>> ApplyToApproachWindows(DisplayData& display, int DisplayWindow::*field, int value) {
-  const std::optional<WindowMenu> menu = OpenWindowMenu();
-  if (!menu || menu->Kind != InsetKind::App) return std::nullopt;
+  const std::optional<WindowObject> menu = OpenWindowMenu();
+  if (!menu || menu->Family != WindowFamily::ApproachInset) return std::nullopt;
   std::vector<int> changed;
   std::vector<DisplayWindow>& windows = display.ApproachWindows;
   for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -130,10 +121,10 @@ std::optional<std::vector<int>> ApplyToApproachWindows(DisplayData& display, int
 // Rotation of the APP or TSW window whose menu is open: empty follows the
 // display; a number (degrees) fixes it. False when no refresh is wanted.
 bool SetWindowRotation(CRadarScreen& screen, DisplayData& display, std::string_view text) {
-  const std::optional<WindowMenu> menu = OpenWindowMenu();
-  if (!menu || menu->Kind == InsetKind::Apw) return true;
-  const bool approach = menu->Kind == InsetKind::App;
-  DisplayWindow* window = MenuWindow(menu->Kind, approach ? display.ApproachWindows : display.TowerWindows);
+  const std::optional<WindowObject> menu = OpenWindowMenu();
+  if (!menu || menu->Family == WindowFamily::ApproachPath) return true;
+  const bool approach = menu->Family == WindowFamily::ApproachInset;
+  DisplayWindow* window = MenuWindow(menu->Family, approach ? display.ApproachWindows : display.TowerWindows);
   if (!window) return true;
   if (text.empty()) {
     window->AutoRotation = true;
@@ -142,15 +133,14 @@ bool SetWindowRotation(CRadarScreen& screen, DisplayData& display, std::string_v
   }
   window->AutoRotation = false;
   window->Rotation = std::clamp(MapsReadDecimalLenient(text), -360.0, 360.0);
-  const int base = approach ? ApproachInsetWindowIdBase : TowerInsetWindowIdBase;
-  RenderInsetPictureAnew(screen, display, base + menu->Index);
+  RenderInsetPictureAnew(screen, display, menu->WindowId());
   return true;
 }
 
 // The note text typed in the FUNCTIONS menu; the next refresh places it at
 // the cursor.
 void RequestTextNote(DisplayData& display, std::string_view text) {
-  if (text.empty() || text == "Note text") return;
+  if (text.empty() || text == NoteStartText) return;
   InteractionState& ui = gInteraction;
   ui.PendingNoteText = text;
   ui.NoteCreateRequest = true;
@@ -163,82 +153,85 @@ void RequestTextNote(DisplayData& display, std::string_view text) {
 void SearchFlightPlan(CRadarScreen& screen, DisplayData& display, std::string_view text, POINT point, RECT area) {
   if (!display.CallsignEditPending) return;
   display.CallsignEditPending = false;
-  if (text.empty() || text == "Callsign") return;
+  if (text.empty() || text == FlightPlanSearchStartText) return;
   display.FuncMenuOpen = false;
   const std::string callsign = StandUpperCase(text);
-  screen.StartTagFunction(callsign.c_str(), nullptr, 0, "", nullptr, 7, point, area);
+  screen.StartTagFunction(callsign.c_str(), nullptr, 0, "", nullptr, HostFunction::FlightPlanDialog, point, area);
 }
 
 // The settings and menu functions; false when the id asks for no refresh.
 bool RunSettingFunction(CRadarScreen& screen, DisplayData& d, int id, std::string_view text, POINT point, RECT area) {
+  namespace F = DisplayFunction;
   const SettingsState& s = gSettings;
   switch (id) {
-    case 101: RequestTextNote(d, text); return true;
-    case 102:
-      ApplyWindowRule(InsetKind::Tsw, s.Window_TSW_Sync_Display, d.Track_HistoryDots_GND, d.TowerWindows,
+    case F::NoteTextEdit: RequestTextNote(d, text); return true;
+    case F::GroundHistoryDotsEdit:
+      ApplyWindowRule(WindowFamily::TowerInset, s.Window_TSW_Sync_Display, d.Track_HistoryDots_GND, d.TowerWindows,
                       &DisplayWindow::HistoryDots, EditNumber(text, 0, 19));
       return true;
-    case 103: d.Track_PredictionLine_TWR = EditNumber(text, 0, 99); return true;
-    case 104: return SetDefaultLabelOffset(d, GroundOffsets, false, text);
-    case 105: return SetDefaultLabelOffset(d, GroundOffsets, true, text);
-    case 106: SearchFlightPlan(screen, d, text, point, area); return true;
-    case 107: return SetDefaultLabelOffset(d, TowerOffsets, false, text);
-    case 108: return SetDefaultLabelOffset(d, TowerOffsets, true, text);
-    case 109: return SetDefaultLabelOffset(d, ApproachOffsets, false, text);
-    case 110: return SetDefaultLabelOffset(d, ApproachOffsets, true, text);
-    case 111: d.Track_HistoryDots_TWR = EditNumber(text, 0, 19); return true;
-    case 119: d.List_Stand_Items = EditNumber(text, 5, 999); return true;
-    case 122:
+    case F::TowerPredictionEdit: d.Track_PredictionLine_TWR = EditNumber(text, 0, 99); return true;
+    case F::GroundLabelOffsetXEdit: return SetDefaultLabelOffset(d, GroundOffsets, false, text);
+    case F::GroundLabelOffsetYEdit: return SetDefaultLabelOffset(d, GroundOffsets, true, text);
+    case F::FlightPlanSearchEdit: SearchFlightPlan(screen, d, text, point, area); return true;
+    case F::TowerLabelOffsetXEdit: return SetDefaultLabelOffset(d, TowerOffsets, false, text);
+    case F::TowerLabelOffsetYEdit: return SetDefaultLabelOffset(d, TowerOffsets, true, text);
+    case F::ApproachLabelOffsetXEdit: return SetDefaultLabelOffset(d, ApproachOffsets, false, text);
+    case F::ApproachLabelOffsetYEdit: return SetDefaultLabelOffset(d, ApproachOffsets, true, text);
+    case F::TowerHistoryDotsEdit: d.Track_HistoryDots_TWR = EditNumber(text, 0, 19); return true;
+    case F::StandsItemsEdit: d.List_Stand_Items = EditNumber(text, 5, 999); return true;
+    case F::RawVideoBrightnessEdit:
       ApplyRawVideo(d, d.RawVideo_Brightness, &DisplayWindow::RawVideoBrightness, EditNumber(text, 0, 100));
       return true;
-    case 123:
+    case F::RawVideoAfterglowEdit:
       ApplyRawVideo(d, d.RawVideo_Afterglow, &DisplayWindow::RawVideoAfterglow, EditNumber(text, 0, 100));
       return true;
-    case 124:
-      ApplyWindowRule(InsetKind::App, s.Window_APP_Sync_Display, d.Track_HistoryDots_APP, d.ApproachWindows,
+    case F::ApproachHistoryDotsEdit:
+      ApplyWindowRule(WindowFamily::ApproachInset, s.Window_APP_Sync_Display, d.Track_HistoryDots_APP, d.ApproachWindows,
                       &DisplayWindow::HistoryDots, EditNumber(text, 0, 19));
       return true;
-    case 125:
+    case F::RawVideoMaxHistoryEdit:
       ApplyRawVideo(d, d.RawVideo_MaxHistory, &DisplayWindow::RawVideoMaxHistory, EditNumber(text, 0, 10));
       return true;
-    case 126:
-      ApplyWindowRule(InsetKind::App, s.Window_APP_Sync_Display, d.Track_PredictionLine_APP, d.ApproachWindows,
+    case F::ApproachPredictionEdit:
+      ApplyWindowRule(WindowFamily::ApproachInset, s.Window_APP_Sync_Display, d.Track_PredictionLine_APP, d.ApproachWindows,
                       &DisplayWindow::PredictionLine, EditNumber(text, 0, 99));
       return true;
-    case 127: return SetWindowRotation(screen, d, text);
-    case 128:
-    case 129:
-    case 130: {
-      int& items = id == 128 ? d.List_Arrival_Items : id == 129 ? d.List_Departure_Items : d.List_Alerts_Items;
+    case F::InsetRotationEdit: return SetWindowRotation(screen, d, text);
+    case F::ArrivalsItemsEdit:
+    case F::DeparturesItemsEdit:
+    case F::AlertsItemsEdit: {
+      int& items = id == F::ArrivalsItemsEdit     ? d.List_Arrival_Items
+                   : id == F::DeparturesItemsEdit ? d.List_Departure_Items
+                                                  : d.List_Alerts_Items;
       items = EditNumber(text, 5, 999);
       gShared.NextListRebuild = 0;
       return true;
     }
-    case 131:
+    case F::ApproachAltFilterEdit:
       return ApplyToApproachWindows(d, &DisplayWindow::AltFilter, EditAltitude(text, 99900, 0, 99900)).has_value();
-    case 132:
-      ApplyWindowRule(InsetKind::Tsw, s.Window_TSW_Sync_Display, d.System_GroundMode_AltFilter_AAL, d.TowerWindows,
+    case F::GroundAltFilterEdit:
+      ApplyWindowRule(WindowFamily::TowerInset, s.Window_TSW_Sync_Display, d.System_GroundMode_AltFilter_AAL, d.TowerWindows,
                       &DisplayWindow::AltFilterAal, EditAltitude(text, 99900, 100, 99900));
       return true;
-    case 133: d.System_TowerMode_AltFilter_Low = EditAltitude(text, -1000, -1000, 99900); return true;
-    case 134: d.System_TowerMode_AltFilter_High = EditAltitude(text, 99900, -1000, 99900); return true;
-    case 136: {
+    case F::TowerAltFilterLowEdit: d.System_TowerMode_AltFilter_Low = EditAltitude(text, -1000, -1000, 99900); return true;
+    case F::TowerAltFilterHighEdit: d.System_TowerMode_AltFilter_High = EditAltitude(text, 99900, -1000, 99900); return true;
+    case F::ApproachExtensionsEdit: {
       const auto changed = ApplyToApproachWindows(d, &DisplayWindow::Extensions, EditNumber(text, 0, 999));
       if (!changed) return false;
       for (int index : *changed) RenderInsetPictureAnew(screen, d, ApproachInsetWindowIdBase + index);
       return true;
     }
-    case 138:
-      ApplyWindowRule(InsetKind::Apw, s.Window_APW_Sync_Display, d.Track_HistoryDots_APW, d.ApproachPathWindows,
+    case F::ApproachPathHistoryDotsEdit:
+      ApplyWindowRule(WindowFamily::ApproachPath, s.Window_APW_Sync_Display, d.Track_HistoryDots_APW, d.ApproachPathWindows,
                       &ApproachPath::historyDots, EditNumber(text, 0, 19));
       return true;
-    case 139: return SetDefaultLabelOffset(d, ApproachPathOffsets, false, text);
-    case 140: return SetDefaultLabelOffset(d, ApproachPathOffsets, true, text);
-    case 145:
-      ApplyWindowRule(InsetKind::Apw, s.Window_APW_Sync_Display, d.Track_PredictionLine_APW_sec, d.ApproachPathWindows,
+    case F::ApproachPathLabelOffsetXEdit: return SetDefaultLabelOffset(d, ApproachPathOffsets, false, text);
+    case F::ApproachPathLabelOffsetYEdit: return SetDefaultLabelOffset(d, ApproachPathOffsets, true, text);
+    case F::ApproachPathPredictionEdit:
+      ApplyWindowRule(WindowFamily::ApproachPath, s.Window_APW_Sync_Display, d.Track_PredictionLine_APW_sec, d.ApproachPathWindows,
                       &ApproachPath::predictionSeconds, EditNumber(text, 0, 999));
       return true;
-    case 146: d.Window_Maps_Items = EditNumber(text, 5, 999); return true;
+    case F::MapsItemsEdit: d.Window_Maps_Items = EditNumber(text, 5, 999); return true;
     default: return false;
   }
 }

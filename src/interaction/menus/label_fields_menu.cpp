@@ -41,14 +41,14 @@ struct PositionEdit {
   double ShiftChars;
 };
 constexpr std::array<PositionEdit, 8> kPositionEdits{{
-    {"GndPosX", 104, 0, false, false, 0.0},
-    {"GndPosY", 105, 0, true, false, 0.0},
-    {"AppPosX", 109, 1, false, true, -0.5},
-    {"AppPosY", 110, 1, true, true, -0.5},
-    {"ApwPosX", 139, 3, false, true, -0.5},
-    {"ApwPosY", 140, 3, true, true, -0.5},
-    {"TwrPosX", 107, 2, false, false, -0.5},
-    {"TwrPosY", 108, 2, true, false, -0.5},
+    {"GndPosX", DisplayFunction::GroundLabelOffsetXEdit, 0, false, false, 0.0},
+    {"GndPosY", DisplayFunction::GroundLabelOffsetYEdit, 0, true, false, 0.0},
+    {"AppPosX", DisplayFunction::ApproachLabelOffsetXEdit, 1, false, true, -0.5},
+    {"AppPosY", DisplayFunction::ApproachLabelOffsetYEdit, 1, true, true, -0.5},
+    {"ApwPosX", DisplayFunction::ApproachPathLabelOffsetXEdit, 3, false, true, -0.5},
+    {"ApwPosY", DisplayFunction::ApproachPathLabelOffsetYEdit, 3, true, true, -0.5},
+    {"TwrPosX", DisplayFunction::TowerLabelOffsetXEdit, 2, false, false, -0.5},
+    {"TwrPosY", DisplayFunction::TowerLabelOffsetYEdit, 2, true, false, -0.5},
 }};
 
 bool RunPositionEdit(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& display, std::string_view suffix,

@@ -49,12 +49,12 @@ constexpr ListColumnEntry kInboundColumns[] = {
 };
 
 const std::array<ListSettingsPage, 7> kPages{{
-    {"Alerts", "TopBarSETmenuListsAW_Items", &W::List_Alerts_Items, 130, {}},
-    {"ARR", "TopBarSETmenuListsARRW_Items", &W::List_Arrival_Items, 128, kArrivalColumns},
-    {"DEP", "TopBarSETmenuListsDEPW_Items", &W::List_Departure_Items, 129, kDepartureColumns},
+    {"Alerts", "TopBarSETmenuListsAW_Items", &W::List_Alerts_Items, DisplayFunction::AlertsItemsEdit, {}},
+    {"ARR", "TopBarSETmenuListsARRW_Items", &W::List_Arrival_Items, DisplayFunction::ArrivalsItemsEdit, kArrivalColumns},
+    {"DEP", "TopBarSETmenuListsDEPW_Items", &W::List_Departure_Items, DisplayFunction::DeparturesItemsEdit, kDepartureColumns},
     {"Dep Timer", {}, nullptr, 0, kOutboundColumns},
-    {"Maps", "TopBarSETmenuListsMW_Items", &W::Window_Maps_Items, 146, {}},
-    {"Stands", "TopBarSETmenuListsSW_Items", &W::List_Stand_Items, 119, {}},
+    {"Maps", "TopBarSETmenuListsMW_Items", &W::Window_Maps_Items, DisplayFunction::MapsItemsEdit, {}},
+    {"Stands", "TopBarSETmenuListsSW_Items", &W::List_Stand_Items, DisplayFunction::StandsItemsEdit, {}},
     {"TTT", {}, nullptr, 0, kInboundColumns},
 }};
 

@@ -20,17 +20,18 @@
 
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/gdi.h"
+#include "shared/host_ids.h"
 
 // What the menus of one family share: their scale, font width, look, object
 // types and drawing objects. The top-bar menus use the global-menu scale, the
-// top bar's character width, type 15 entries and type 99 panels; the window
-// menus their own.
+// top bar's character width, top-bar entries and background panels; the
+// window menus their own.
 struct MenuLook {
   double Scale = 1.0;      // S: pixel sizes are int(k x S)
   double CharWidth = 0.0;  // C: columns are int(k x C)
   int DisplayStyle = 0;    // 0 classic raised edges, 1 flat with filled highlights
-  int EntryType = 15;      // object type of the entries
-  int PanelType = 99;      // object type of the panels
+  int EntryType = TopBarObjectType;     // object type of the entries
+  int PanelType = BackgroundObjectType;  // object type of the panels
   std::string_view PanelId;
   // The id of the object under the pointer; that entry is highlighted.
   std::string_view MouseOverId;

@@ -141,11 +141,11 @@ constexpr std::array<Row, 25> kSettingsEntries{{
     // The Display page.
     {"TopBarSETmenuDisplayProMode", [](const TopBarClick&) { gShared.Equip_ProMode = !gShared.Equip_ProMode; }},
     {"TopBarSETmenuDisplayTRKhist_gnd",
-     [](const TopBarClick& c) { c.OpenEdit(102, MenuEditText(c.Display.Track_HistoryDots_GND)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::GroundHistoryDotsEdit, MenuEditText(c.Display.Track_HistoryDots_GND)); }},
     {"TopBarSETmenuDisplayTRKhist_twr",
-     [](const TopBarClick& c) { c.OpenEdit(111, MenuEditText(c.Display.Track_HistoryDots_TWR)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::TowerHistoryDotsEdit, MenuEditText(c.Display.Track_HistoryDots_TWR)); }},
     {"TopBarSETmenuDisplayTRKpred_twr",
-     [](const TopBarClick& c) { c.OpenEdit(103, MenuEditText(c.Display.Track_PredictionLine_TWR)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::TowerPredictionEdit, MenuEditText(c.Display.Track_PredictionLine_TWR)); }},
     // Tracks go off only while raw video shows the traffic.
     {"TopBarSETmenuDisplayGnd",
      [](const TopBarClick& c) {
@@ -160,11 +160,11 @@ constexpr std::array<Row, 25> kSettingsEntries{{
        SyncTowerWindows(c, d.Track_Heading_Line, [](DisplayWindow& w) -> bool& { return w.HeadingLine; });
      }},
     {"TopBarSETmenuDisplayAltFilter_Gnd",
-     [](const TopBarClick& c) { c.OpenEdit(132, MenuHundredsOfFeet(c.Display.System_GroundMode_AltFilter_AAL)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::GroundAltFilterEdit, MenuHundredsOfFeet(c.Display.System_GroundMode_AltFilter_AAL)); }},
     {"TopBarSETmenuDisplayAltFilter_Twr_Low",
-     [](const TopBarClick& c) { c.OpenEdit(133, MenuHundredsOfFeet(c.Display.System_TowerMode_AltFilter_Low)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::TowerAltFilterLowEdit, MenuHundredsOfFeet(c.Display.System_TowerMode_AltFilter_Low)); }},
     {"TopBarSETmenuDisplayAltFilter_Twr_High",
-     [](const TopBarClick& c) { c.OpenEdit(134, MenuHundredsOfFeet(c.Display.System_TowerMode_AltFilter_High)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::TowerAltFilterHighEdit, MenuHundredsOfFeet(c.Display.System_TowerMode_AltFilter_High)); }},
     {"TopBarSETmenuDisplayGndFilterStby",
      [](const TopBarClick& c) { ToggleGroundFilter(c, &D::GroundLabel_Filter_Stby, 0); }},
     {"TopBarSETmenuDisplayGndFilterSqError",
@@ -185,11 +185,11 @@ constexpr std::array<Row, 4> kRawVideoEntries{{
        d.RawVideo = !d.RawVideo || !d.GroundLabel;
      }},
     {"TopBarSETmenuRawVideoBrt",
-     [](const TopBarClick& c) { c.OpenEdit(122, MenuEditText(c.Display.RawVideo_Brightness)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::RawVideoBrightnessEdit, MenuEditText(c.Display.RawVideo_Brightness)); }},
     {"TopBarSETmenuRawVideoGlow",
-     [](const TopBarClick& c) { c.OpenEdit(123, MenuEditText(c.Display.RawVideo_Afterglow)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::RawVideoAfterglowEdit, MenuEditText(c.Display.RawVideo_Afterglow)); }},
     {"TopBarSETmenuRawVideoMaxHistory",
-     [](const TopBarClick& c) { c.OpenEdit(125, MenuEditText(c.Display.RawVideo_MaxHistory)); }},
+     [](const TopBarClick& c) { c.OpenEdit(DisplayFunction::RawVideoMaxHistoryEdit, MenuEditText(c.Display.RawVideo_MaxHistory)); }},
 }};
 
 // The Lists pages: the count edits and the column switches.

@@ -3,9 +3,12 @@
 // or runs a function closes its menu afterwards; a right click does the same
 // work and leaves the menu open.
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "interaction/input/click_dispatch.h"
+#include "interaction/menus/display_functions.h"
 #include "interaction/interaction_state.h"
 #include "interaction/menus/menu_engine.h"
 #include "interaction/menus/top_bar_clicks.h"
@@ -14,6 +17,7 @@
 #include "settings/setting_forms.h"
 #include "settings/settings_loader.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 #include "stands/reference_tables.h"
 #include "stands/stands_state.h"
@@ -168,13 +172,13 @@ constexpr std::array<Row, 6> kFunctionEntries{{
     {"TopBarFUNCmenuFPL",
      [](const TopBarClick& c) {
        c.Display.FuncTextNotesPageOpen = false;
-       OpenTextEdit(c, 106, "Callsign");
+       OpenTextEdit(c, DisplayFunction::FlightPlanSearchEdit, FlightPlanSearchStartText);
        c.Display.CallsignEditPending = true;
      }},
     {"TopBarFUNCmenuTN",
      [](const TopBarClick& c) { c.Display.FuncTextNotesPageOpen = !c.Display.FuncTextNotesPageOpen; }},
     {"TopBarFUNCmenuMaps", OpenMapSelection},
-    {"TopBarFUNCmenuTNcreate", [](const TopBarClick& c) { OpenTextEdit(c, 101, "Note text"); }},
+    {"TopBarFUNCmenuTNcreate", [](const TopBarClick& c) { OpenTextEdit(c, DisplayFunction::NoteTextEdit, NoteStartText); }},
     {"TopBarFUNCmenuTNdelete",
      [](const TopBarClick& c) {
        if (gInteraction.TextNotes.empty()) return;
@@ -234,11 +238,11 @@ constexpr std::array<Row, 3> kDevEntries{{
 // Opens the approach-path, inbound, outbound or wind-rose windows of the id;
 // false when none of them exists.
 bool OpenNumberedWindow(DisplayData& d, int id) {
-  const int family = id / 100 * 100;
-  const int index = id - family;
-  if (id < ApproachPathWindowIdBase || index < 0) return false;
-  switch (family) {
-    case ApproachPathWindowIdBase: {
+  const std::optional<WindowObject> window = DecodeFamilyWindow(id);
+  if (!window) return false;
+  const int index = window->Index;
+  switch (window->Family) {
+    case WindowFamily::ApproachPath: {
       if (static_cast<std::size_t>(index) >= d.ApproachPathWindows.size()) return false;
       ApproachPath& path = d.ApproachPathWindows[static_cast<std::size_t>(index)];
       path.windowOpen = true;
@@ -251,18 +255,18 @@ bool OpenNumberedWindow(DisplayData& d, int id) {
       }
       return true;
     }
-    case InboundWindowIdBase:
-    case OutboundWindowIdBase: {
+    case WindowFamily::Inbound:
+    case WindowFamily::Outbound: {
       bool opened = false;
-      for (auto& [designator, window] : family == InboundWindowIdBase ? d.InboundWindows : d.OutboundWindows) {
-        if (window.Index != index) continue;
-        window.Open = true;
-        window.AutoOpen = false;
+      for (auto& [designator, end] : window->Family == WindowFamily::Inbound ? d.InboundWindows : d.OutboundWindows) {
+        if (end.Index != index) continue;
+        end.Open = true;
+        end.AutoOpen = false;
         opened = true;
       }
       return opened;
     }
-    case WindRoseWindowIdBase: {
+    case WindowFamily::WindRose: {
       if (static_cast<std::size_t>(index) >= d.WindRoseWindows.size()) return false;
       WindRoseWindow& rose = d.WindRoseWindows[static_cast<std::size_t>(index)];
       rose.Open = true;

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "interaction/input/click_dispatch.h"
-#include "interaction/menus/display_function_ids.h"
+#include "shared/host_ids.h"
 #include "interaction/windows/family_window_clicks.h"
 #include "interaction/interaction_state.h"
 #include "interaction/menus/menu_engine.h"
@@ -52,7 +52,7 @@ void EditRotation(MenuClick& c, const DisplayWindow& w) {
   const RECT& entry = c.Click.Area;
   const RECT area{entry.right - ScaledPixels(Ui().WindowCharWidth * 5.0), entry.top + 1, entry.right,
                   entry.bottom - 2};
-  plugin->OpenPopupEdit(area, 127, fmt::format("{:6.1f}", w.Rotation).c_str());
+  plugin->OpenPopupEdit(area, DisplayFunction::InsetRotationEdit, fmt::format("{:6.1f}", w.Rotation).c_str());
 }
 
 // Opens the map selection window for this window (target 1 TSW, 2 APP)
@@ -80,12 +80,12 @@ DisplayWindow& ApproachWindow(MenuClick& c) { return c.Display.ApproachWindows[c
 
 constexpr MenuClickRow<MenuClick> ApproachMenuRows[] = {
     {"WindowMenuDisplay", ToggleDisplayPage},
-    {"WindowMenuDisplayHistory", [](MenuClick& c) { Edit(c, 124, MenuEditText(ApproachWindow(c).HistoryDots)); }},
+    {"WindowMenuDisplayHistory", [](MenuClick& c) { Edit(c, DisplayFunction::ApproachHistoryDotsEdit, MenuEditText(ApproachWindow(c).HistoryDots)); }},
     {"WindowMenuDisplayPrediction",
-     [](MenuClick& c) { Edit(c, 126, MenuEditText(ApproachWindow(c).PredictionLine)); }},
-    {"WindowMenuDisplayExtensions", [](MenuClick& c) { Edit(c, 136, MenuEditText(ApproachWindow(c).Extensions)); }},
+     [](MenuClick& c) { Edit(c, DisplayFunction::ApproachPredictionEdit, MenuEditText(ApproachWindow(c).PredictionLine)); }},
+    {"WindowMenuDisplayExtensions", [](MenuClick& c) { Edit(c, DisplayFunction::ApproachExtensionsEdit, MenuEditText(ApproachWindow(c).Extensions)); }},
     {"WindowMenuDisplayAltFilter",
-     [](MenuClick& c) { Edit(c, 131, MenuHundredsOfFeet(ApproachWindow(c).AltFilter)); }},
+     [](MenuClick& c) { Edit(c, DisplayFunction::ApproachAltFilterEdit, MenuHundredsOfFeet(ApproachWindow(c).AltFilter)); }},
     {"WindowMenuDisplayRotation", [](MenuClick& c) { EditRotation(c, ApproachWindow(c)); }},
     {"WindowMenuLabels", ToggleLabelsPage},
     {"WindowMenuMaps", [](MenuClick& c) { OpenMapSelection(c, 2); }},
@@ -132,13 +132,13 @@ constexpr MenuClickRow<MenuClick> TowerMenuRows[] = {
        const DisplayWindow& w = TowerWindow(c);
        SetTowerValue(c, &DisplayWindow::ShowTraffic, c.Display.GroundLabel, !w.ShowTraffic || !w.RawVideo);
      }},
-    {"WindowMenuDisplayHistory", [](MenuClick& c) { Edit(c, 124, MenuEditText(TowerWindow(c).HistoryDots)); }},
+    {"WindowMenuDisplayHistory", [](MenuClick& c) { Edit(c, DisplayFunction::ApproachHistoryDotsEdit, MenuEditText(TowerWindow(c).HistoryDots)); }},
     {"WindowMenuDisplayHDGline",
      [](MenuClick& c) {
        SetTowerValue(c, &DisplayWindow::HeadingLine, c.Display.Track_Heading_Line, !TowerWindow(c).HeadingLine);
      }},
     {"WindowMenuDisplayAltFilter",
-     [](MenuClick& c) { Edit(c, 132, MenuHundredsOfFeet(TowerWindow(c).AltFilterAal)); }},
+     [](MenuClick& c) { Edit(c, DisplayFunction::GroundAltFilterEdit, MenuHundredsOfFeet(TowerWindow(c).AltFilterAal)); }},
     {"WindowMenuDisplayRotation", [](MenuClick& c) { EditRotation(c, TowerWindow(c)); }},
     {"WindowMenuDisplayGndFilterStby", ToggleTowerFilter<0>},
     {"WindowMenuDisplayGndFilterSqError", ToggleTowerFilter<1>},
@@ -154,10 +154,10 @@ constexpr MenuClickRow<MenuClick> TowerMenuRows[] = {
        DisplayWindow& w = TowerWindow(c);
        w.RawVideo = !w.RawVideo || !w.ShowTraffic;
      }},
-    {"WindowMenuRawVideoBrt", [](MenuClick& c) { Edit(c, 122, MenuEditText(TowerWindow(c).RawVideoBrightness)); }},
-    {"WindowMenuRawVideoGlow", [](MenuClick& c) { Edit(c, 123, MenuEditText(TowerWindow(c).RawVideoAfterglow)); }},
+    {"WindowMenuRawVideoBrt", [](MenuClick& c) { Edit(c, DisplayFunction::RawVideoBrightnessEdit, MenuEditText(TowerWindow(c).RawVideoBrightness)); }},
+    {"WindowMenuRawVideoGlow", [](MenuClick& c) { Edit(c, DisplayFunction::RawVideoAfterglowEdit, MenuEditText(TowerWindow(c).RawVideoAfterglow)); }},
     {"WindowMenuRawVideoMaxHistory",
-     [](MenuClick& c) { Edit(c, 125, MenuEditText(TowerWindow(c).RawVideoMaxHistory)); }},
+     [](MenuClick& c) { Edit(c, DisplayFunction::RawVideoMaxHistoryEdit, MenuEditText(TowerWindow(c).RawVideoMaxHistory)); }},
 };
 
 // ---- Approach-path windows ----
@@ -172,11 +172,11 @@ constexpr MenuClickRow<MenuClick> ApproachPathMenuRows[] = {
     {"WindowMenuDisplay", ToggleDisplayPage},
     {"WindowMenuDisplayHistory",
      [](MenuClick& c) {
-       if (ApproachPath* path = PathWindow(c)) Edit(c, 138, MenuEditText(path->historyDots));
+       if (ApproachPath* path = PathWindow(c)) Edit(c, DisplayFunction::ApproachPathHistoryDotsEdit, MenuEditText(path->historyDots));
      }},
     {"WindowMenuDisplayPrediction",
      [](MenuClick& c) {
-       if (ApproachPath* path = PathWindow(c)) Edit(c, 145, MenuEditText(path->predictionSeconds));
+       if (ApproachPath* path = PathWindow(c)) Edit(c, DisplayFunction::ApproachPathPredictionEdit, MenuEditText(path->predictionSeconds));
      }},
     {"WindowMenuLabels", ToggleLabelsPage},
 };
@@ -184,14 +184,15 @@ constexpr MenuClickRow<MenuClick> ApproachPathMenuRows[] = {
 }  // namespace
 
 void HandleWindowMenuClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
-  const int type = click.Type;
-  if (type >= 99900) {
-    MenuClick context{screen, display, click, static_cast<std::size_t>(type % 100)};
+  const std::optional<WindowObject> menu = DecodeWindowObject(click.Type);
+  if (!menu || menu->Part != WindowPart::Menu) return;
+  const std::size_t index = static_cast<std::size_t>(menu->Index);
+  if (menu->Family == WindowFamily::ApproachPath) {
+    MenuClick context{screen, display, click, index};
     RunMenuClick<MenuClick>(ApproachPathMenuRows, click.Id, context);
     return;
   }
-  const bool approach = type < 99400;
-  const std::size_t index = static_cast<std::size_t>(type % 10);
+  const bool approach = menu->Family == WindowFamily::ApproachInset;
   if (index >= (approach ? display.ApproachWindows.size() : display.TowerWindows.size())) return;
   if (click.Button != EuroScopePlugIn::BUTTON_LEFT && click.Button != EuroScopePlugIn::BUTTON_RIGHT) return;
   MenuClick context{screen, display, click, index};

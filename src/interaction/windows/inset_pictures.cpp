@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <optional>
 
 #include "interaction/input/click_handlers.h"
 #include "maps/map_renderer.h"
@@ -11,6 +12,7 @@
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
+#include "shared/host_ids.h"
 
 namespace {
 
@@ -216,11 +218,12 @@ void RenderApproachWindow(EuroScopePlugIn::CRadarScreen& screen, const DisplayDa
 }
 
 void RenderInsetPictureAnew(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int windowId) {
-  const bool approach = windowId >= ApproachInsetWindowIdBase && windowId < ApproachInsetWindowIdBase + 10;
-  const bool tower = windowId >= TowerInsetWindowIdBase && windowId < TowerInsetWindowIdBase + 10;
+  const std::optional<WindowObject> window = DecodeFamilyWindow(windowId);
+  const bool approach = window && window->Family == WindowFamily::ApproachInset;
+  const bool tower = window && window->Family == WindowFamily::TowerInset;
   if (!approach && !tower) return;
   std::vector<DisplayWindow>& windows = approach ? display.ApproachWindows : display.TowerWindows;
-  const std::size_t index = static_cast<std::size_t>(windowId % 10);
+  const std::size_t index = static_cast<std::size_t>(window->Index);
   if (index >= windows.size()) return;
   SizeInsetWindow(windows[index], approach);
   if (approach) {

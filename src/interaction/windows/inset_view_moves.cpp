@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "interaction/input/click_handlers.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
+#include "shared/host_ids.h"
 
 namespace {
 
@@ -18,22 +20,22 @@ constexpr double MaxTowerScale = 100000.0;
 }  // namespace
 
 DisplayWindow* InsetWindowOfObject(DisplayData& display, int objectType) {
+  const std::optional<WindowObject> object = DecodeWindowObject(objectType);
+  if (!object) return nullptr;
   std::vector<DisplayWindow>* family = nullptr;
-  if (objectType >= ApproachInsetWindowIdBase && objectType < ApproachInsetWindowIdBase + 100) {
+  if (object->Family == WindowFamily::ApproachInset) {
     family = &display.ApproachWindows;
-  } else if (objectType >= TowerInsetWindowIdBase && objectType < TowerInsetWindowIdBase + 100) {
+  } else if (object->Family == WindowFamily::TowerInset) {
     family = &display.TowerWindows;
   } else {
     return nullptr;
   }
-  const std::size_t index = static_cast<std::size_t>(objectType % 10);
+  const std::size_t index = static_cast<std::size_t>(object->Index);
   return index < family->size() ? &(*family)[index] : nullptr;
 }
 
 DisplayWindow* InsetWindowOfFrame(DisplayData& display, int objectType) {
-  const bool frame = (objectType >= ApproachInsetWindowIdBase && objectType < ApproachInsetWindowIdBase + 10) ||
-                     (objectType >= TowerInsetWindowIdBase && objectType < TowerInsetWindowIdBase + 10);
-  return frame ? InsetWindowOfObject(display, objectType) : nullptr;
+  return DecodeFamilyWindow(objectType) ? InsetWindowOfObject(display, objectType) : nullptr;
 }
 
 POINT InsetContentCentre(const DisplayWindow& w) {

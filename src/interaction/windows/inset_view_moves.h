@@ -8,12 +8,13 @@
 struct DisplayData;
 struct DisplayWindow;
 
-// APP window 99300 + i or TSW window 99400 + i of an object type (i = type
-// mod 10, up to type 99499); none when the display has no such window.
+// The APP or TSW window that an object type belongs to (the window's own
+// objects, its labels and its menu); none when the display has no such
+// window.
 DisplayWindow* InsetWindowOfObject(DisplayData& display, int objectType);
 
-// The same for the frame objects of the windows, types 99300 + i and
-// 99400 + i with i below 10 (title, picture, buttons, resize handle).
+// The same for the window's own objects only (title, picture, buttons,
+// resize handle).
 DisplayWindow* InsetWindowOfFrame(DisplayData& display, int objectType);
 
 // The centre of the window's picture: its area less the title strip.
@@ -24,7 +25,7 @@ POINT InsetContentCentre(const DisplayWindow& window);
 EuroScopePlugIn::CPosition InsetCentreMovedBy(const DisplayWindow& window, const EuroScopePlugIn::CPosition& from,
                                               double dx, double dy);
 
-// Zooms window 99300 + i or 99400 + i by wheel notches (positive: in, by
+// Zooms an APP or TSW window by wheel notches (positive: in, by
 // 1.25 a notch up to 100 for APP and 100000 for TSW windows; otherwise out
 // by 0.8 a notch down to 1) and renders its picture anew. Tells whether
 // the window exists.

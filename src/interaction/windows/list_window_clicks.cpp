@@ -12,7 +12,7 @@
 
 #include "interaction/input/click_dispatch.h"
 #include "interaction/input/click_handlers.h"
-#include "interaction/menus/display_function_ids.h"
+#include "shared/host_ids.h"
 #include "interaction/windows/family_window_clicks.h"
 #include "interaction/labels/label_item_clicks.h"
 #include "interaction/windows/list_scrolling.h"
@@ -222,10 +222,10 @@ void ArrivalRowClick(CRadarScreen& screen, CPlugIn& plugin, const RowFlight& f, 
       StartHostTagFunction(screen, f.Plan, HostArrivalRunwayMenu, click.Point, click.Area);
     } else if (f.Prefix == "CS:") {
       select();
-      StartDisplayTagFunction(screen, f.Plan, AircraftMenuFunction, "-", click.Point, click.Area);
+      StartDisplayTagFunction(screen, f.Plan, DisplayFunction::AircraftMenu, "-", click.Point, click.Area);
     } else if (f.Prefix == "STAND:" && UserMayWork(plugin, f.Plan)) {
       select();
-      StartDisplayTagFunction(screen, f.Plan, StandMenuFunction, "", click.Point, click.Area);
+      StartDisplayTagFunction(screen, f.Plan, DisplayFunction::StandMenu, "", click.Point, click.Area);
     } else if (f.Prefix == "STS:") {
       StartGroundStateMenu(screen, f.Plan, click.Point, click.Area);
     }
@@ -240,7 +240,7 @@ void DepartureRowClick(CRadarScreen& screen, CPlugIn& plugin, const DisplayData&
   const auto select = [&] { plugin.SetASELAircraft(f.Plan); };
   if (f.Prefix == "CS:") {
     select();
-    StartDisplayTagFunction(screen, f.Plan, AircraftMenuFunction, "-", click.Point, click.Area);
+    StartDisplayTagFunction(screen, f.Plan, DisplayFunction::AircraftMenu, "-", click.Point, click.Area);
   } else if (f.Prefix == "STAND:" && UserMayWork(plugin, f.Plan)) {
     select();
     const auto& stands = gStands.Store.stands;

@@ -11,9 +11,6 @@
 #include "maps/map_store.h"
 #include "settings/display_data.h"
 
-inline constexpr int FolderRowObjectType = 2101;
-inline constexpr int MapRowObjectType = 2102;
-
 // What decides which maps the window lists besides its target.
 struct MapSelectionView {
   std::string Airport;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "interaction/click_test_support.h"
-#include "interaction/menus/display_function_ids.h"
+#include "shared/host_ids.h"
 #include "shared/host_values.h"
 #include "support/stand_records.h"
 
@@ -104,9 +104,9 @@ TEST_F(ListWindowClicksTest, RowObjectsWorkTheirFlight) {
     bool selected;
   };
   for (const Case& c : {Case{ArrivalsWindowId, "RWY:KLM1", L, 19, true},
-                        Case{ArrivalsWindowId, "CS:KLM1", L, AircraftMenuFunction, true},
-                        Case{ArrivalsWindowId, "STAND:KLM1", L, StandMenuFunction, true},
-                        Case{ArrivalsWindowId, "STS:KLM1", L, DepartureStateFunction, false},
+                        Case{ArrivalsWindowId, "CS:KLM1", L, DisplayFunction::AircraftMenu, true},
+                        Case{ArrivalsWindowId, "STAND:KLM1", L, DisplayFunction::StandMenu, true},
+                        Case{ArrivalsWindowId, "STS:KLM1", L, DisplayFunction::DepartureState, false},
                         Case{ArrivalsWindowId, "RWY:KLM1", R, 0, false},
                         Case{DeparturesWindowId, "SID:KLM1", L, 17, true},
                         Case{DeparturesWindowId, "RWY:KLM1", L, 0, true},

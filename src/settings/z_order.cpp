@@ -1,11 +1,13 @@
-#include "display/z_order.h"
+#include "settings/z_order.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "settings/display_data.h"
+#include "shared/host_ids.h"
 
 namespace {
 
@@ -28,23 +30,54 @@ bool RunwayEndWindowExists(const std::map<std::string, RunwayEndWindow>& windows
   return std::any_of(windows.begin(), windows.end(), [index](const auto& entry) { return entry.second.Index == index; });
 }
 
-// The id names a window of a numbered family that the display has.
-bool WindowExists(const DisplayData& d, int id) {
-  const int family = (id - ApproachPathWindowIdBase) / 100;
-  const int position = (id - ApproachPathWindowIdBase) % 100;
-  const auto within = [position](std::size_t size) { return static_cast<std::size_t>(position) < size; };
-  switch (family) {
-    case 0: return within(d.ApproachPathWindows.size());
-    case 1: return RunwayEndWindowExists(d.InboundWindows, position);
-    case 2: return RunwayEndWindowExists(d.OutboundWindows, position);
-    case 3: return within(d.ApproachWindows.size());
-    case 4: return within(d.TowerWindows.size());
-    case 5: return within(d.WindRoseWindows.size());
-    default: return false;
+// A window of a numbered family that the display has.
+bool WindowExists(const DisplayData& d, const WindowObject& window) {
+  const auto within = [&window](std::size_t size) { return static_cast<std::size_t>(window.Index) < size; };
+  switch (window.Family) {
+    case WindowFamily::ApproachPath: return within(d.ApproachPathWindows.size());
+    case WindowFamily::Inbound: return RunwayEndWindowExists(d.InboundWindows, window.Index);
+    case WindowFamily::Outbound: return RunwayEndWindowExists(d.OutboundWindows, window.Index);
+    case WindowFamily::ApproachInset: return within(d.ApproachWindows.size());
+    case WindowFamily::TowerInset: return within(d.TowerWindows.size());
+    case WindowFamily::WindRose: return within(d.WindRoseWindows.size());
   }
+  return false;
 }
 
 }  // namespace
+
+std::vector<int> InitialZOrder() {
+  return {StandsWindowId, ArrivalsWindowId, DeparturesWindowId, AlertsWindowId, MapSelectionWindowId,
+          RunwayConfigWindowId, RvrWindowId, QnhWindowId, MetarWindowId, ClockWindowId};
+}
+
+void ShowWindowId(std::vector<int>& zOrder, int id) {
+  if (std::find(zOrder.begin(), zOrder.end(), id) == zOrder.end()) zOrder.push_back(id);
+}
+
+void HideWindowId(std::vector<int>& zOrder, int id) { std::erase(zOrder, id); }
+
+void SetWindowIdShown(std::vector<int>& zOrder, int id, bool shown) {
+  if (shown) {
+    ShowWindowId(zOrder, id);
+  } else {
+    HideWindowId(zOrder, id);
+  }
+}
+
+void BringWindowToFront(DisplayWindowState& display, int windowId) {
+  std::vector<int>& order = display.ZOrder;
+  const auto at = std::find(order.begin(), order.end(), windowId);
+  if (at != order.end()) order.erase(at);
+  order.push_back(windowId);
+}
+
+void SendWindowToBack(DisplayWindowState& display, int windowId) {
+  std::vector<int>& order = display.ZOrder;
+  const auto at = std::find(order.begin(), order.end(), windowId);
+  if (at != order.end()) order.erase(at);
+  order.insert(order.begin(), windowId);
+}
 
 void CheckZOrder(DisplayData& d) {
   const std::size_t windows = d.ApproachPathWindows.size() + d.InboundWindows.size() + d.OutboundWindows.size() +
@@ -55,7 +88,9 @@ void CheckZOrder(DisplayData& d) {
 void SyncZOrderWithWindows(DisplayData& d) {
   std::vector<int>& z = d.ZOrder;
   std::erase_if(z, [&d](int id) {
-    return id >= ApproachPathWindowIdBase && id < WindRoseWindowIdBase + 100 && !WindowExists(d, id);
+    if (id < ApproachPathWindowIdBase || id >= FamilyWindowIdEnd) return false;
+    const std::optional<WindowObject> window = DecodeFamilyWindow(id);
+    return !window || !WindowExists(d, *window);
   });
   const std::pair<const FixedWindow*, int> fixed[] = {
       {&d.StandsWindow, StandsWindowId},       {&d.ArrivalsWindow, ArrivalsWindowId},

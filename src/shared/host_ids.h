@@ -1,0 +1,264 @@
+// The numbers the plug-in registers with the host and gets back in its
+// callbacks, each named once: the screen-object types that the refresh
+// registers its objects under (clicks, hovers and drags come back with
+// them), the mouse-wheel targets, the tag item types, and the function ids
+// that popups, edits and tag functions return. The drawing side and the handling side both
+// use these names; a number written anywhere else is a fault.
+#pragma once
+
+#include <optional>
+
+// ---- Screen-object types of the main picture ----
+
+inline constexpr int NoteObjectType = 5;         // text notes in delete mode; id: the note's index
+inline constexpr int TopBarObjectType = 15;      // top-bar buttons and menu entries
+// The background, the top bar's area and the menu panels: they keep clicks
+// from the objects below them and do nothing themselves.
+inline constexpr int BackgroundObjectType = 99;
+inline constexpr int TargetObjectType = 1001;    // a target's symbol without flight plan; id: its system id
+inline constexpr int AircraftObjectType = 1002;  // an aircraft's symbol; id: the callsign
+inline constexpr int FolderRowObjectType = 2101; // map-selection window: a folder row
+inline constexpr int MapRowObjectType = 2102;    // map-selection window: a map row
+
+// The fixed windows; a window's own objects (title, close, body, rows) are
+// registered under its id.
+inline constexpr int StandsWindowId = 17;
+inline constexpr int ArrivalsWindowId = 18;
+inline constexpr int DeparturesWindowId = 19;
+inline constexpr int AlertsWindowId = 20;
+inline constexpr int MapSelectionWindowId = 21;
+inline constexpr int RunwayConfigWindowId = 23;
+inline constexpr int RvrWindowId = 24;
+inline constexpr int QnhWindowId = 25;
+inline constexpr int MetarWindowId = 26;
+inline constexpr int ClockWindowId = 27;
+
+// Where the flight plan of a label is found: none (a target without one),
+// the target's correlated plan, or the plan of the label's callsign.
+enum class LabelPlan { None, Correlated, ByCallsign };
+
+// Labels of the main picture (id: the callsign; a field: callsign ":" code).
+// Tower drawing has labels with and without a plan; ground drawing one type
+// per LabelPlan.
+constexpr int TowerLabelObjectType(bool withPlan) { return withPlan ? 1102 : 1101; }
+constexpr int GroundLabelObjectType(LabelPlan plan) { return 1201 + static_cast<int>(plan); }
+constexpr bool IsGroundLabelObjectType(int type) { return type >= 1201 && type <= 1203; }
+// The plan of a main-picture label type; none for any other type.
+constexpr std::optional<LabelPlan> MainLabelPlan(int type) {
+  switch (type) {
+    case 1101:
+    case 1201: return LabelPlan::None;
+    case 1102:
+    case 1202: return LabelPlan::Correlated;
+    case 1203: return LabelPlan::ByCallsign;
+    default: return std::nullopt;
+  }
+}
+
+// ---- Numbered window families ----
+
+// Window i of a family (counted from 0) has the id base + i, its object type.
+// APP and TSW windows leave room for 10 windows, the others for 100.
+enum class WindowFamily { ApproachPath, Inbound, Outbound, ApproachInset, TowerInset, WindRose };
+inline constexpr int ApproachPathWindowIdBase = 99000;
+inline constexpr int InboundWindowIdBase = 99100;
+inline constexpr int OutboundWindowIdBase = 99200;
+inline constexpr int ApproachInsetWindowIdBase = 99300;
+inline constexpr int TowerInsetWindowIdBase = 99400;
+inline constexpr int WindRoseWindowIdBase = 99500;
+// The families' windows have ids from ApproachPathWindowIdBase to below this.
+inline constexpr int FamilyWindowIdEnd = WindRoseWindowIdBase + 100;
+
+constexpr int WindowIdBase(WindowFamily family) {
+  switch (family) {
+    case WindowFamily::ApproachPath: return ApproachPathWindowIdBase;
+    case WindowFamily::Inbound: return InboundWindowIdBase;
+    case WindowFamily::Outbound: return OutboundWindowIdBase;
+    case WindowFamily::ApproachInset: return ApproachInsetWindowIdBase;
+    case WindowFamily::TowerInset: return TowerInsetWindowIdBase;
+    case WindowFamily::WindRose: return WindRoseWindowIdBase;
+  }
+  return 0;
+}
+
+// Besides the windows' own objects, a family's block of types holds the
+// labels drawn inside APP, TSW and approach-path windows (APP 99310 + i; TSW
+// 99410 + i, 99420 + i, 99430 + i by LabelPlan; approach path 99600 + i,
+// 99700 + i, 99800 + i by LabelPlan) and their right-click menus' entries
+// (APP 99390 + i, TSW 99490 + i, approach path 99900 + i).
+enum class WindowPart { Window, Label, Menu };
+
+// What an object type of a numbered family names.
+struct WindowObject {
+  WindowFamily Family = WindowFamily::ApproachPath;
+  int Index = 0;  // the window's place in its family
+  WindowPart Part = WindowPart::Window;
+  // Of a TSW or approach-path label (an APP label's plan follows the pro mode).
+  LabelPlan Plan = LabelPlan::None;
+
+  constexpr int WindowId() const { return WindowIdBase(Family) + Index; }
+};
+
+// None for a type outside the families' blocks or on a number the blocks
+// leave unused.
+constexpr std::optional<WindowObject> DecodeWindowObject(int type) {
+  using F = WindowFamily;
+  using P = WindowPart;
+  const auto at = [type](int first, int count) { return type >= first && type < first + count; };
+  const auto plan = [](int kind) { return static_cast<LabelPlan>(kind); };
+  if (at(ApproachPathWindowIdBase, 100)) return WindowObject{F::ApproachPath, type % 100};
+  if (at(InboundWindowIdBase, 100)) return WindowObject{F::Inbound, type % 100};
+  if (at(OutboundWindowIdBase, 100)) return WindowObject{F::Outbound, type % 100};
+  if (at(ApproachInsetWindowIdBase, 10)) return WindowObject{F::ApproachInset, type % 10};
+  if (at(99310, 10)) return WindowObject{F::ApproachInset, type % 10, P::Label};
+  if (at(99390, 10)) return WindowObject{F::ApproachInset, type % 10, P::Menu};
+  if (at(TowerInsetWindowIdBase, 10)) return WindowObject{F::TowerInset, type % 10};
+  if (at(99410, 30)) return WindowObject{F::TowerInset, type % 10, P::Label, plan((type - 99410) / 10)};
+  if (at(99490, 10)) return WindowObject{F::TowerInset, type % 10, P::Menu};
+  if (at(WindRoseWindowIdBase, 100)) return WindowObject{F::WindRose, type % 100};
+  if (at(99600, 300)) return WindowObject{F::ApproachPath, type % 100, P::Label, plan((type - 99600) / 100)};
+  if (at(99900, 100)) return WindowObject{F::ApproachPath, type % 100, P::Menu};
+  return std::nullopt;
+}
+
+// A window of a family, named by its own object type (frame, body, buttons).
+constexpr std::optional<WindowObject> DecodeFamilyWindow(int type) {
+  const std::optional<WindowObject> object = DecodeWindowObject(type);
+  if (object && object->Part != WindowPart::Window) return std::nullopt;
+  return object;
+}
+
+constexpr bool IsWindowMenuObjectType(int type) {
+  const std::optional<WindowObject> object = DecodeWindowObject(type);
+  return object && object->Part == WindowPart::Menu;
+}
+
+// The object type of a label in window `windowId` (APP, TSW or approach
+// path) and of its right-click menu's entries (APP, TSW or approach path).
+constexpr int WindowLabelObjectType(int windowId, LabelPlan plan) {
+  const int kind = static_cast<int>(plan);
+  if (windowId < InboundWindowIdBase) return windowId + 600 + 100 * kind;
+  if (windowId < TowerInsetWindowIdBase) return windowId + 10;
+  return windowId + 10 + 10 * kind;
+}
+constexpr int WindowMenuObjectType(int windowId) {
+  return windowId < InboundWindowIdBase ? windowId + 900 : windowId + 90;
+}
+
+// ---- Mouse-wheel targets ----
+
+// What the wheel acts on over a scrollable list; over an APP or TSW window
+// the target is the window's id.
+inline constexpr int StandsListWheel = 10001;
+inline constexpr int ArrivalsListWheel = 10002;
+inline constexpr int DeparturesListWheel = 10003;
+inline constexpr int AlertsListWheel = 10004;
+inline constexpr int MapSelectionWheel = 10005;
+
+// ---- Tag items and function ids ----
+
+// The tag item types the host asks CAXtags::OnGetTagItem for.
+namespace TagItem {
+inline constexpr int DepartureStand = 1;
+inline constexpr int ArrivalStand = 2;
+inline constexpr int GroundStateCaps = 3;
+inline constexpr int GroundState = 4;
+}  // namespace TagItem
+
+// The plug-in object's function ids, answered by CAXtags::OnFunctionCall:
+// its tag functions, and the entries and edits of the popups it opens (the
+// stand and ground-state menus, the lists the stands and departures
+// windows ask for).
+namespace PluginFunction {
+inline constexpr int StandMenu = 1;              // tag function "Open Stand menu"
+inline constexpr int AutoStand = 2;              // Stand Assignment: Auto
+inline constexpr int ManualStand = 3;            //   Manual: the stand list at the next tick
+inline constexpr int StandListEdit = 4;          // the stand list's "[---]": the typed stand
+inline constexpr int ClearStand = 5;             // Stand Assignment: Clear
+inline constexpr int PublishStand = 6;           //   Publish
+inline constexpr int StandList = 7;              // a stand of the stand list
+inline constexpr int ParkedList = 8;             // a callsign of the stands window's Parked list
+inline constexpr int InboundList = 9;            // a callsign of its Inbound list
+inline constexpr int DepartureStandList = 10;    // a stand of the departure stand list
+inline constexpr int DepartureStandClear = 11;   // its "[---]" (the typed stand) and "Clear"
+inline constexpr int DepartureStandEdit = 12;    // the typed departure stand
+inline constexpr int DepartureStateMenuCaps = 13;  // tag function "Open Ground state menu (CAPS)"
+// The ground-state menus' entries, one per state word sent.
+inline constexpr int PushState = 14;
+inline constexpr int TaxiOutState = 15;
+inline constexpr int LineUpState = 16;
+inline constexpr int DepartedState = 17;
+inline constexpr int OnFrequencyState = 18;
+inline constexpr int DeIceState = 19;
+inline constexpr int NoDepartureState = 20;
+inline constexpr int StartUpState = 21;
+inline constexpr int TaxiInState = 22;
+inline constexpr int ParkedState = 23;
+inline constexpr int NoArrivalState = 24;
+inline constexpr int ArrivalStateMenu = 25;
+inline constexpr int ArrivalStandEdit = 26;      // the typed arrival stand
+inline constexpr int DepartureStateMenu = 27;    // tag function "Open Ground state menu"
+inline constexpr int ArrivalStateMenuCaps = 28;
+inline constexpr int Last = ArrivalStateMenuCaps;
+}  // namespace PluginFunction
+
+// The display's function ids, answered by CAXscreen::OnFunctionCall.
+namespace DisplayFunction {
+// Edits of the display's values, opened by the SETTINGS, FUNCTIONS and
+// window menus; the answer is the typed text.
+inline constexpr int NoteTextEdit = 101;
+inline constexpr int GroundHistoryDotsEdit = 102;
+inline constexpr int TowerPredictionEdit = 103;
+inline constexpr int GroundLabelOffsetXEdit = 104;
+inline constexpr int GroundLabelOffsetYEdit = 105;
+inline constexpr int FlightPlanSearchEdit = 106;
+inline constexpr int TowerLabelOffsetXEdit = 107;
+inline constexpr int TowerLabelOffsetYEdit = 108;
+inline constexpr int ApproachLabelOffsetXEdit = 109;
+inline constexpr int ApproachLabelOffsetYEdit = 110;
+inline constexpr int TowerHistoryDotsEdit = 111;
+inline constexpr int StandsItemsEdit = 119;
+inline constexpr int RawVideoBrightnessEdit = 122;
+inline constexpr int RawVideoAfterglowEdit = 123;
+inline constexpr int ApproachHistoryDotsEdit = 124;
+inline constexpr int RawVideoMaxHistoryEdit = 125;
+inline constexpr int ApproachPredictionEdit = 126;
+inline constexpr int InsetRotationEdit = 127;
+inline constexpr int ArrivalsItemsEdit = 128;
+inline constexpr int DeparturesItemsEdit = 129;
+inline constexpr int AlertsItemsEdit = 130;
+inline constexpr int ApproachAltFilterEdit = 131;
+inline constexpr int GroundAltFilterEdit = 132;
+inline constexpr int TowerAltFilterLowEdit = 133;
+inline constexpr int TowerAltFilterHighEdit = 134;
+inline constexpr int ApproachExtensionsEdit = 136;
+inline constexpr int ApproachPathHistoryDotsEdit = 138;
+inline constexpr int ApproachPathLabelOffsetXEdit = 139;
+inline constexpr int ApproachPathLabelOffsetYEdit = 140;
+inline constexpr int ApproachPathPredictionEdit = 145;
+inline constexpr int MapsItemsEdit = 146;
+// What acts on an aircraft: popups and their entries, edits, and the tag
+// functions that label fields start.
+inline constexpr int AircraftMenu = 112;
+inline constexpr int CorrelateMenu = 113;
+inline constexpr int CorrelateEntry = 114;
+inline constexpr int CorrelateEdit = 115;
+inline constexpr int Uncorrelate = 116;
+inline constexpr int StandMenu = 117;
+inline constexpr int AircraftEntry = 120;
+inline constexpr int ManualTransfer = 121;
+inline constexpr int DepartureState = 135;
+inline constexpr int ArrivalState = 137;
+inline constexpr int FlightPlanDialog = 143;
+inline constexpr int RemarkEdit = 144;
+}  // namespace DisplayFunction
+
+// The host's own tag functions that the display starts.
+namespace HostFunction {
+inline constexpr int FlightPlanDialog = 7;
+inline constexpr int ClearedLevelMenu = 11;
+inline constexpr int HeadingMenu = 14;
+inline constexpr int SidMenu = 17;
+inline constexpr int StarMenu = 18;
+inline constexpr int ArrivalRunwayMenu = 19;
+}  // namespace HostFunction
