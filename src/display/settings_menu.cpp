@@ -1,7 +1,7 @@
 // The SETTINGS menu of the top bar: Display, Labels, Lists (with its seven
 // pages) and Raw Video, each a submenu beside the main menu showing the
-// display's own copies of the settings. The clicks are in
-// interaction/menus/top_bar_clicks.cpp.
+// display's own copies of the settings. Its rows, and what clicks on them
+// do, are in interaction/menus/top_bar_clicks.cpp.
 #include <string>
 #include <vector>
 
@@ -11,14 +11,11 @@
 #include "interaction/interaction_state.h"
 #include "interaction/menus/label_fields_menu.h"
 #include "interaction/menus/list_settings_pages.h"
+#include "interaction/menus/top_bar_clicks.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"
 
 namespace {
-
-bool RawVideoOffered(const CAXscreen& d) {
-  return gInteraction.GroundModeActive && !(gShared.Equip_ProMode && d.View.Airport_SMR_Raw == 0);
-}
 
 // A submenu may be open only inside the open menu, a list page only inside
 // the open Lists submenu, and Lists and Raw Video only where they are offered.
@@ -29,7 +26,7 @@ void ClosePagesOutOfPlace(CAXscreen& d) {
   }
   if (!d.SetListsPageOpen) d.SetListsPage = 0;
   if (d.SetListsPageOpen && !gInteraction.GroundModeActive) d.SetListsPageOpen = false;
-  if (d.SetRawVideoPageOpen && !RawVideoOffered(d)) d.SetRawVideoPageOpen = false;
+  if (d.SetRawVideoPageOpen && !SettingsRawVideoOffered(d)) d.SetRawVideoPageOpen = false;
 }
 
 class SettingsMenu {
@@ -38,18 +35,9 @@ class SettingsMenu {
       : dc_(dc), d_(display), look_(TopBarMenuLook(display, set)), top_(menuTop) {}
 
   void Draw() {
-    const bool ground = gInteraction.GroundModeActive;
     const int left = gInteraction.RadarArea.left + look_.Pixels(22);
     const RECT main{left, top_, left + look_.Chars(13), top_ + 4 * H() + look_.Stroke() + 2};
-    DrawMenu(d_, dc_, look_, PlainMenuPanel(look_, main),
-             std::vector<MenuEntry>{
-                 MenuItem("Display", "TopBarSETmenuDisplay").OpensSubmenu(d_.SetDisplayPageOpen),
-                 MenuItem("Labels", "TopBarSETmenuLabels").OpensSubmenu(d_.SetLabelsPageOpen),
-                 MenuItem("Lists", "TopBarSETmenuLists").OpensSubmenu(d_.SetListsPageOpen).DisabledIf(!ground),
-                 MenuItem("Raw Video", "TopBarSETmenuRawVideo")
-                     .OpensSubmenu(d_.SetRawVideoPageOpen)
-                     .DisabledIf(!RawVideoOffered(d_)),
-             });
+    DrawMenu(d_, dc_, look_, PlainMenuPanel(look_, main), MenuEntriesOf(SettingsMenuRows(), View()));
     subLeft_ = main.right - 1;
     if (d_.SetDisplayPageOpen) DrawDisplayPage();
     if (d_.SetLabelsPageOpen) DrawLabelsPage();
@@ -59,6 +47,7 @@ class SettingsMenu {
 
  private:
   int H() const { return look_.RowHeight(); }
+  TopBarMenuView View() const { return {d_, look_}; }
 
   // A value submenu `rows` lines high whose top is level with row `k` of
   // the menu it opens from; its entry rows run from 1.5 C to the boxes.
@@ -74,52 +63,10 @@ class SettingsMenu {
     const bool ground = gInteraction.GroundModeActive;
     const bool tower = gInteraction.TowerModeActive && !ground;
     const MenuPanel panel = ValuePage(subLeft_, 0, ground ? 20 : 18, ground ? 13 : 6);
-    const std::vector<MenuEntry> entries = ground  ? GroundDisplayEntries()
-                                           : tower ? TowerDisplayEntries()
+    const std::vector<MenuEntry> entries = ground  ? MenuEntriesOf(GroundDisplayPageRows(), View())
+                                           : tower ? MenuEntriesOf(TowerDisplayPageRows(), View())
                                                    : std::vector<MenuEntry>{};
     DrawMenu(d_, dc_, look_, panel, entries);
-  }
-
-  std::vector<MenuEntry> GroundDisplayEntries() const {
-    const int at = look_.Chars(4);
-    // Without tracks their options are grey, but still react.
-    const bool grey = !d_.GroundLabel;
-    const std::string id = "TopBarSETmenuDisplay";
-    return {
-        MenuHeading("Surveillance------"),
-        MenuItem("Pro mode", id + "ProMode").At(at).Tick(gShared.Equip_ProMode),
-        MenuHeading("Tracks------------"),
-        MenuItem("Display", id + "Gnd").At(at).Tick(d_.GroundLabel),
-        MenuItem("History", id + "TRKhist_gnd").At(at).WithValue(MenuCountText(d_.Track_HistoryDots_GND)).GreyIf(grey),
-        MenuItem("HDG line", id + "HDGline").At(at).Tick(d_.Track_Heading_Line).GreyIf(grey),
-        MenuItem("AltFilter", id + "AltFilter_Gnd")
-            .At(at)
-            .WithValue(MenuHundredsOfFeet(d_.System_GroundMode_AltFilter_AAL))
-            .GreyIf(grey),
-        MenuHeading("Label Filters-----").GreyIf(grey),
-        MenuItem("Stby", id + "GndFilterStby").At(at).Tick(d_.GroundLabel_Filter_Stby).GreyIf(grey),
-        MenuItem("SqError", id + "GndFilterSqError").At(at).Tick(d_.GroundLabel_Filter_Squawk_Error).GreyIf(grey),
-        MenuItem("NoState", id + "GndFilterNoState").At(at).Tick(d_.GroundLabel_Filter_NoState).GreyIf(grey),
-        MenuItem("OnFreq", id + "GndFilterOnFreq").At(at).Tick(d_.GroundLabel_Filter_OnFreq).GreyIf(grey),
-        MenuItem("Parked", id + "GndFilterParked").At(at).Tick(d_.GroundLabel_Filter_Parked).GreyIf(grey),
-    };
-  }
-
-  std::vector<MenuEntry> TowerDisplayEntries() const {
-    const int at = look_.Chars(2);
-    const std::string id = "TopBarSETmenuDisplay";
-    return {
-        MenuItem("Pro mode", id + "ProMode").WithValue(gShared.Equip_ProMode ? " On" : "Off"),
-        MenuHeading("Tracks----------"),
-        MenuItem("History", id + "TRKhist_twr").At(at).WithValue(MenuCountText(d_.Track_HistoryDots_TWR)),
-        MenuItem("Prediction", id + "TRKpred_twr").At(at).WithValue(MenuCountText(d_.Track_PredictionLine_TWR)),
-        MenuItem("Filter Hi", id + "AltFilter_Twr_High")
-            .At(at)
-            .WithValue(MenuHundredsOfFeet(d_.System_TowerMode_AltFilter_High)),
-        MenuItem("Filter Lo", id + "AltFilter_Twr_Low")
-            .At(at)
-            .WithValue(MenuHundredsOfFeet(d_.System_TowerMode_AltFilter_Low)),
-    };
   }
 
   void DrawLabelsPage() {
@@ -147,8 +94,7 @@ class SettingsMenu {
     int page = 0;
     for (const ListSettingsPage& p : ListSettingsPages()) {
       ++page;
-      rows.push_back(MenuItem(std::string(p.Title), "TopBarSETmenuLists" + std::to_string(page))
-                         .OpensSubmenu(d_.SetListsPage == page));
+      rows.push_back(MenuItem(std::string(p.Title), std::string(p.TabId)).OpensSubmenu(d_.SetListsPage == page));
     }
     DrawMenu(d_, dc_, look_, PlainMenuPanel(look_, area), rows);
     if (d_.SetListsPage >= 1 && d_.SetListsPage <= 7) DrawListsPage(area.right - 1, d_.SetListsPage);
@@ -177,15 +123,7 @@ class SettingsMenu {
         ValueMenuPanel(look_, RECT{subLeft_, top, subLeft_ + look_.Chars(19), top + 4 * H() + look_.Pixels(6)}, 3.0);
     TickBeforeText(look_, panel);
     NarrowToValueBoxes(look_, panel, -0.5);
-    const bool grey = !d_.RawVideo;
-    const std::string id = "TopBarSETmenuRawVideo";
-    DrawMenu(d_, dc_, look_, panel,
-             std::vector<MenuEntry>{
-                 MenuItem("Display", id + "X").Tick(d_.RawVideo),
-                 MenuItem("Brightness", id + "Brt").WithValue(MenuCountText(d_.RawVideo_Brightness)).GreyIf(grey),
-                 MenuItem("Afterglow", id + "Glow").WithValue(MenuCountText(d_.RawVideo_Afterglow)).GreyIf(grey),
-                 MenuItem("History", id + "MaxHistory").WithValue(MenuCountText(d_.RawVideo_MaxHistory)).GreyIf(grey),
-             });
+    DrawMenu(d_, dc_, look_, panel, MenuEntriesOf(RawVideoPageRows(), View()));
   }
 
   HDC dc_;

@@ -14,45 +14,21 @@
 #include "display/refresh_parts.h"
 #include "display/screen.h"
 #include "interaction/interaction_state.h"
+#include "interaction/menus/top_bar_clicks.h"
 #include "settings/settings_state.h"
 #include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
 
-// The monitor switches: caption, object id and the display's setting copy.
-struct MonitorSwitch {
-  const char* Caption;
-  const char* Id;
-  int DisplayData::*Value;
-};
-constexpr MonitorSwitch kRim{"RIM", "TopBarRIM", &DisplayData::System_RIM};
-constexpr MonitorSwitch kRvm{"RVM", "TopBarRVM", &DisplayData::System_RVM};
-constexpr MonitorSwitch kRum{"RUM", "TopBarSRM", &DisplayData::System_RUM};
-constexpr MonitorSwitch kApm{"APM", "TopBarAPM", &DisplayData::System_APM};
-constexpr MonitorSwitch kApw{"APW", "TopBarAPW", &DisplayData::System_APW};
-constexpr MonitorSwitch kIcm{"ICM", "TopBarICM", &DisplayData::System_ICM};
-constexpr MonitorSwitch kOsm{"OSM", "TopBarOSM", &DisplayData::System_OSM};
-constexpr MonitorSwitch kCbm{"CBM", "TopBarCVM", &DisplayData::System_CBM};
-constexpr MonitorSwitch kEcm{"ECM", "TopBarECM", &DisplayData::System_ECM};
-// The order of each style; the flat style puts a separator after RIM and RVM.
-constexpr std::array<MonitorSwitch, 9> kClassicSwitches{kApm, kApw, kRim, kCbm, kIcm, kOsm, kRvm, kEcm, kRum};
-constexpr std::array<MonitorSwitch, 2> kFlatRunwaySwitches{kRim, kRvm};
-constexpr std::array<MonitorSwitch, 7> kFlatOtherSwitches{kRum, kApm, kApw, kIcm, kOsm, kCbm, kEcm};
+// The switches in each style's order; the flat style puts a separator
+// after RIM and RVM.
+constexpr std::array<const MonitorSwitch*, 2> kFlatRunwaySwitches{&RimSwitch, &RvmSwitch};
+constexpr std::array<const MonitorSwitch*, 7> kFlatOtherSwitches{&RumSwitch, &ApmSwitch, &ApwSwitch, &IcmSwitch,
+                                                                 &OsmSwitch, &CbmSwitch, &EcmSwitch};
 
-// The opener captions of each style and their widths in small characters.
-struct Opener {
-  const char* Classic;
-  const char* Flat;
-  int Chars;
-  const char* Id;
-  bool DisplayData::*Open;
-};
-constexpr std::array<Opener, 3> kOpeners{{
-    {" SETTINGS ", " Settings ", 10, "TopBarSETmenu", &DisplayData::SetMenuOpen},
-    {" WINDOW ", " Window ", 8, "TopBarWINmenu", &DisplayData::WinMenuOpen},
-    {" FUNCTIONS ", " Functions ", 11, "TopBarFUNCmenu", &DisplayData::FuncMenuOpen},
-}};
+// The openers left of the alerts icon.
+constexpr std::array<const MenuOpener*, 3> kOpeners{&SettingsOpener, &WindowOpener, &FunctionsOpener};
 
 bool AnyMenuOpen(const DisplayData& d) { return d.SetMenuOpen || d.WinMenuOpen || d.FuncMenuOpen || d.DevMenuOpen; }
 
@@ -143,7 +119,7 @@ class TopBarPainter {
   void RoundBox(int from, int to) { RoundRect(dc_, from, bandTop_, to, bandBottom_, radius_, radius_); }
 
   void DrawPin() {
-    Register("TopBarPIN", RECT{left_ + t(2), bandTop_, left_ + t(18), bandBottom_ - 1});
+    Register(PinButtonId, RECT{left_ + t(2), bandTop_, left_ + t(18), bandBottom_ - 1});
     if (d_.System_GlobalMenu_Pin) {
       SelectObject(dc_, foreground2Pen_);
       SelectObject(dc_, backgroundBrush_);
@@ -159,12 +135,12 @@ class TopBarPainter {
 
   // The three menu openers from x, and the separator after them.
   void DrawOpeners(int x) {
-    for (const Opener& opener : kOpeners) {
-      const int right = x + Sw(opener.Chars);
+    for (const MenuOpener* opener : kOpeners) {
+      const int right = x + Sw(opener->Chars);
       RECT area = BarSpan(x, right);
-      if (d_.DisplayStyle == 0 && d_.*opener.Open) DrawEdge(dc_, &area, BDR_RAISEDOUTER, BF_RECT);
-      Register(opener.Id, area);
-      TextOutA(dc_, x, baseline_, d_.DisplayStyle == 0 ? opener.Classic : opener.Flat);
+      if (d_.DisplayStyle == 0 && d_.*opener->Open) DrawEdge(dc_, &area, BDR_RAISEDOUTER, BF_RECT);
+      Register(opener->Id, area);
+      TextOutA(dc_, x, baseline_, d_.DisplayStyle == 0 ? opener->Classic : opener->Flat);
       x = right;
     }
     openersRight_ = x;
@@ -189,7 +165,7 @@ class TopBarPainter {
     MoveToEx(dc_, mark, tip + t(3), nullptr);
     LineTo(dc_, mark, tip + t(6) + 1);
     SetPixelV(dc_, mark, tip + t(8), d_.Color_WForeground);
-    Register("TopBarALERTS", BarSpan(xs + t(6) - t(4), xs + t(16) + t(4)));
+    Register(AlertsButtonId, BarSpan(xs + t(6) - t(4), xs + t(16) + t(4)));
     return Separator(xs + t(16) + t(6));
   }
 
@@ -223,7 +199,7 @@ class TopBarPainter {
     const POINT down[3] = {
         {b1 + t(4), bandBottom_ - t(2) - 1}, {b1 + t(1), bandBottom_ - t(6) - 1}, {b1 + t(7), bandBottom_ - t(6) - 1}};
     Polygon(dc_, down, 3);
-    Register("TopBarQNH", Band(b0, b1 + t(10)));
+    Register(QnhButtonId, Band(b0, b1 + t(10)));
     return Separator(b1 + t(10) + t(2));
   }
 
@@ -246,7 +222,7 @@ class TopBarPainter {
     SelectObject(dc_, foregroundBrush_);
     const POINT down[3] = {{b1 + t(4), bandTop_ + t(11)}, {b1 + t(1), bandTop_ + t(6)}, {b1 + t(7), bandTop_ + t(6)}};
     Polygon(dc_, down, 3);
-    Register("TopBarLVP", Band(b0, b1 + t(10)));
+    Register(LvpButtonId, Band(b0, b1 + t(10)));
     return Separator(b1 + t(10) + t(2));
   }
 
@@ -268,11 +244,11 @@ class TopBarPainter {
   // Draws the shown switches of `order` from `box`; the box moves on after
   // each but the order's last. True when one was drawn.
   template <std::size_t N>
-  bool DrawSwitches(const std::array<MonitorSwitch, N>& order, RECT& box, bool moveAfterLast) {
+  bool DrawSwitches(const std::array<const MonitorSwitch*, N>& order, RECT& box, bool moveAfterLast) {
     bool drawn = false;
     for (std::size_t i = 0; i < N; ++i) {
-      if (d_.*order[i].Value < 0) continue;
-      DrawSwitch(order[i], box);
+      if (d_.*order[i]->Value < 0) continue;
+      DrawSwitch(*order[i], box);
       drawn = true;
       if (i + 1 < N || moveAfterLast) OffsetRect(&box, Sw(4) + t(1), 0);
     }
@@ -286,7 +262,7 @@ class TopBarPainter {
     RECT box = Band(x, x + Sw(4));
     if (d_.DisplayStyle == 0) {
       SetTextColor(dc_, d_.Color_WForeground);
-      DrawSwitches(kClassicSwitches, box, false);
+      DrawSwitches(ClassicMonitorOrder, box, false);
     } else {
       box.bottom += t(1);
       SelectObject(dc_, GetStockObject(NULL_PEN));
@@ -313,8 +289,8 @@ class TopBarPainter {
     if (clockShown && x < end - (n + 10) * charWidth_ - 6 * gm_) DrawClock(end, n, x);
     Separator(end - Cw(n + 1));
     RECT opener = BarSpan(end - Cw(n + 0.5), end + Cw(0.5));
-    if (d_.DisplayStyle == 0 && d_.DevMenuOpen) DrawEdge(dc_, &opener, BDR_RAISEDOUTER, BF_RECT);
-    Register("TopBarDEVmenu", opener);
+    if (d_.DisplayStyle == 0 && d_.*DevOpener.Open) DrawEdge(dc_, &opener, BDR_RAISEDOUTER, BF_RECT);
+    Register(DevOpener.Id, opener);
     SelectObject(dc_, foregroundPen_);
     MoveToEx(dc_, right_ - t(8), top_ + t(6), nullptr);
     LineTo(dc_, right_ - t(14) - 1, top_ + t(12) + 1);
@@ -338,7 +314,7 @@ class TopBarPainter {
     Separator(left);
     SetTextColor(dc_, d_.Color_WForeground);
     TextOutA(dc_, end - Cw(n + 1) - t(3), baseline_, text);
-    Register("TopBarClock", BarSpan(left, end + Cw(0.5)));
+    Register(ClockButtonId, BarSpan(left, end + Cw(0.5)));
   }
 
   // What the DEV opener shows: its name in the classic style, a small
@@ -348,7 +324,7 @@ class TopBarPainter {
     if (d_.DisplayStyle == 0) {
       SelectObject(dc_, smallFont_);
       SetTextAlign(dc_, TA_CENTER | TA_BASELINE);
-      TextOutA(dc_, middle, baseline_, "DEV");
+      TextOutA(dc_, middle, baseline_, DevOpener.Classic);
       return;
     }
     constexpr COLORREF kLightGrey = RGB(192, 192, 192);
@@ -395,7 +371,7 @@ void PrepareTopBar(CAXscreen& display) {
   const RECT& area = ui.RadarArea;
   const double gm = GlobalMenuScale();
   if (!display.System_GlobalMenu_Pin && !display.TopBarOpen) {
-    display.AddScreenObject(TopBarObjectType, "TopBarMouseOver",
+    display.AddScreenObject(TopBarObjectType, HiddenBarId,
                             RECT{area.left, area.top, area.right, area.top + ScaledPixels(10 * gm)}, false, "");
   }
   if (display.TopBarOpen && !AnyMenuOpen(display) && ui.CursorPoint.y > area.top + ScaledPixels(21 * gm))

@@ -2,8 +2,8 @@
 // SETTINGS menu. The WINDOW menu lists the display's windows with a tick for
 // the open ones and opens submenus for the window families; FUNCTIONS offers
 // the flight-plan search, the text notes and the map selection; DEV the
-// reloads and the airport-data overlay. The clicks are in
-// interaction/menus/top_bar_menu_clicks.cpp.
+// reloads and the airport-data overlay. Their rows, and what clicks on them
+// do, are in interaction/menus/top_bar_menu_clicks.cpp.
 #include "display/top_bar_menus.h"
 
 #include <fmt/format.h>
@@ -15,6 +15,7 @@
 #include "display/refresh_parts.h"
 #include "display/screen.h"
 #include "interaction/interaction_state.h"
+#include "interaction/menus/top_bar_clicks.h"
 #include "maps/map_store.h"
 #include "settings/settings_state.h"
 #include "shared/state.h"
@@ -68,25 +69,16 @@ class TopBarMenus {
     const RECT area{left, top_, left + look_.Chars(23), top_ + (towers + approaches + 9) * H() + look_.Stroke() + 2};
     std::vector<MenuEntry> rows;
     for (int i = 0; i < towers; ++i) {
-      rows.push_back(MenuItem(TowerWindowTitle(i + 2, d_.DisplayStyle), fmt::format("TopBarWINmenuTSW_{}", i + 2))
-                         .Tick(d_.TowerWindows[static_cast<std::size_t>(i)].Open));
+      rows.push_back(
+          MenuItem(TowerWindowTitle(i + 2, d_.DisplayStyle), fmt::format("{}{}", TowerWindowEntryPrefix, i + 2))
+              .Tick(d_.TowerWindows[static_cast<std::size_t>(i)].Open));
     }
     for (int i = 0; i < approaches; ++i) {
       rows.push_back(MenuItem(approaches == 1 ? std::string("APP") : fmt::format("APP{}", i + 1),
-                              fmt::format("TopBarWINmenuAPPW_{}", i + 1))
+                              fmt::format("{}{}", ApproachWindowEntryPrefix, i + 1))
                          .Tick(d_.ApproachWindows[static_cast<std::size_t>(i)].Open));
     }
-    rows.push_back(MenuItem("Approach Path", "TopBarWINmenuApproachPath")
-                       .OpensSubmenu(d_.WinApproachPathPageOpen)
-                       .DisabledIf(paths.empty()));
-    rows.push_back(MenuItem("TTT", "TopBarWINmenuInbd").OpensSubmenu(d_.WinInboundPageOpen));
-    rows.push_back(MenuItem("Dep Timer", "TopBarWINmenuDepTimer").OpensSubmenu(d_.WinDepTimerPageOpen));
-    rows.push_back(MenuItem("Lists", "TopBarWINmenuLists").OpensSubmenu(d_.WinListsPageOpen));
-    rows.push_back(MenuItem("Runway Conf", "TopBarWINmenuRunwayConf").Tick(d_.RunwayConfigWindow.Open));
-    rows.push_back(MenuItem("RVR", "TopBarWINmenuRVR").Tick(d_.RvrWindow.Open));
-    rows.push_back(MenuItem("QNH", "TopBarWINmenuQNH").Tick(d_.QnhWindow.Open));
-    rows.push_back(MenuItem("METAR", "TopBarWINmenuMETAR").Tick(d_.MetarWindow.Open));
-    rows.push_back(MenuItem("Wind Rose", "TopBarWINmenuWRW").OpensSubmenu(d_.WinWindRosePageOpen));
+    for (MenuEntry& row : MenuEntriesOf(WindowMenuRows(), View())) rows.push_back(std::move(row));
     DrawMenu(d_, dc_, look_, PlainMenuPanel(look_, area, 3.0), rows);
 
     const int subLeft = area.right - 1;
@@ -103,39 +95,24 @@ class TopBarMenus {
     const int left =
         gInteraction.RadarArea.left + look_.Pixels(22) + ScaledPixels(10 * small) + ScaledPixels(8 * small);
     const RECT area{left, top_, left + look_.Chars(17), top_ + 3 * H() + look_.Stroke() + 2};
-    DrawMenu(d_, dc_, look_, PlainMenuPanel(look_, area),
-             std::vector<MenuEntry>{
-                 MenuItem("Flight Plan", "TopBarFUNCmenuFPL"),
-                 MenuItem("Text notes", "TopBarFUNCmenuTN").OpensSubmenu(d_.FuncTextNotesPageOpen),
-                 MenuItem("Map Selection", "TopBarFUNCmenuMaps").DisabledIf(gMaps.mapStore.maps.empty()),
-             });
+    DrawMenu(d_, dc_, look_, PlainMenuPanel(look_, area), MenuEntriesOf(FunctionsMenuRows(), View()));
     if (!d_.FuncTextNotesPageOpen) return;
-    const bool noNotes = gInteraction.TextNotes.empty();
     const int subLeft = area.right - 1;
     const int top = top_ + H() + 1;
     DrawMenu(d_, dc_, look_,
              PlainMenuPanel(look_, RECT{subLeft, top, subLeft + look_.Chars(12), top + 3 * H() + look_.Stroke() + 2}),
-             std::vector<MenuEntry>{
-                 MenuItem("Create...", "TopBarFUNCmenuTNcreate"),
-                 MenuItem("Delete...", "TopBarFUNCmenuTNdelete").DisabledIf(noNotes),
-                 MenuItem("Delete all", "TopBarFUNCmenuTNdeleteAll").DisabledIf(noNotes),
-             });
+             MenuEntriesOf(TextNotesPageRows(), View()));
   }
 
   void DrawDevMenu() {
     const int right = gInteraction.RadarArea.right - look_.Pixels(20) + look_.Chars(0.5);
     const RECT area{right - look_.Chars(19), top_, right, top_ + 3 * H() + look_.Stroke() + 2};
-    DrawMenu(d_, dc_, look_, PlainMenuPanel(look_, area),
-             std::vector<MenuEntry>{
-                 MenuItem("Reload Settings", "TopBarDEVmenuReloadSettings"),
-                 MenuItem("Reload Data Files", "TopBarDEVmenuReloadDataFiles"),
-                 MenuItem(gInteraction.ShowAirportData ? "Hide Airport Data" : "Show Airport Data",
-                          "TopBarDEVmenuToggleData"),
-             });
+    DrawMenu(d_, dc_, look_, PlainMenuPanel(look_, area), MenuEntriesOf(DevMenuRows(), View()));
   }
 
  private:
   int H() const { return look_.RowHeight(); }
+  TopBarMenuView View() const { return {d_, look_}; }
 
   // The approach paths of the current airport, by their index.
   std::vector<int> ApproachPathList() {
@@ -169,8 +146,8 @@ class TopBarMenus {
     std::vector<MenuEntry> rows;
     for (int index : paths) {
       const ApproachPath& path = d_.ApproachPathWindows[static_cast<std::size_t>(index)];
-      rows.push_back(
-          MenuItem(path.runway, fmt::format("open_{}", ApproachPathWindowIdBase + index)).Tick(path.windowOpen));
+      rows.push_back(MenuItem(path.runway, fmt::format("{}{}", OpenWindowEntryPrefix, ApproachPathWindowIdBase + index))
+                         .Tick(path.windowOpen));
     }
     DrawMenu(d_, dc_, look_, Page(left, k, pathWidth_, static_cast<int>(rows.size())), rows);
   }
@@ -178,26 +155,22 @@ class TopBarMenus {
   void DrawRunwayEndPage(int left, int k, const std::map<std::string, RunwayEndWindow>& windows, int idBase) {
     std::vector<MenuEntry> rows;
     for (const auto& [designator, window] : windows) {
-      rows.push_back(
-          MenuItem(designator, fmt::format("open_{}", idBase + window.Index)).Tick(window.Open || window.AutoOpen));
+      rows.push_back(MenuItem(designator, fmt::format("{}{}", OpenWindowEntryPrefix, idBase + window.Index))
+                         .Tick(window.Open || window.AutoOpen));
     }
     DrawFamilyPage(Page(left, k, 7, std::max(1, static_cast<int>(rows.size()))), rows);
   }
 
   void DrawListsPage(int left, int k) {
-    DrawMenu(d_, dc_, look_, Page(left, k, 10, 3),
-             std::vector<MenuEntry>{
-                 MenuItem("ARR", "TopBarWINmenuARRW").Tick(d_.ArrivalsWindow.Open),
-                 MenuItem("DEP", "TopBarWINmenuDEPW").Tick(d_.DeparturesWindow.Open),
-                 MenuItem("Stands", "TopBarWINmenuSW").Tick(d_.StandsWindow.Open),
-             });
+    DrawMenu(d_, dc_, look_, Page(left, k, 10, 3), MenuEntriesOf(WindowListsPageRows(), View()));
   }
 
   void DrawWindRosePage(int left, int k) {
     std::vector<MenuEntry> rows;
     for (std::size_t i = 0; i < d_.WindRoseWindows.size(); ++i) {
       const WindRoseWindow& rose = d_.WindRoseWindows[i];
-      rows.push_back(MenuItem(rose.RunwayEnd, fmt::format("open_{}", WindRoseWindowIdBase + static_cast<int>(i)))
+      rows.push_back(MenuItem(rose.RunwayEnd,
+                              fmt::format("{}{}", OpenWindowEntryPrefix, WindRoseWindowIdBase + static_cast<int>(i)))
                          .Tick(rose.AutoArrival || rose.AutoDeparture || rose.Open));
     }
     DrawFamilyPage(Page(left, k, 7, std::max(1, static_cast<int>(rows.size()))), rows);

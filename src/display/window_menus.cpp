@@ -17,6 +17,7 @@
 #include "interaction/interaction_state.h"
 #include "interaction/menus/label_fields_menu.h"
 #include "interaction/menus/menu_engine.h"
+#include "interaction/menus/window_menu_clicks.h"
 #include "maps/map_store.h"
 #include "settings/settings_state.h"
 #include "shared/host_ids.h"
@@ -38,20 +39,9 @@ bool WindowExists(const CAXscreen& d, const OpenMenu& menu) {
     case WindowFamily::ApproachInset: return menu.Index < d.ApproachWindows.size();
     case WindowFamily::TowerInset: return menu.Index < d.TowerWindows.size();
     case WindowFamily::ApproachPath: return menu.Index < d.ApproachPathWindows.size();
+    default: return false;
   }
-  return false;
 }
-
-// Some map may be drawn in windows of this kind at the display's airport.
-bool MapsOffered(const CAXscreen& d, WindowFamily kind) {
-  const MapStore& store = gMaps.mapStore;
-  return std::any_of(store.maps.begin(), store.maps.end(), [&](const MapRecord& map) {
-    const bool airport = map.airports.empty() || map.airports.contains(d.View.AirportIcao);
-    return airport && (kind == WindowFamily::TowerInset ? map.drawFlag2 != 0 : map.drawFlagA != 0);
-  });
-}
-
-bool RawVideoOffered(const CAXscreen& d) { return !gShared.Equip_ProMode || d.View.Airport_SMR_Raw != 0; }
 
 // Moves `area` (its size kept) up and left into the radar area, never past
 // its top or left edge.
@@ -102,6 +92,7 @@ class WindowMenuDrawing {
 
  private:
   int H() const { return look_.RowHeight(); }
+  WindowMenuView View() const { return {d_, look_, menu_.Index}; }
 
   void DrawMain() {
     POINT& pos = gInteraction.WindowMenuPos;
@@ -132,20 +123,7 @@ class WindowMenuDrawing {
 
     OffsetRect(&panel.FirstRow, 0, static_cast<int>(std::lround(1.5 * H())));
     panel.FirstBaseline = baseline + static_cast<int>(std::lround(0.9 * H()));
-    const InteractionState& ui = gInteraction;
-    std::vector<MenuEntry> entries;
-    entries.push_back(MenuItem("Display", "WindowMenuDisplay").OpensSubmenu(ui.DisplaySubmenuOpen));
-    entries.push_back(MenuItem("Labels", "WindowMenuLabels").OpensSubmenu(ui.LabelsSubmenuOpen));
-    if (menu_.Kind == WindowFamily::TowerInset) {
-      entries.push_back(MenuItem("Raw Video", "WindowMenuRawVideo")
-                            .OpensSubmenu(ui.RawVideoSubmenuOpen)
-                            .DisabledIf(!RawVideoOffered(d_)));
-    }
-    if (menu_.Kind != WindowFamily::ApproachPath) {
-      entries.push_back(
-          MenuItem("Maps", "WindowMenuMaps").OpensSubmenu(false).DisabledIf(!MapsOffered(d_, menu_.Kind)));
-    }
-    DrawMenuEntries(d_, dc_, look_, panel, entries);
+    DrawMenuEntries(d_, dc_, look_, panel, MenuEntriesOf(WindowMenuMainRows(menu_.Kind), View()));
   }
 
   std::string Title() const {
@@ -156,9 +134,8 @@ class WindowMenuDrawing {
       case WindowFamily::ApproachInset:
         if (d_.ApproachWindows.size() == 1) return "APP";
         return fmt::format(fmt::runtime(d_.DisplayStyle == 0 ? "APP{:d}" : "APP({:d})"), number + 1);
-      case WindowFamily::ApproachPath: break;
+      default: return "App Path";
     }
-    return "App Path";
   }
 
   // A submenu beside the entry that opened it (k rows below the menu's
@@ -193,74 +170,8 @@ class WindowMenuDrawing {
     }
     MenuPanel panel = ValueMenuPanel(look_, area);
     NarrowToValueBoxes(look_, panel, 1.5);
-    std::vector<MenuEntry> entries;
-    if (tower) {
-      TowerDisplayEntries(panel, entries);
-    } else if (menu_.Kind == WindowFamily::ApproachInset) {
-      ApproachDisplayEntries(entries);
-    } else {
-      const ApproachPath& path = d_.ApproachPathWindows[menu_.Index];
-      const int indent = look_.Chars(2);
-      entries.push_back(MenuHeading("Tracks----------"));
-      entries.push_back(
-          MenuItem("History", "WindowMenuDisplayHistory").At(indent).WithValue(MenuCountText(path.historyDots)));
-      entries.push_back(MenuItem("Prediction", "WindowMenuDisplayPrediction")
-                            .At(indent)
-                            .WithValue(MenuCountText(path.predictionSeconds)));
-    }
-    DrawMenuEntries(d_, dc_, look_, panel, entries);
-  }
-
-  // "auto" (greyed) while the window follows the display, else the degrees.
-  MenuEntry RotationEntry(const DisplayWindow& w, int indent) const {
-    MenuEntry entry = MenuItem("Rotation", "WindowMenuDisplayRotation")
-                          .At(indent)
-                          .WithValue(w.AutoRotation ? std::string("auto")
-                                                    : fmt::format("{:4d}", std::lround(w.Rotation)));
-    entry.ValueBoxChars = 5;
-    entry.ValueGrey = w.AutoRotation;
-    return entry;
-  }
-
-  void TowerDisplayEntries(MenuPanel& panel, std::vector<MenuEntry>& entries) const {
-    const DisplayWindow& w = d_.TowerWindows[menu_.Index];
-    const int indent = look_.Chars(4);
-    panel.TickX = panel.TextX + look_.Chars(2.5);
-    const bool grey = !w.ShowTraffic;
-    entries.push_back(MenuHeading("General-----------"));
-    entries.push_back(RotationEntry(w, indent));
-    entries.push_back(MenuHeading("Tracks------------"));
-    entries.push_back(MenuItem("Display", "WindowMenuDisplayTracks").At(indent).Tick(w.ShowTraffic));
-    entries.push_back(
-        MenuItem("History", "WindowMenuDisplayHistory").At(indent).GreyIf(grey).WithValue(MenuCountText(w.HistoryDots)));
-    entries.push_back(MenuItem("HDG line", "WindowMenuDisplayHDGline").At(indent).GreyIf(grey).Tick(w.HeadingLine));
-    entries.push_back(MenuItem("AltFilter", "WindowMenuDisplayAltFilter")
-                          .At(indent)
-                          .GreyIf(grey)
-                          .WithValue(MenuHundredsOfFeet(w.AltFilterAal)));
-    entries.push_back(MenuHeading("Label Filters-----").GreyIf(grey));
-    const char* names[] = {"Stby", "SqError", "NoState", "OnFreq", "Parked"};
-    for (std::size_t f = 0; f < w.LabelFilters.size(); ++f) {
-      entries.push_back(MenuItem(names[f], std::string("WindowMenuDisplayGndFilter") + names[f])
-                            .At(indent)
-                            .GreyIf(grey)
-                            .Tick(w.LabelFilters[f]));
-    }
-  }
-
-  void ApproachDisplayEntries(std::vector<MenuEntry>& entries) const {
-    const DisplayWindow& w = d_.ApproachWindows[menu_.Index];
-    const int indent = look_.Chars(2);
-    entries.push_back(MenuHeading("General---------"));
-    entries.push_back(RotationEntry(w, indent));
-    entries.push_back(MenuHeading("Tracks----------"));
-    entries.push_back(MenuItem("History", "WindowMenuDisplayHistory").At(indent).WithValue(MenuCountText(w.HistoryDots)));
-    entries.push_back(
-        MenuItem("Prediction", "WindowMenuDisplayPrediction").At(indent).WithValue(MenuCountText(w.PredictionLine)));
-    entries.push_back(
-        MenuItem("Extensions", "WindowMenuDisplayExtensions").At(indent).WithValue(MenuCountText(w.Extensions)));
-    entries.push_back(
-        MenuItem("AltFilter", "WindowMenuDisplayAltFilter").At(indent).WithValue(MenuHundredsOfFeet(w.AltFilter)));
+    if (tower) panel.TickX = panel.TextX + look_.Chars(2.5);
+    DrawMenuEntries(d_, dc_, look_, panel, MenuEntriesOf(WindowMenuDisplayRows(menu_.Kind), View()));
   }
 
   void DrawLabelsSubmenu() {
@@ -307,25 +218,15 @@ class WindowMenuDrawing {
   }
 
   void DrawRawVideoSubmenu() {
-    if (!RawVideoOffered(d_) || !WindowExists(d_, menu_)) {
+    if (!WindowRawVideoOffered(d_) || !WindowExists(d_, menu_)) {
       gInteraction.RawVideoSubmenuOpen = false;
       return;
     }
-    const DisplayWindow& w = d_.TowerWindows[menu_.Index];
     const RECT area = SubmenuArea(3.5, look_.Chars(19), SubmenuHeight(4));
     MenuPanel panel = ValueMenuPanel(look_, area, 3.0);
     TickBeforeText(look_, panel);
     NarrowToValueBoxes(look_, panel, -0.5);
-    const bool grey = !w.RawVideo;
-    const MenuEntry entries[] = {
-        MenuItem("Display", "WindowMenuRawVideoX").Tick(w.RawVideo),
-        MenuItem("Brightness", "WindowMenuRawVideoBrt").GreyIf(grey).WithValue(MenuCountText(w.RawVideoBrightness)),
-        MenuItem("Afterglow", "WindowMenuRawVideoGlow").GreyIf(grey).WithValue(MenuCountText(w.RawVideoAfterglow)),
-        MenuItem("History", "WindowMenuRawVideoMaxHistory")
-            .GreyIf(grey)
-            .WithValue(MenuCountText(w.RawVideoMaxHistory)),
-    };
-    DrawMenu(d_, dc_, look_, panel, entries);
+    DrawMenu(d_, dc_, look_, panel, MenuEntriesOf(WindowMenuRawVideoRows(), View()));
   }
 
   HDC dc_;

@@ -1,5 +1,7 @@
 #include "interaction/menus/list_settings_pages.h"
 
+#include "shared/host_ids.h"
+
 namespace {
 
 using W = DisplayWindowState;
@@ -48,14 +50,18 @@ constexpr ListColumnEntry kInboundColumns[] = {
     {"STAND", "TopBarSETmenuListsIW_STAND", &W::List_Inbound_STAND},
 };
 
+namespace F = DisplayFunction;
+
 const std::array<ListSettingsPage, 7> kPages{{
-    {"Alerts", "TopBarSETmenuListsAW_Items", &W::List_Alerts_Items, DisplayFunction::AlertsItemsEdit, {}},
-    {"ARR", "TopBarSETmenuListsARRW_Items", &W::List_Arrival_Items, DisplayFunction::ArrivalsItemsEdit, kArrivalColumns},
-    {"DEP", "TopBarSETmenuListsDEPW_Items", &W::List_Departure_Items, DisplayFunction::DeparturesItemsEdit, kDepartureColumns},
-    {"Dep Timer", {}, nullptr, 0, kOutboundColumns},
-    {"Maps", "TopBarSETmenuListsMW_Items", &W::Window_Maps_Items, DisplayFunction::MapsItemsEdit, {}},
-    {"Stands", "TopBarSETmenuListsSW_Items", &W::List_Stand_Items, DisplayFunction::StandsItemsEdit, {}},
-    {"TTT", {}, nullptr, 0, kInboundColumns},
+    {"Alerts", "TopBarSETmenuLists1", "TopBarSETmenuListsAW_Items", &W::List_Alerts_Items, F::AlertsItemsEdit, {}},
+    {"ARR", "TopBarSETmenuLists2", "TopBarSETmenuListsARRW_Items", &W::List_Arrival_Items, F::ArrivalsItemsEdit,
+     kArrivalColumns},
+    {"DEP", "TopBarSETmenuLists3", "TopBarSETmenuListsDEPW_Items", &W::List_Departure_Items, F::DeparturesItemsEdit,
+     kDepartureColumns},
+    {"Dep Timer", "TopBarSETmenuLists4", {}, nullptr, 0, kOutboundColumns},
+    {"Maps", "TopBarSETmenuLists5", "TopBarSETmenuListsMW_Items", &W::Window_Maps_Items, F::MapsItemsEdit, {}},
+    {"Stands", "TopBarSETmenuLists6", "TopBarSETmenuListsSW_Items", &W::List_Stand_Items, F::StandsItemsEdit, {}},
+    {"TTT", "TopBarSETmenuLists7", {}, nullptr, 0, kInboundColumns},
 }};
 
 }  // namespace

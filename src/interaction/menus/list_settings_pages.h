@@ -18,8 +18,9 @@ struct ListColumnEntry {
 };
 
 struct ListSettingsPage {
-  // The row of the Lists submenu that opens the page.
+  // The row of the Lists submenu that opens the page: its text and id.
   std::string_view Title;
+  std::string_view TabId;
   // The "Items" entry: its id, the display's count and the display function
   // its edit answers through; no Items entry when the id is empty.
   std::string_view ItemsId;

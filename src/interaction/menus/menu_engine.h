@@ -7,16 +7,20 @@
 // a list of MenuEntry and the panel as a MenuPanel; DrawMenu draws them and
 // registers the panel and every enabled entry with the host.
 //
-// Click handlers look the clicked id up in a table of MenuClickRow and use
-// the popup-edit and number-format helpers below, so that every menu opens
-// its edits at the same place and writes numbers the same way.
+// A menu whose lines do not depend on the data of the moment is described
+// once as a table of MenuRow, which its drawing turns into MenuEntry lines
+// and its click handler looks the clicked id up in. Click handlers use the
+// popup-edit and number-format helpers below, so that every menu opens its
+// edits at the same place and writes numbers the same way.
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/gdi.h"
@@ -148,20 +152,38 @@ void DrawMenuEntries(EuroScopePlugIn::CRadarScreen& screen, HDC dc, const MenuLo
 void DrawMenu(EuroScopePlugIn::CRadarScreen& screen, HDC dc, const MenuLook& look, const MenuPanel& panel,
               std::span<const MenuEntry> entries);
 
-// ---- Clicks ----
+// ---- Menus described once ----
 
-// A clickable id and what a click on it does.
-template <class Context>
-struct MenuClickRow {
-  std::string_view Id;
-  void (*Run)(Context& context);
+// One line of a menu as its drawing and its click handling both read it:
+// its text and the id its entry is registered under (none for a heading),
+// how it looks in the state of the moment (tick, value, indent, greying …)
+// and what a click on it does. Adding an entry to a menu is adding a row.
+template <class Context, class View>
+struct MenuRow {
+  std::string_view Text;
+  std::string_view Id;                      // empty for a heading
+  void (*Run)(Context& context) = nullptr;  // the click on an entry
+  MenuEntry (*Look)(MenuEntry entry, const View& view) = nullptr;
 };
 
-// Runs the row of `id`; false when the table has none.
-template <class Context>
-bool RunMenuClick(std::span<const MenuClickRow<Context>> rows, std::string_view id, Context& context) {
-  for (const MenuClickRow<Context>& row : rows) {
-    if (row.Id == id) {
+// The lines of `rows` as `view` shows them.
+template <class Rows, class View>
+std::vector<MenuEntry> MenuEntriesOf(const Rows& rows, const View& view) {
+  std::vector<MenuEntry> entries;
+  entries.reserve(std::size(rows));
+  for (const auto& row : rows) {
+    MenuEntry entry =
+        row.Id.empty() ? MenuHeading(std::string(row.Text)) : MenuItem(std::string(row.Text), std::string(row.Id));
+    entries.push_back(row.Look ? row.Look(std::move(entry), view) : std::move(entry));
+  }
+  return entries;
+}
+
+// Runs the entry of `id`; false when `rows` have none.
+template <class Rows, class Context>
+bool RunMenuClick(const Rows& rows, std::string_view id, Context& context) {
+  for (const auto& row : rows) {
+    if (!row.Id.empty() && row.Id == id) {
       row.Run(context);
       return true;
     }

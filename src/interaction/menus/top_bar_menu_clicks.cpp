@@ -1,7 +1,8 @@
-// Clicks on the WINDOW, FUNCTIONS and DEV menus and on the "open_" entries of
-// the WINDOW menu's submenus. A left click on an entry that opens a window
+// The rows of the WINDOW, FUNCTIONS and DEV menus, and the clicks on them
+// and on the entries of the WINDOW menu's submenus that open a window. A left click on an entry that opens a window
 // or runs a function closes its menu afterwards; a right click does the same
 // work and leaves the menu open.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@
 
 namespace {
 
-using Row = MenuClickRow<const TopBarClick>;
 using D = DisplayData;
+using V = TopBarMenuView;
+using Row = TopBarMenuRow;
 
 // ---- WINDOW menu ----
 
@@ -87,19 +89,16 @@ void OpenInsetWindow(const TopBarClick& c, std::vector<DisplayWindow>& windows, 
   BringWindowToFront(c.Display, idBase + index);
 }
 
-constexpr std::string_view kTowerEntry = "TopBarWINmenuTSW_";
-constexpr std::string_view kApproachEntry = "TopBarWINmenuAPPW_";
-
 bool RunInsetWindowEntry(const TopBarClick& c) {
   const std::string_view id = c.Click.Id;
   DisplayData& d = c.Display;
-  if (id.starts_with(kTowerEntry)) {
-    OpenInsetWindow(c, d.TowerWindows, NumberAfter(id, kTowerEntry), TowerInsetWindowIdBase,
+  if (id.starts_with(TowerWindowEntryPrefix)) {
+    OpenInsetWindow(c, d.TowerWindows, NumberAfter(id, TowerWindowEntryPrefix), TowerInsetWindowIdBase,
                     gSettings.Window_TSW_DefSize, TakeDisplayValues);
     return true;
   }
-  if (id.starts_with(kApproachEntry)) {
-    OpenInsetWindow(c, d.ApproachWindows, NumberAfter(id, kApproachEntry), ApproachInsetWindowIdBase,
+  if (id.starts_with(ApproachWindowEntryPrefix)) {
+    OpenInsetWindow(c, d.ApproachWindows, NumberAfter(id, ApproachWindowEntryPrefix), ApproachInsetWindowIdBase,
                     gSettings.Window_APP_DefSize, TakeApproachValues);
     return true;
   }
@@ -121,21 +120,58 @@ void OpenListedWindow(const TopBarClick& c, Window DisplayWindowState::*window, 
   if (c.LeftButton()) c.Display.WinMenuOpen = false;
 }
 
-constexpr std::array<Row, 12> kWindowEntries{{
-    {"TopBarWINmenuApproachPath", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinApproachPathPageOpen); }},
-    {"TopBarWINmenuInbd", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinInboundPageOpen); }},
-    {"TopBarWINmenuDepTimer", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinDepTimerPageOpen); }},
-    {"TopBarWINmenuLists", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinListsPageOpen); }},
-    {"TopBarWINmenuWRW", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinWindRosePageOpen); }},
-    {"TopBarWINmenuRunwayConf",
-     [](const TopBarClick& c) { OpenListedWindow(c, &D::RunwayConfigWindow, RunwayConfigWindowId); }},
-    {"TopBarWINmenuRVR", [](const TopBarClick& c) { OpenListedWindow(c, &D::RvrWindow, RvrWindowId); }},
-    {"TopBarWINmenuQNH", [](const TopBarClick& c) { OpenListedWindow(c, &D::QnhWindow, QnhWindowId); }},
-    {"TopBarWINmenuMETAR", [](const TopBarClick& c) { OpenListedWindow(c, &D::MetarWindow, MetarWindowId); }},
-    {"TopBarWINmenuARRW", [](const TopBarClick& c) { OpenListedWindow(c, &D::ArrivalsWindow, ArrivalsWindowId); }},
-    {"TopBarWINmenuDEPW", [](const TopBarClick& c) { OpenListedWindow(c, &D::DeparturesWindow, DeparturesWindowId); }},
-    {"TopBarWINmenuSW", [](const TopBarClick& c) { OpenListedWindow(c, &D::StandsWindow, StandsWindowId); }},
-}};
+// Approach paths of the display's airport have windows to open.
+bool AirportHasApproachPaths(const DisplayData& d) {
+  const std::string& airport = gSettings.CurrentViewSettings.AirportIcao;
+  return std::any_of(d.ApproachPathWindows.begin(), d.ApproachPathWindows.end(),
+                     [&airport](const ApproachPath& path) { return path.airport == airport; });
+}
+
+template <auto Page>
+MenuEntry PageLook(MenuEntry e, const V& v) {
+  return std::move(e).OpensSubmenu(v.Display.*Page);
+}
+// The tick of a fixed window that is open.
+template <auto W>
+MenuEntry OpenTick(MenuEntry e, const V& v) {
+  return std::move(e).Tick((v.Display.*W).Open);
+}
+
+constexpr Row kWindowMenu[] = {
+    {"Approach Path", "TopBarWINmenuApproachPath",
+     [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinApproachPathPageOpen); },
+     [](MenuEntry e, const V& v) {
+       return PageLook<&D::WinApproachPathPageOpen>(std::move(e), v).DisabledIf(!AirportHasApproachPaths(v.Display));
+     }},
+    {"TTT", "TopBarWINmenuInbd", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinInboundPageOpen); },
+     PageLook<&D::WinInboundPageOpen>},
+    {"Dep Timer", "TopBarWINmenuDepTimer", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinDepTimerPageOpen); },
+     PageLook<&D::WinDepTimerPageOpen>},
+    {"Lists", "TopBarWINmenuLists", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinListsPageOpen); },
+     PageLook<&D::WinListsPageOpen>},
+    {"Runway Conf", "TopBarWINmenuRunwayConf",
+     [](const TopBarClick& c) { OpenListedWindow(c, &D::RunwayConfigWindow, RunwayConfigWindowId); },
+     OpenTick<&D::RunwayConfigWindow>},
+    {"RVR", "TopBarWINmenuRVR", [](const TopBarClick& c) { OpenListedWindow(c, &D::RvrWindow, RvrWindowId); },
+     OpenTick<&D::RvrWindow>},
+    {"QNH", "TopBarWINmenuQNH", [](const TopBarClick& c) { OpenListedWindow(c, &D::QnhWindow, QnhWindowId); },
+     OpenTick<&D::QnhWindow>},
+    {"METAR", "TopBarWINmenuMETAR", [](const TopBarClick& c) { OpenListedWindow(c, &D::MetarWindow, MetarWindowId); },
+     OpenTick<&D::MetarWindow>},
+    {"Wind Rose", "TopBarWINmenuWRW", [](const TopBarClick& c) { ToggleWindowPage(c, &D::WinWindRosePageOpen); },
+     PageLook<&D::WinWindRosePageOpen>},
+};
+
+constexpr Row kWindowListsPage[] = {
+    {"ARR", "TopBarWINmenuARRW",
+     [](const TopBarClick& c) { OpenListedWindow(c, &D::ArrivalsWindow, ArrivalsWindowId); },
+     OpenTick<&D::ArrivalsWindow>},
+    {"DEP", "TopBarWINmenuDEPW",
+     [](const TopBarClick& c) { OpenListedWindow(c, &D::DeparturesWindow, DeparturesWindowId); },
+     OpenTick<&D::DeparturesWindow>},
+    {"Stands", "TopBarWINmenuSW", [](const TopBarClick& c) { OpenListedWindow(c, &D::StandsWindow, StandsWindowId); },
+     OpenTick<&D::StandsWindow>},
+};
 
 // ---- FUNCTIONS menu ----
 
@@ -168,24 +204,35 @@ void OpenMapSelection(const TopBarClick& c) {
   CloseFunctionsMenu(c);
 }
 
-constexpr std::array<Row, 6> kFunctionEntries{{
-    {"TopBarFUNCmenuFPL",
+MenuEntry DisabledWithoutNotes(MenuEntry e, const V&) {
+  return std::move(e).DisabledIf(gInteraction.TextNotes.empty());
+}
+
+constexpr Row kFunctionsMenu[] = {
+    {"Flight Plan", "TopBarFUNCmenuFPL",
      [](const TopBarClick& c) {
        c.Display.FuncTextNotesPageOpen = false;
        OpenTextEdit(c, DisplayFunction::FlightPlanSearchEdit, FlightPlanSearchStartText);
        c.Display.CallsignEditPending = true;
      }},
-    {"TopBarFUNCmenuTN",
-     [](const TopBarClick& c) { c.Display.FuncTextNotesPageOpen = !c.Display.FuncTextNotesPageOpen; }},
-    {"TopBarFUNCmenuMaps", OpenMapSelection},
-    {"TopBarFUNCmenuTNcreate", [](const TopBarClick& c) { OpenTextEdit(c, DisplayFunction::NoteTextEdit, NoteStartText); }},
-    {"TopBarFUNCmenuTNdelete",
+    {"Text notes", "TopBarFUNCmenuTN",
+     [](const TopBarClick& c) { c.Display.FuncTextNotesPageOpen = !c.Display.FuncTextNotesPageOpen; },
+     PageLook<&D::FuncTextNotesPageOpen>},
+    {"Map Selection", "TopBarFUNCmenuMaps", OpenMapSelection,
+     [](MenuEntry e, const V&) { return std::move(e).DisabledIf(gMaps.mapStore.maps.empty()); }},
+};
+
+constexpr Row kTextNotesPage[] = {
+    {"Create...", "TopBarFUNCmenuTNcreate",
+     [](const TopBarClick& c) { OpenTextEdit(c, DisplayFunction::NoteTextEdit, NoteStartText); }},
+    {"Delete...", "TopBarFUNCmenuTNdelete",
      [](const TopBarClick& c) {
        if (gInteraction.TextNotes.empty()) return;
        gInteraction.NoteDeleteMode = !gInteraction.NoteDeleteMode;
        CloseFunctionsMenu(c);
-     }},
-    {"TopBarFUNCmenuTNdeleteAll",
+     },
+     DisabledWithoutNotes},
+    {"Delete all", "TopBarFUNCmenuTNdeleteAll",
      [](const TopBarClick& c) {
        if (gInteraction.TextNotes.empty()) return;
        gInteraction.TextNotes.clear();
@@ -193,8 +240,9 @@ constexpr std::array<Row, 6> kFunctionEntries{{
        CloseFunctionsMenu(c);
        // The notes are part of the background picture.
        c.Screen.RefreshMapContent();
-     }},
-}};
+     },
+     DisabledWithoutNotes},
+};
 
 // ---- DEV menu ----
 
@@ -223,15 +271,19 @@ void ReloadDataFiles(const TopBarClick& c) {
   RedrawMapPictures(c.Screen, c.Display);
 }
 
-constexpr std::array<Row, 3> kDevEntries{{
-    {"TopBarDEVmenuReloadSettings", ReloadSettings},
-    {"TopBarDEVmenuReloadDataFiles", ReloadDataFiles},
-    {"TopBarDEVmenuToggleData",
+constexpr Row kDevMenu[] = {
+    {"Reload Settings", "TopBarDEVmenuReloadSettings", ReloadSettings},
+    {"Reload Data Files", "TopBarDEVmenuReloadDataFiles", ReloadDataFiles},
+    {"Show Airport Data", "TopBarDEVmenuToggleData",
      [](const TopBarClick& c) {
        gInteraction.ShowAirportData = !gInteraction.ShowAirportData;
        CloseDevMenu(c);
+     },
+     [](MenuEntry e, const V&) {
+       if (gInteraction.ShowAirportData) e.Text = "Hide Airport Data";
+       return e;
      }},
-}};
+};
 
 // ---- "open_" + window id ----
 
@@ -277,12 +329,10 @@ bool OpenNumberedWindow(DisplayData& d, int id) {
   }
 }
 
-constexpr std::string_view kOpenEntry = "open_";
-
 void RunOpenEntry(const TopBarClick& c) {
   const std::string_view id = c.Click.Id;
-  if (!id.starts_with(kOpenEntry)) return;
-  const int windowId = NumberAfter(id, kOpenEntry);
+  if (!id.starts_with(OpenWindowEntryPrefix)) return;
+  const int windowId = NumberAfter(id, OpenWindowEntryPrefix);
   if (!OpenNumberedWindow(c.Display, windowId)) return;
   if (c.LeftButton()) c.Display.WinMenuOpen = false;
   BringWindowToFront(c.Display, windowId);
@@ -293,8 +343,14 @@ void RunOpenEntry(const TopBarClick& c) {
 void RunTopBarMenuClick(const TopBarClick& c) {
   const std::string& id = c.Click.Id;
   if (RunInsetWindowEntry(c)) return;
-  if (RunMenuClick<const TopBarClick>(kWindowEntries, id, c)) return;
-  if (RunMenuClick<const TopBarClick>(kFunctionEntries, id, c)) return;
-  if (RunMenuClick<const TopBarClick>(kDevEntries, id, c)) return;
+  if (RunMenuClick(kWindowMenu, id, c) || RunMenuClick(kWindowListsPage, id, c)) return;
+  if (RunMenuClick(kFunctionsMenu, id, c) || RunMenuClick(kTextNotesPage, id, c)) return;
+  if (RunMenuClick(kDevMenu, id, c)) return;
   RunOpenEntry(c);
 }
+
+std::span<const TopBarMenuRow> WindowMenuRows() { return kWindowMenu; }
+std::span<const TopBarMenuRow> WindowListsPageRows() { return kWindowListsPage; }
+std::span<const TopBarMenuRow> FunctionsMenuRows() { return kFunctionsMenu; }
+std::span<const TopBarMenuRow> TextNotesPageRows() { return kTextNotesPage; }
+std::span<const TopBarMenuRow> DevMenuRows() { return kDevMenu; }
