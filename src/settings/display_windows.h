@@ -21,6 +21,7 @@
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/gdi.h"
 #include "platform/types.h"
+#include "settings/copied_settings.h"
 #include "settings/list_settings.h"
 #include "settings/z_order.h"
 #include "shared/host_ids.h"
@@ -215,9 +216,10 @@ struct MapSelectionWindowState : ListWindow {
 // Per-callsign offsets of a dragged main-display label: ground, then tower.
 using LabelPlacementPair = std::array<POINT, 2>;
 
-// The list windows' rows shown, column switches and sort choices come from
-// their block (list_settings.h).
-struct DisplayWindowState : ListLoadSettings {
+// The list windows' rows shown, column switches and sort choices, and the
+// options of the other tool windows, come from their blocks (list_settings.h,
+// copied_settings.h).
+struct DisplayWindowState : ListLoadSettings, ToolWindowOptions {
   // Takes the settings generation of the moment.
   DisplayWindowState();
 
@@ -245,17 +247,9 @@ struct DisplayWindowState : ListLoadSettings {
   StandsListWindow StandsWindow;   // 17
   ListWindow AlertsWindow;  // 20
   MapSelectionWindowState MapSelectionWindow;  // 21
-  int Window_Maps_Items = 12;
-  int Window_Maps_Sorting = 0;
   FixedWindow QnhWindow;  // 25
-  int Window_QNH_Units = 3;
-  bool Window_QNH_SwitchUnits = false;
-  int Window_QNH_DisplayUnits = 0;
-  bool Window_QNH_ShowQFE = false;
   FixedWindow MetarWindow;  // 26
   FixedWindow ClockWindow;  // 27
-  // Distance range of the approach-path windows, NM.
-  int Window_APW_MaxDist = 8;
 
   // Per callsign, the offsets of a dragged label.
   std::unordered_map<std::string, LabelPlacementPair> LabelPlacements;
