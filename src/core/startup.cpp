@@ -10,6 +10,7 @@
 #include "maps/map_store.h"
 #include "maps/maps_download.h"
 #include "maps/maps_setting_keys.h"
+#include "maps/sector_file.h"
 #include "platform/clock.h"
 #include "platform/gdi.h"
 #include "platform/gdiplus.h"
@@ -91,15 +92,19 @@ CAXtags::CAXtags()
   platform::SeedRandom(static_cast<std::uint32_t>(platform::CurrentSeconds()));
 
   gMaps.StartMapsFetch = &StartMapsDownload;
-  // The settings are read between the maps and the sector files.
-  LoadDataFiles([] {
-    gShared.RefreshRequested = true;
-    RegisterMapsSettingKeys();
-    gShared.InitialSettingsLoad = true;
-    SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
-    SettingsLoader::Load(nullptr, SettingsLoader::LocalFile, true, true);
-    gShared.InitialSettingsLoad = false;
-  });
+  // The data files, each loader's problems shown as soon as it has ended;
+  // the settings are read between the maps and the sector files that the
+  // maps file names.
+  ShowProblemMessages(LoadReferenceTables());
+  ShowProblemMessages(LoadMapsFile());
+  gShared.RefreshRequested = true;
+  RegisterMapsSettingKeys();
+  gShared.InitialSettingsLoad = true;
+  SettingsLoader::Load(nullptr, SettingsLoader::MainFile, true, true);
+  SettingsLoader::Load(nullptr, SettingsLoader::LocalFile, true, true);
+  gShared.InitialSettingsLoad = false;
+  ReloadLoadedSectorFile();
+  ShowIfAny(LoadStandsFile());
   ShowIfAny(LoadSymbolsFile());
 
   StartUpdateCheck(gSettings.HTTP_UpdateCheckURL);

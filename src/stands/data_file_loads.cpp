@@ -1,6 +1,3 @@
-#include "maps/map_store.h"
-#include "maps/sector_file.h"
-#include "shared/messages.h"
 #include "stands/reference_tables.h"
 #include "stands/stands_state.h"
 
@@ -33,21 +30,4 @@ std::string LoadStandsFile() {
 std::string LoadSymbolsFile() {
   LoadSymbols();
   return FileMessage("AXpluginSymbols.txt", gStands.TargetSymbols.fileProblem, gStands.TargetSymbols.problem);
-}
-
-void ReloadDataFilesAway() {
-  ShowProblemMessages(LoadReferenceTables());
-  if (!StartMapsFileLoad()) {
-    ShowProblemMessages(LoadMapsFile());
-    ReloadLoadedSectorFile();
-  }
-  if (const std::string message = LoadStandsFile(); !message.empty()) ShowProblemMessage(message);
-}
-
-void LoadDataFiles(const std::function<void()>& afterMaps) {
-  ShowProblemMessages(LoadReferenceTables());
-  ShowProblemMessages(LoadMapsFile());
-  if (afterMaps) afterMaps();
-  ReloadLoadedSectorFile();
-  if (const std::string message = LoadStandsFile(); !message.empty()) ShowProblemMessage(message);
 }

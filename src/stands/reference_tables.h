@@ -4,7 +4,6 @@
 // gStands (airlines, operators) and in the shared state (aircraft types).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,14 +36,3 @@ std::string LoadStandsFile();
 
 // LoadSymbols(); then the message to show as a problem, empty when none.
 std::string LoadSymbolsFile();
-
-// Start-up and "Reload Data Files": the reference tables, the maps file,
-// then `afterMaps` (start-up reads the settings there), the host's sector
-// files that the maps file names, and the stands file; each loader's
-// problems are shown as soon as it has ended. A maps load with a download
-// address starts the download unless one is still running.
-void LoadDataFiles(const std::function<void()>& afterMaps = nullptr);
-// "Reload Data Files": the same, but the maps file is read on a worker; the
-// timer takes it (`TakeMapsFileLoad`), shows its problems and reads the
-// sector files then. Where no worker can start, all as `LoadDataFiles`.
-void ReloadDataFilesAway();

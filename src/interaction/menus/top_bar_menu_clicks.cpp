@@ -14,11 +14,13 @@
 #include "interaction/menus/menu_engine.h"
 #include "interaction/menus/top_bar_clicks.h"
 #include "maps/map_store.h"
+#include "maps/sector_file.h"
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "settings/settings_loader.h"
 #include "settings/settings_state.h"
 #include "shared/host_ids.h"
+#include "shared/messages.h"
 #include "shared/state.h"
 #include "stands/reference_tables.h"
 #include "stands/stands_state.h"
@@ -261,10 +263,18 @@ void ReloadSettings(const TopBarClick& c) {
   CloseDevMenu(c);
 }
 
-// The data files that start-up reads, but the settings and the symbols;
-// then the pictures drawn from them.
+// The data files that start-up reads, but the settings and the symbols,
+// each loader's problems shown as soon as it has ended: the maps file on a
+// worker where one can start (the timer takes it over and reads the sector
+// files then), else at once with the sector files; then the pictures drawn
+// from them.
 void ReloadDataFiles(const TopBarClick& c) {
-  ReloadDataFilesAway();
+  ShowProblemMessages(LoadReferenceTables());
+  if (!StartMapsFileLoad()) {
+    ShowProblemMessages(LoadMapsFile());
+    ReloadLoadedSectorFile();
+  }
+  if (const std::string message = LoadStandsFile(); !message.empty()) ShowProblemMessage(message);
   gStands.Store.nextEventCheck = 0;
   gShared.NextMapActivationCheck = -1;
   CloseDevMenu(c);
