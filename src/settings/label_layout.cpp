@@ -7,11 +7,7 @@
 
 namespace {
 
-// Codes of the fields in the built-in layouts. The name table is not used
-// here: the layouts are built while globals are still being initialised.
-constexpr int CALLSIGN = 1, ARWY = 2, DRWY = 3, STAND = 6, ATYP = 7, WTC = 8, RMK = 9, ASSR_E = 11, ALRT = 13,
-              COMM = 14, AFL = 15, GS = 18, DEP = 21, AFL_VS = 24, FLTID = 29, FLTID_E = 30, MALRT = 33,
-              A_FLAG = 34;
+using namespace LabelField;
 
 constexpr std::array<int, 4> AllFour{0, 1, 2, 3};
 

@@ -100,33 +100,33 @@ struct SettingsState : ListSettings, DisplayCopiedSettings, ToolWindowOptions, V
   // Per label field, whether its value is always shown in labels of each
   // kind (App, Gnd, Twr, Apw); "AFL+VS" is Label_AFL_VS. A display keeps
   // its copies in one array (DisplayData::LabelFields).
-  LabelFieldFlags Label_ARWY = DefaultLabelFlags(2);
-  LabelFieldFlags Label_DRWY = DefaultLabelFlags(3);
-  LabelFieldFlags Label_SID = DefaultLabelFlags(4);
-  LabelFieldFlags Label_STAR = DefaultLabelFlags(5);
-  LabelFieldFlags Label_STAND = DefaultLabelFlags(6);
-  LabelFieldFlags Label_ATYP = DefaultLabelFlags(7);
-  LabelFieldFlags Label_WTC = DefaultLabelFlags(8);
-  LabelFieldFlags Label_RMK = DefaultLabelFlags(9);
-  LabelFieldFlags Label_ASSR = DefaultLabelFlags(10);
-  LabelFieldFlags Label_TSSR = DefaultLabelFlags(12);
-  LabelFieldFlags Label_AFL = DefaultLabelFlags(15);
-  LabelFieldFlags Label_CFL = DefaultLabelFlags(16);
-  LabelFieldFlags Label_VS = DefaultLabelFlags(17);
-  LabelFieldFlags Label_GS = DefaultLabelFlags(18);
-  LabelFieldFlags Label_REG = DefaultLabelFlags(19);
-  LabelFieldFlags Label_REF = DefaultLabelFlags(20);
-  LabelFieldFlags Label_DEP = DefaultLabelFlags(21);
-  LabelFieldFlags Label_AHDG = DefaultLabelFlags(22);
-  LabelFieldFlags Label_TYP = DefaultLabelFlags(23);
-  LabelFieldFlags Label_AFL_VS = DefaultLabelFlags(24);
-  LabelFieldFlags Label_WTG = DefaultLabelFlags(25);
-  LabelFieldFlags Label_WTG_EU = DefaultLabelFlags(26);
-  LabelFieldFlags Label_ADEP = DefaultLabelFlags(27);
-  LabelFieldFlags Label_ADES = DefaultLabelFlags(28);
-  LabelFieldFlags Label_SI = DefaultLabelFlags(31);
-  LabelFieldFlags Label_STS = DefaultLabelFlags(32);
-  LabelFieldFlags Label_MALRT = DefaultLabelFlags(33);
+  LabelFieldFlags Label_ARWY = DefaultLabelFlags(LabelField::ARWY);
+  LabelFieldFlags Label_DRWY = DefaultLabelFlags(LabelField::DRWY);
+  LabelFieldFlags Label_SID = DefaultLabelFlags(LabelField::SID);
+  LabelFieldFlags Label_STAR = DefaultLabelFlags(LabelField::STAR);
+  LabelFieldFlags Label_STAND = DefaultLabelFlags(LabelField::STAND);
+  LabelFieldFlags Label_ATYP = DefaultLabelFlags(LabelField::ATYP);
+  LabelFieldFlags Label_WTC = DefaultLabelFlags(LabelField::WTC);
+  LabelFieldFlags Label_RMK = DefaultLabelFlags(LabelField::RMK);
+  LabelFieldFlags Label_ASSR = DefaultLabelFlags(LabelField::ASSR);
+  LabelFieldFlags Label_TSSR = DefaultLabelFlags(LabelField::TSSR);
+  LabelFieldFlags Label_AFL = DefaultLabelFlags(LabelField::AFL);
+  LabelFieldFlags Label_CFL = DefaultLabelFlags(LabelField::CFL);
+  LabelFieldFlags Label_VS = DefaultLabelFlags(LabelField::VS);
+  LabelFieldFlags Label_GS = DefaultLabelFlags(LabelField::GS);
+  LabelFieldFlags Label_REG = DefaultLabelFlags(LabelField::REG);
+  LabelFieldFlags Label_REF = DefaultLabelFlags(LabelField::REF);
+  LabelFieldFlags Label_DEP = DefaultLabelFlags(LabelField::DEP);
+  LabelFieldFlags Label_AHDG = DefaultLabelFlags(LabelField::AHDG);
+  LabelFieldFlags Label_TYP = DefaultLabelFlags(LabelField::TYP);
+  LabelFieldFlags Label_AFL_VS = DefaultLabelFlags(LabelField::AFL_VS);
+  LabelFieldFlags Label_WTG = DefaultLabelFlags(LabelField::WTG);
+  LabelFieldFlags Label_WTG_EU = DefaultLabelFlags(LabelField::WTG_EU);
+  LabelFieldFlags Label_ADEP = DefaultLabelFlags(LabelField::ADEP);
+  LabelFieldFlags Label_ADES = DefaultLabelFlags(LabelField::ADES);
+  LabelFieldFlags Label_SI = DefaultLabelFlags(LabelField::SI);
+  LabelFieldFlags Label_STS = DefaultLabelFlags(LabelField::STS);
+  LabelFieldFlags Label_MALRT = DefaultLabelFlags(LabelField::MALRT);
   // No key sets them; a display starts its LabelOffsets from them, and its
   // label-position items change its copy.
   LabelOffsetSet LabelOffsetDefaults = DefaultLabelOffsets;

@@ -3,12 +3,7 @@
 #include <algorithm>
 
 const std::map<std::string, LabelFieldCode, std::less<>> LabelFieldCodes = {
-    {"CALLSIGN", 1}, {"ARWY", 2},    {"DRWY", 3},     {"SID", 4},     {"STAR", 5},    {"STAND", 6},
-    {"ATYP", 7},     {"WTC", 8},     {"RMK", 9},      {"ASSR", 10},   {"ASSR_E", 11}, {"TSSR", 12},
-    {"ALRT", 13},    {"COMM", 14},   {"AFL", 15},     {"CFL", 16},    {"VS", 17},     {"GS", 18},
-    {"REG", 19},     {"REF", 20},    {"DEP", 21},     {"AHDG", 22},   {"TYP", 23},    {"AFL+VS", 24},
-    {"WTG", 25},     {"WTG_EU", 26}, {"ADEP", 27},    {"ADES", 28},   {"FLTID", 29},  {"FLTID_E", 30},
-    {"SI", 31},      {"STS", 32},    {"MALRT", 33},   {"A_FLAG", 34},
+    {"CALLSIGN", LabelField::CALLSIGN}, {"ARWY", LabelField::ARWY}, {"DRWY", LabelField::DRWY}, {"SID", LabelField::SID}, {"STAR", LabelField::STAR}, {"STAND", LabelField::STAND}, {"ATYP", LabelField::ATYP}, {"WTC", LabelField::WTC}, {"RMK", LabelField::RMK}, {"ASSR", LabelField::ASSR}, {"ASSR_E", LabelField::ASSR_E}, {"TSSR", LabelField::TSSR}, {"ALRT", LabelField::ALRT}, {"COMM", LabelField::COMM}, {"AFL", LabelField::AFL}, {"CFL", LabelField::CFL}, {"VS", LabelField::VS}, {"GS", LabelField::GS}, {"REG", LabelField::REG}, {"REF", LabelField::REF}, {"DEP", LabelField::DEP}, {"AHDG", LabelField::AHDG}, {"TYP", LabelField::TYP}, {"AFL+VS", LabelField::AFL_VS}, {"WTG", LabelField::WTG}, {"WTG_EU", LabelField::WTG_EU}, {"ADEP", LabelField::ADEP}, {"ADES", LabelField::ADES}, {"FLTID", LabelField::FLTID}, {"FLTID_E", LabelField::FLTID_E}, {"SI", LabelField::SI}, {"STS", LabelField::STS}, {"MALRT", LabelField::MALRT}, {"A_FLAG", LabelField::A_FLAG}
 };
 
 LabelFieldCode LabelFieldCodeOf(std::string_view name) {
@@ -23,16 +18,17 @@ std::string LabelFieldName(LabelFieldCode code) {
 }
 
 bool LabelFieldHasFlags(LabelFieldCode code) {
+  using namespace LabelField;
   switch (code) {
-    case 1:
-    case 11:
-    case 13:
-    case 14:
-    case 29:
-    case 30:
-    case 34:
+    case CALLSIGN:
+    case ASSR_E:
+    case ALRT:
+    case COMM:
+    case FLTID:
+    case FLTID_E:
+    case A_FLAG:
       return false;
     default:
-      return code >= 1 && code <= 34;
+      return code >= CALLSIGN && code <= A_FLAG;
   }
 }

@@ -12,6 +12,15 @@
 // 1 (CALLSIGN) to 34 (A_FLAG).
 using LabelFieldCode = int;
 
+// The fields by code, named as the settings name them ("AFL+VS" is AFL_VS).
+namespace LabelField {
+inline constexpr LabelFieldCode CALLSIGN = 1, ARWY = 2, DRWY = 3, SID = 4, STAR = 5, STAND = 6, ATYP = 7, WTC = 8,
+                                RMK = 9, ASSR = 10, ASSR_E = 11, TSSR = 12, ALRT = 13, COMM = 14, AFL = 15, CFL = 16,
+                                VS = 17, GS = 18, REG = 19, REF = 20, DEP = 21, AHDG = 22, TYP = 23, AFL_VS = 24,
+                                WTG = 25, WTG_EU = 26, ADEP = 27, ADES = 28, FLTID = 29, FLTID_E = 30, SI = 31,
+                                STS = 32, MALRT = 33, A_FLAG = 34;
+}  // namespace LabelField
+
 // Label kinds, the index into LabelFieldFlags.
 inline constexpr int LabelKindApp = 0;
 inline constexpr int LabelKindGnd = 1;
@@ -34,17 +43,18 @@ bool LabelFieldHasFlags(LabelFieldCode code);
 // Built-in flags of a field's Label_<FIELD> setting (all clear for a field
 // without a flag set).
 constexpr LabelFieldFlags DefaultLabelFlags(LabelFieldCode code) {
+  using namespace LabelField;
   switch (code) {
-    case 6:   // STAND
+    case STAND:
       return {true, true, false, false};
-    case 9:   // RMK
+    case RMK:
       return {true, true, true, false};
-    case 15:  // AFL
-    case 16:  // CFL
-    case 17:  // VS
-    case 18:  // GS
-    case 22:  // AHDG
-    case 24:  // AFL+VS
+    case AFL:
+    case CFL:
+    case VS:
+    case GS:
+    case AHDG:
+    case AFL_VS:
       return {false, false, true, false};
     default:
       return {false, false, false, false};

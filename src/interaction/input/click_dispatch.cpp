@@ -6,6 +6,7 @@
 
 #include "interaction/input/click_handlers.h"
 #include "shared/host_ids.h"
+#include "shared/label_fields.h"
 #include "interaction/interaction_state.h"
 #include "interaction/labels/label_item_clicks.h"
 #include "settings/display_data.h"
@@ -106,7 +107,7 @@ void LabelClick(CRadarScreen& screen, const ScreenClick& click, const LabelSourc
   const CRadarTarget target = plugin->RadarTargetSelect(id.Callsign.c_str());
   if (!target.IsValid()) return;
   plugin->SetASELAircraft(target);
-  if (click.Button == EuroScopePlugIn::BUTTON_LEFT && id.Code == 1) {
+  if (click.Button == EuroScopePlugIn::BUTTON_LEFT && id.Code == LabelField::CALLSIGN) {
     const std::string pluginName(PluginName);
     screen.StartTagFunction(target.GetSystemID(), nullptr, 0, "-", pluginName.c_str(), DisplayFunction::CorrelateMenu,
                             click.Point, click.Area);

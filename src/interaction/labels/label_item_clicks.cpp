@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "interaction/interaction_state.h"
-#include "shared/host_ids.h"
 #include "interaction/labels/label_items.h"
 #include "shared/builtin.h"
+#include "shared/host_ids.h"
 #include "shared/host_values.h"
+#include "shared/label_fields.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
 
@@ -15,18 +16,6 @@ using EuroScopePlugIn::CFlightPlan;
 using EuroScopePlugIn::CRadarScreen;
 
 namespace {
-
-// Field codes of the clickable fields.
-constexpr int CallsignField = 1;
-constexpr int ArrivalRunwayField = 2;
-constexpr int SidField = 4;
-constexpr int StarField = 5;
-constexpr int StandField = 6;
-constexpr int RemarkField = 9;
-constexpr int ClearedLevelField = 16;
-constexpr int DepartureField = 21;
-constexpr int HeadingField = 22;
-constexpr int GroundStateField = 32;
 
 struct ClickTarget {
   CRadarScreen& Screen;
@@ -65,16 +54,16 @@ void RemarkClick(const ClickTarget& t) {
 
 void LeftClick(const ClickTarget& t, int code, bool flightPlanOnly) {
   switch (code) {
-    case CallsignField: return StartDisplayFunction(t, DisplayFunction::AircraftMenu, flightPlanOnly ? "S" : "-");
-    case ArrivalRunwayField: return StartHostFunction(t, HostFunction::ArrivalRunwayMenu);
-    case SidField:
-    case DepartureField: return StartHostFunction(t, HostFunction::SidMenu);
-    case StarField: return StartHostFunction(t, HostFunction::StarMenu);
-    case StandField: return StandClick(t);
-    case RemarkField: return RemarkClick(t);
-    case ClearedLevelField: return StartHostFunction(t, HostFunction::ClearedLevelMenu);
-    case HeadingField: return StartHostFunction(t, HostFunction::HeadingMenu);
-    case GroundStateField: return StartGroundStateMenu(t.Screen, t.Plan, t.Point, t.Area);
+    case LabelField::CALLSIGN: return StartDisplayFunction(t, DisplayFunction::AircraftMenu, flightPlanOnly ? "S" : "-");
+    case LabelField::ARWY: return StartHostFunction(t, HostFunction::ArrivalRunwayMenu);
+    case LabelField::SID:
+    case LabelField::DEP: return StartHostFunction(t, HostFunction::SidMenu);
+    case LabelField::STAR: return StartHostFunction(t, HostFunction::StarMenu);
+    case LabelField::STAND: return StandClick(t);
+    case LabelField::RMK: return RemarkClick(t);
+    case LabelField::CFL: return StartHostFunction(t, HostFunction::ClearedLevelMenu);
+    case LabelField::AHDG: return StartHostFunction(t, HostFunction::HeadingMenu);
+    case LabelField::STS: return StartGroundStateMenu(t.Screen, t.Plan, t.Point, t.Area);
     default: return;
   }
 }
@@ -109,7 +98,7 @@ void LabelItemClick(CRadarScreen& screen, const std::string&, int code, CFlightP
   const ClickTarget target{screen, plan, point, area};
   if (button == EuroScopePlugIn::BUTTON_LEFT) {
     LeftClick(target, code, flightPlanOnly);
-  } else if (button == EuroScopePlugIn::BUTTON_RIGHT && code == DepartureField) {
+  } else if (button == EuroScopePlugIn::BUTTON_RIGHT && code == LabelField::DEP) {
     StartHostFunction(target, HostFunction::HeadingMenu);
   }
 }

@@ -23,10 +23,7 @@
 
 namespace {
 
-constexpr int CALLSIGN = 1, ARWY = 2, DRWY = 3, SID = 4, STAR = 5, STAND = 6, ATYP = 7, WTC = 8, RMK = 9, ASSR = 10,
-              ASSR_E = 11, TSSR = 12, ALRT = 13, COMM = 14, AFL = 15, CFL = 16, VS = 17, GS = 18, REG = 19, REF = 20,
-              DEP = 21, AHDG = 22, TYP = 23, AFL_VS = 24, WTG = 25, WTG_EU = 26, ADEP = 27, ADES = 28, FLTID = 29,
-              FLTID_E = 30, SI = 31, STS = 32, MALRT = 33, A_FLAG = 34;
+using namespace LabelField;
 
 // A column or gap beyond this many characters is no layout anyone means; it
 // is cut so that a bad setting cannot make a label allocate without end.
