@@ -15,9 +15,12 @@
 #include "interaction/labels/aircraft_info.h"
 #include "interaction/interaction_state.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
+
+namespace Id = TrafficListIds;
 
 // What a cell adds to its text.
 enum class CellMark {
@@ -45,16 +48,16 @@ struct Column {
 std::vector<Column<ArrivalRow>> ArrivalColumns(const CAXscreen& d) {
   using R = ArrivalRow;
   return {
-      {"RWY", d.List_Arrival_RWY, 4, &R::runway, CellMark::Runway, "RWY:", 4},
-      {"C/S", true, 11, &R::callsign, CellMark::Callsign, "CS:", 11, "HeaderC/S"},
+      {"RWY", d.List_Arrival_RWY, 4, &R::runway, CellMark::Runway, Id::RunwayCell, 4},
+      {"C/S", true, 11, &R::callsign, CellMark::Callsign, Id::CallsignCell, 11, Id::CallsignHeader},
       {"TYPE", d.List_Arrival_TYPE, 5, &R::aircraftType},
       {"W", d.List_Arrival_WTC, 2, &R::wakeCategory},
       {"SSR", d.List_Arrival_SSR, 5, &R::squawk, CellMark::Squawk},
       {"RULE", d.List_Arrival_RULE, 5, &R::flightRules},
       {"ADEP", d.List_Arrival_ADEP, 5, &R::origin},
-      {"ETA", d.List_Arrival_ETA, 6, &R::eta, CellMark::None, nullptr, 0, "HeaderETA"},
-      {"STAND", d.List_Arrival_STAND, 6, &R::stand, CellMark::NewStand, "STAND:", 6},
-      {"CLEARANCE", d.List_Arrival_CLEARANCE, 10, &R::groundState, CellMark::None, "STS:", 10},
+      {"ETA", d.List_Arrival_ETA, 6, &R::eta, CellMark::None, nullptr, 0, Id::EtaHeader},
+      {"STAND", d.List_Arrival_STAND, 6, &R::stand, CellMark::NewStand, Id::StandCell, 6},
+      {"CLEARANCE", d.List_Arrival_CLEARANCE, 10, &R::groundState, CellMark::None, Id::GroundStateCell, 10},
   };
 }
 
@@ -62,17 +65,18 @@ std::vector<Column<DepartureRow>> DepartureColumns(const CAXscreen& d) {
   using R = DepartureRow;
   const int sid = gSettings.CurrentViewSettings.List_Departure_SID_MaxChars;
   return {
-      {"C/S", true, 11, &R::callsign, CellMark::Callsign, "CS:", 11, "HeaderC/S"},
+      {"C/S", true, 11, &R::callsign, CellMark::Callsign, Id::CallsignCell, 11, Id::CallsignHeader},
       {"TYPE", d.List_Departure_TYPE, 5, &R::aircraftType},
       {"W", d.List_Departure_WTC, 2, &R::wakeCategory},
       {"SSR", d.List_Departure_SSR, 5, &R::squawk, CellMark::Squawk},
       {"RULE", d.List_Departure_RULE, 5, &R::flightRules},
-      {"EOBT", d.List_Departure_EOBT, 6, &R::eobt, CellMark::None, nullptr, 0, "HeaderEOBT"},
-      {"STAND", d.List_Departure_STAND, 6, &R::stand, CellMark::None, "STAND:", 6},
+      {"EOBT", d.List_Departure_EOBT, 6, &R::eobt, CellMark::None, nullptr, 0, Id::EobtHeader},
+      {"STAND", d.List_Departure_STAND, 6, &R::stand, CellMark::None, Id::StandCell, 6},
       {"ADES", d.List_Departure_ADES, 5, &R::destination},
-      {"RWY", d.List_Departure_RWY, 4, &R::runway, CellMark::Runway, "RWY:", 4},
-      {"SID", d.List_Departure_SID, sid + 1.0, &R::sid, CellMark::None, "SID:", static_cast<double>(sid)},
-      {"CLEARANCE", d.List_Departure_CLEARANCE, 10, &R::groundState, CellMark::None, "STS:", 10, "HeaderCLEARANCE"},
+      {"RWY", d.List_Departure_RWY, 4, &R::runway, CellMark::Runway, Id::RunwayCell, 4},
+      {"SID", d.List_Departure_SID, sid + 1.0, &R::sid, CellMark::None, Id::SidCell, static_cast<double>(sid)},
+      {"CLEARANCE", d.List_Departure_CLEARANCE, 10, &R::groundState, CellMark::None, Id::GroundStateCell, 10,
+       Id::ClearanceHeader},
   };
 }
 
@@ -198,7 +202,7 @@ void DrawArrivalsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet
                                      gShared.ArrivalList,
                                      ArrivalColumns(display),
                                      "ARR",
-                                     "ARRW",
+                                     BodyIds::Arrivals,
                                      gSettings.CurrentViewSettings.ArrivalRunwayNames,
                                      ArrivalsAlertChain(),
                                      ArrivalsListWheel,
@@ -213,7 +217,7 @@ void DrawDeparturesList(HDC dc, int windowId, CAXscreen& display, WindowDrawingS
                                        gShared.DepartureList,
                                        DepartureColumns(display),
                                        "DEP",
-                                       "DEPW",
+                                       BodyIds::Departures,
                                        gSettings.CurrentViewSettings.DepartureRunwayNames,
                                        DeparturesAlertChain(),
                                        DeparturesListWheel,

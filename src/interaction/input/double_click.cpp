@@ -25,9 +25,10 @@ void ScrollList(DisplayData& display, int windowId, std::string_view id) {
   if (first) *list->FirstRow = *first;
 }
 
-// "line:n" of outbound window i removes row n of the runway end's departed rows.
+// Row n of outbound window i (OutboundListIds::Row + n) removes row n of
+// the runway end's departed rows.
 void RemoveDepartedRow(int windowIndex, std::string_view id) {
-  constexpr std::string_view prefix = "line:";
+  constexpr std::string_view prefix = OutboundListIds::Row;
   if (!id.starts_with(prefix)) return;
   std::vector<std::vector<DepartedRow>>& lists = gShared.OutboundLists;
   if (static_cast<std::size_t>(windowIndex) >= lists.size()) return;
@@ -40,11 +41,11 @@ void RemoveDepartedRow(int windowIndex, std::string_view id) {
 // clicked point to its centre.
 void ZoomOrRecentre(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, DisplayWindow& window, int type,
                     std::string_view id, POINT point) {
-  if (id == "scale+" || id == "scale-") {
-    ZoomInsetWindow(screen, display, type, id == "scale+" ? 1 : -1);
+  if (id == FrameIds::ZoomIn || id == FrameIds::ZoomOut) {
+    ZoomInsetWindow(screen, display, type, id == FrameIds::ZoomIn ? 1 : -1);
     return;
   }
-  if (id != "offset") return;
+  if (id != BodyIds::InsetPicture) return;
   const POINT centre = InsetContentCentre(window);
   window.Centre = InsetCentreMovedBy(window, window.Centre, centre.x - point.x, centre.y - point.y);
   RenderInsetPictureAnew(screen, display, type);

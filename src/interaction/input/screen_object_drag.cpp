@@ -203,13 +203,13 @@ void HandleScreenObjectMove(CRadarScreen& screen, DisplayData& display, int obje
   const std::string_view id = objectId ? objectId : "";
   if (const std::optional<LabelSource> source = LabelSourceOf(objectType, display)) {
     DragLabel(screen, display, objectType, *source, id, point, released);
-  } else if (id == "title") {
+  } else if (id == FrameIds::Title) {
     if (DragTitle(display, objectType, point, released)) screen.RefreshMapContent();
-  } else if (id == "vslider") {
+  } else if (id == ScrollBarIds::Thumb) {
     if (InRange(objectType, StandsWindowId, MapSelectionWindowId)) DragSlider(display, objectType, point);
-  } else if (id == "resize") {
+  } else if (id == FrameIds::Resize) {
     Resize(screen, display, objectType, point, released);
-  } else if (id == "offset") {
+  } else if (id == BodyIds::InsetPicture) {
     Pan(screen, display, objectType, point, released);
   }
   screen.RequestRefresh();

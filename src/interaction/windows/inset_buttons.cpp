@@ -1,10 +1,11 @@
 // The frame buttons of the APP and TSW inset windows: the title brings the
-// window to the front (left) or sends it back (right), "close" closes it,
-// the scale buttons zoom its picture in or out.
+// window to the front (left) or sends it back (right), the close button
+// closes it, the zoom buttons zoom its picture in or out.
 #include "interaction/input/click_dispatch.h"
 #include "interaction/windows/family_window_clicks.h"
 #include "interaction/windows/inset_view_moves.h"
 #include "settings/display_data.h"
+#include "shared/host_ids.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void HandleInsetFrameClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& d
   const bool left = click.Button == EuroScopePlugIn::BUTTON_LEFT;
   if (index >= windows.size() || (!left && click.Button != EuroScopePlugIn::BUTTON_RIGHT)) return;
   DisplayWindow& window = windows[index];
-  if (click.Id == "title") {
+  if (click.Id == FrameIds::Title) {
     if (left) {
       BringWindowToFront(display, click.Type);
     } else {
@@ -24,11 +25,11 @@ void HandleInsetFrameClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& d
     return;
   }
   if (!left) return;
-  if (click.Id == "close") {
+  if (click.Id == FrameIds::Close) {
     window.Open = false;
     HideWindowId(display.ZOrder, click.Type);
-  } else if (click.Id == "scale+" || click.Id == "scale-") {
-    ZoomInsetWindow(screen, display, click.Type, click.Id == "scale+" ? 1 : -1);
+  } else if (click.Id == FrameIds::ZoomIn || click.Id == FrameIds::ZoomOut) {
+    ZoomInsetWindow(screen, display, click.Type, click.Id == FrameIds::ZoomIn ? 1 : -1);
   }
 }
 

@@ -29,6 +29,8 @@ using EuroScopePlugIn::CRadarScreen;
 
 namespace {
 
+namespace Id = TrafficListIds;
+
 constexpr int Left = EuroScopePlugIn::BUTTON_LEFT;
 constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
 // Host tag functions that list rows open.
@@ -45,15 +47,15 @@ FixedWindow* ListWindowOf(DisplayData& d, int windowId) {
   }
 }
 
-// "title" stacks the window (left to the front, right to the back);
-// "close" with the left button closes it. False for other objects.
+// The title stacks the window (left to the front, right to the back); the
+// close button closes it with the left button. False for other objects.
 bool FrameClick(DisplayWindowState& d, int windowId, const ScreenClick& click, const std::function<void()>& close) {
-  if (click.Id == "title") {
+  if (click.Id == FrameIds::Title) {
     if (click.Button == Left) BringWindowToFront(d, windowId);
     if (click.Button == Right) SendWindowToBack(d, windowId);
     return true;
   }
-  if (click.Id == "close") {
+  if (click.Id == FrameIds::Close) {
     if (click.Button == Left) close();
     return true;
   }
@@ -78,11 +80,12 @@ ListRows RowsOf(DisplayData& d, int windowId) {
   }
 }
 
-// "up", "down", "sliderup" and "sliderdown" of a list. False for other
+// The arrows and the track of a list's scroll bar. False for other
 // objects.
 bool ScrollClick(DisplayData& d, const ScreenClick& click) {
   const std::string& id = click.Id;
-  if (id != "up" && id != "down" && id != "sliderup" && id != "sliderdown") return false;
+  if (id != ScrollBarIds::Up && id != ScrollBarIds::Down && id != ScrollBarIds::PageUp && id != ScrollBarIds::PageDown)
+    return false;
   const ListRows list = RowsOf(d, click.Type);
   if (!list.Window) return false;
   ListWindow& w = *list.Window;
@@ -138,9 +141,9 @@ void ReleaseParkedStand(CPlugIn& plugin, Stand& stand) {
 
 void StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click) {
   if (click.Button != Left) return;
-  if (const auto name = After(click.Id, "STAND:")) {
+  if (const auto name = After(click.Id, StandsListIds::Stand)) {
     ForMatchingStands(d, *name, [](Stand& s) { s.blockedByHand = !s.blockedByHand; });
-  } else if (const auto name = After(click.Id, "PARKED:")) {
+  } else if (const auto name = After(click.Id, StandsListIds::Parked)) {
     CPlugIn* plugin = screen.GetPlugIn();
     bool parked = false;
     ForMatchingStands(d, *name, [&](Stand& s) {
@@ -154,7 +157,7 @@ void StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click)
       gShared.ParkedPopupArea = click.Area;
       gShared.ClickedStandForParked = *name;
     }
-  } else if (const auto name = After(click.Id, "INBOUND:")) {
+  } else if (const auto name = After(click.Id, StandsListIds::Inbound)) {
     const Stand* first = FirstMatchingStand(d, *name);
     if (first && (!first->assigned || first->area) && !first->blocked && !first->blockedByHand) {
       gShared.InboundPopupRequest = true;
@@ -176,11 +179,11 @@ bool SortClick(DisplayData& d, const ScreenClick& click) {
     int Column;
   };
   static constexpr Header kHeaders[] = {
-      {ArrivalsWindowId, "HeaderC/S", &ListLoadSettings::List_Arrival_Sort, 2},
-      {ArrivalsWindowId, "HeaderETA", &ListLoadSettings::List_Arrival_Sort, 1},
-      {DeparturesWindowId, "HeaderC/S", &ListLoadSettings::List_Departure_Sort, 1},
-      {DeparturesWindowId, "HeaderCLEARANCE", &ListLoadSettings::List_Departure_Sort, 2},
-      {DeparturesWindowId, "HeaderEOBT", &ListLoadSettings::List_Departure_Sort, 3},
+      {ArrivalsWindowId, Id::CallsignHeader, &ListLoadSettings::List_Arrival_Sort, 2},
+      {ArrivalsWindowId, Id::EtaHeader, &ListLoadSettings::List_Arrival_Sort, 1},
+      {DeparturesWindowId, Id::CallsignHeader, &ListLoadSettings::List_Departure_Sort, 1},
+      {DeparturesWindowId, Id::ClearanceHeader, &ListLoadSettings::List_Departure_Sort, 2},
+      {DeparturesWindowId, Id::EobtHeader, &ListLoadSettings::List_Departure_Sort, 3},
   };
   for (const Header& h : kHeaders) {
     if (h.Window != click.Type || click.Id != h.Id) continue;
@@ -217,20 +220,22 @@ void AcknowledgeStandChange(const std::string& callsign) {
 void ArrivalRowClick(CRadarScreen& screen, CPlugIn& plugin, const RowFlight& f, const ScreenClick& click) {
   const auto select = [&] { plugin.SetASELAircraft(f.Plan); };
   if (click.Button == Left) {
-    if (f.Prefix == "RWY:") {
+    if (f.Prefix == Id::RunwayCell) {
       select();
       StartHostTagFunction(screen, f.Plan, HostArrivalRunwayMenu, click.Point, click.Area);
-    } else if (f.Prefix == "CS:") {
+    } else if (f.Prefix == Id::CallsignCell) {
       select();
       StartDisplayTagFunction(screen, f.Plan, DisplayFunction::AircraftMenu, "-", click.Point, click.Area);
-    } else if (f.Prefix == "STAND:" && UserMayWork(plugin, f.Plan)) {
+    } else if (f.Prefix == Id::StandCell && UserMayWork(plugin, f.Plan)) {
       select();
       StartDisplayTagFunction(screen, f.Plan, DisplayFunction::StandMenu, "", click.Point, click.Area);
-    } else if (f.Prefix == "STS:") {
+    } else if (f.Prefix == Id::GroundStateCell) {
       StartGroundStateMenu(screen, f.Plan, click.Point, click.Area);
     }
   } else if (click.Button == Right) {
-    if (f.Prefix == "CS:" || (f.Prefix == "STAND:" && UserMayWork(plugin, f.Plan))) AcknowledgeStandChange(f.Callsign);
+    if (f.Prefix == Id::CallsignCell || (f.Prefix == Id::StandCell && UserMayWork(plugin, f.Plan))) {
+      AcknowledgeStandChange(f.Callsign);
+    }
   }
 }
 
@@ -238,10 +243,10 @@ void DepartureRowClick(CRadarScreen& screen, CPlugIn& plugin, const DisplayData&
                        const ScreenClick& click) {
   if (click.Button != Left) return;
   const auto select = [&] { plugin.SetASELAircraft(f.Plan); };
-  if (f.Prefix == "CS:") {
+  if (f.Prefix == Id::CallsignCell) {
     select();
     StartDisplayTagFunction(screen, f.Plan, DisplayFunction::AircraftMenu, "-", click.Point, click.Area);
-  } else if (f.Prefix == "STAND:" && UserMayWork(plugin, f.Plan)) {
+  } else if (f.Prefix == Id::StandCell && UserMayWork(plugin, f.Plan)) {
     select();
     const auto& stands = gStands.Store.stands;
     if (std::any_of(stands.begin(), stands.end(),
@@ -249,12 +254,12 @@ void DepartureRowClick(CRadarScreen& screen, CPlugIn& plugin, const DisplayData&
       gShared.DepartureStandPopupRequest = true;
       gShared.DepartureStandPopupArea = click.Area;
     }
-  } else if (f.Prefix == "RWY:") {
+  } else if (f.Prefix == Id::RunwayCell) {
     select();
-  } else if (f.Prefix == "SID:") {
+  } else if (f.Prefix == Id::SidCell) {
     select();
     StartHostTagFunction(screen, f.Plan, HostSidMenu, click.Point, click.Area);
-  } else if (f.Prefix == "STS:") {
+  } else if (f.Prefix == Id::GroundStateCell) {
     StartGroundStateMenu(screen, f.Plan, click.Point, click.Area);
   }
 }
@@ -278,7 +283,7 @@ void TrafficListClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& c
 // leaves those alerts until it moves on.
 void AlertsClick(CRadarScreen& screen, const ScreenClick& click) {
   if (click.Button != Left) return;
-  const auto callsign = After(click.Id, "cs:");
+  const auto callsign = After(click.Id, AlertsListIds::Callsign);
   CPlugIn* plugin = screen.GetPlugIn();
   if (!callsign || !plugin || gStands.AcknowledgedAreaAlerts.contains(*callsign)) return;
   if (!plugin->RadarTargetSelect(callsign->c_str()).IsValid()) return;

@@ -13,6 +13,7 @@
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
@@ -22,12 +23,12 @@ constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
 
 void FrameClick(DisplayData& d, const ScreenClick& click) {
   MapSelectionWindowState& w = d.MapSelectionWindow;
-  if (click.Id == "title") {
+  if (click.Id == FrameIds::Title) {
     if (click.Button == Left) BringWindowToFront(d, MapSelectionWindowId);
     if (click.Button == Right) SendWindowToBack(d, MapSelectionWindowId);
     return;
   }
-  if (click.Id == "close") {
+  if (click.Id == FrameIds::Close) {
     if (click.Button == Left) w.Open = false;
     return;
   }

@@ -3,16 +3,17 @@
 #include "interaction/input/click_dispatch.h"
 #include "interaction/windows/family_window_clicks.h"
 #include "settings/display_data.h"
+#include "shared/host_ids.h"
 
 namespace {
 
 constexpr int Left = EuroScopePlugIn::BUTTON_LEFT;
 constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
 
-// "title": a left click brings the window to the front, a right click sends
-// it to the back. True when the click was on the title.
+// The title: a left click brings the window to the front, a right click
+// sends it to the back. True when the click was on the title.
 bool StackWindow(DisplayData& display, const ScreenClick& click) {
-  if (click.Id != "title") return false;
+  if (click.Id != FrameIds::Title) return false;
   if (click.Button == Left) BringWindowToFront(display, click.Type);
   if (click.Button == Right) SendWindowToBack(display, click.Type);
   return true;
@@ -35,11 +36,11 @@ int NextQnhDisplayUnits(int displayUnits, int units, bool switchUnits) {
 void HandleToolWindowClick(DisplayData& display, const ScreenClick& click) {
   FixedWindow* window = ToolWindow(display, click.Type);
   if (!window || StackWindow(display, click) || click.Button != Left) return;
-  if (click.Id == "close") {
+  if (click.Id == FrameIds::Close) {
     window->Open = false;
-  } else if (click.Type == QnhWindowId && click.Id == "qfe") {
+  } else if (click.Type == QnhWindowId && click.Id == ToolButtonIds::QnhQfe) {
     display.Window_QNH_ShowQFE = !display.Window_QNH_ShowQFE;
-  } else if (click.Type == QnhWindowId && click.Id == "unit") {
+  } else if (click.Type == QnhWindowId && click.Id == ToolButtonIds::QnhUnit) {
     display.Window_QNH_DisplayUnits =
         NextQnhDisplayUnits(display.Window_QNH_DisplayUnits, display.Window_QNH_Units, display.Window_QNH_SwitchUnits);
   }
@@ -48,7 +49,7 @@ void HandleToolWindowClick(DisplayData& display, const ScreenClick& click) {
 void HandleApproachPathWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
   const int index = click.Type - ApproachPathWindowIdBase;
   if (index < 0 || static_cast<std::size_t>(index) >= display.ApproachPathWindows.size()) return;
-  if (StackWindow(display, click) || click.Button != Left || click.Id != "close") return;
+  if (StackWindow(display, click) || click.Button != Left || click.Id != FrameIds::Close) return;
   ApproachPath& path = display.ApproachPathWindows[static_cast<std::size_t>(index)];
   path.windowOpen = false;
   path.autoOpenRunway.clear();
@@ -60,10 +61,10 @@ void HandleWindRoseWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& disp
   if (index < 0 || static_cast<std::size_t>(index) >= display.WindRoseWindows.size()) return;
   if (StackWindow(display, click) || click.Button != Left) return;
   WindRoseWindow& rose = display.WindRoseWindows[static_cast<std::size_t>(index)];
-  if (click.Id == "close") {
+  if (click.Id == FrameIds::Close) {
     rose.Open = rose.AutoArrival = rose.AutoDeparture = false;
     HideWindowId(display.ZOrder, click.Type);
-  } else if (click.Id == "mode") {
+  } else if (click.Id == ToolButtonIds::WindRoseLayout) {
     rose.Wide = !rose.Wide;
   }
 }
