@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "interaction/input/click_handlers.h"
+#include "interaction/windows/frame_clicks.h"
 #include "interaction/windows/inset_view_moves.h"
 #include "interaction/windows/list_rows.h"
-#include "interaction/windows/list_scrolling.h"
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "shared/state.h"
@@ -18,11 +18,8 @@ namespace {
 // The arrows move a row, the slider's track above and below the thumb a
 // page, as a left click does.
 void ScrollList(DisplayData& display, int windowId, std::string_view id) {
-  const std::optional<ScrollableList> list = ScrollableListOf(display, windowId);
-  if (!list) return;
-  const std::optional<int> first = ScrolledFirstRow(id, EuroScopePlugIn::BUTTON_LEFT, 0, *list->FirstRow, list->Rows,
-                                                    list->Items, SliderTravel{});
-  if (first) *list->FirstRow = *first;
+  if (const std::optional<ScrollableList> list = ScrollableListOf(display, windowId))
+    ScrollListByClick(*list, id, EuroScopePlugIn::BUTTON_LEFT, 0);
 }
 
 // Row n of outbound window i (OutboundListIds::Row + n) removes row n of
@@ -41,8 +38,8 @@ void RemoveDepartedRow(int windowIndex, std::string_view id) {
 // clicked point to its centre.
 void ZoomOrRecentre(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, DisplayWindow& window, int type,
                     std::string_view id, POINT point) {
-  if (id == FrameIds::ZoomIn || id == FrameIds::ZoomOut) {
-    ZoomInsetWindow(screen, display, type, id == FrameIds::ZoomIn ? 1 : -1);
+  if (const int step = ZoomButtonStep(id)) {
+    ZoomInsetWindow(screen, display, type, step);
     return;
   }
   if (id != BodyIds::InsetPicture) return;

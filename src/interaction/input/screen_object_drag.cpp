@@ -133,10 +133,7 @@ bool DragTitle(DisplayData& d, int type, POINT point, bool released) {
 // The slider's grabbed point becomes the middle of the rows shown.
 void DragSlider(DisplayData& d, int type, POINT point) {
   const std::optional<ScrollableList> list = ScrollableListOf(d, type);
-  if (!list) return;
-  const WindowFrame& f = FixedWindowOf(d, type)->Frame;
-  const SliderTravel travel = type == MapSelectionWindowId ? MapSelectionSliderTravel(f) : ListSliderTravel(f);
-  *list->FirstRow = FirstRowAtTrackPoint(point.y, list->Rows, list->Items, travel);
+  if (list) *list->FirstRow = FirstRowAtTrackPoint(point.y, list->Rows, list->Items, list->Travel);
 }
 
 // The bottom-right corner follows the cursor 7 pixels beyond it, keeping a

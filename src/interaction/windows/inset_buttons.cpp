@@ -3,9 +3,9 @@
 // closes it, the zoom buttons zoom its picture in or out.
 #include "interaction/input/click_dispatch.h"
 #include "interaction/windows/family_window_clicks.h"
+#include "interaction/windows/frame_clicks.h"
 #include "interaction/windows/inset_view_moves.h"
 #include "settings/display_data.h"
-#include "shared/host_ids.h"
 
 namespace {
 
@@ -16,21 +16,12 @@ void HandleInsetFrameClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& d
   const bool left = click.Button == EuroScopePlugIn::BUTTON_LEFT;
   if (index >= windows.size() || (!left && click.Button != EuroScopePlugIn::BUTTON_RIGHT)) return;
   DisplayWindow& window = windows[index];
-  if (click.Id == FrameIds::Title) {
-    if (left) {
-      BringWindowToFront(display, click.Type);
-    } else {
-      SendWindowToBack(display, click.Type);
-    }
-    return;
-  }
-  if (!left) return;
-  if (click.Id == FrameIds::Close) {
+  const auto close = [&] {
     window.Open = false;
     HideWindowId(display.ZOrder, click.Type);
-  } else if (click.Id == FrameIds::ZoomIn || click.Id == FrameIds::ZoomOut) {
-    ZoomInsetWindow(screen, display, click.Type, click.Id == FrameIds::ZoomIn ? 1 : -1);
-  }
+  };
+  if (WindowFrameClick(display, click, close) || !left) return;
+  if (const int step = ZoomButtonStep(click.Id)) ZoomInsetWindow(screen, display, click.Type, step);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // acknowledgement of area alerts. The tool windows (23 to 27) go on to
 // HandleToolWindowClick.
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,8 +13,9 @@
 #include "interaction/input/click_handlers.h"
 #include "shared/host_ids.h"
 #include "interaction/windows/family_window_clicks.h"
+#include "interaction/windows/frame_clicks.h"
 #include "interaction/labels/label_item_clicks.h"
-#include "interaction/windows/list_scrolling.h"
+#include "interaction/windows/list_rows.h"
 #include "interaction/windows/tool_window_clicks.h"
 #include "settings/display_data.h"
 #include "shared/messages.h"
@@ -36,64 +36,6 @@ constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
 // Host tag functions that list rows open.
 constexpr int HostSidMenu = 17;
 constexpr int HostArrivalRunwayMenu = 19;
-
-FixedWindow* ListWindowOf(DisplayData& d, int windowId) {
-  switch (windowId) {
-    case StandsWindowId: return &d.StandsWindow;
-    case ArrivalsWindowId: return &d.ArrivalsWindow;
-    case DeparturesWindowId: return &d.DeparturesWindow;
-    case AlertsWindowId: return &d.AlertsWindow;
-    default: return nullptr;
-  }
-}
-
-// The title stacks the window (left to the front, right to the back); the
-// close button closes it with the left button. False for other objects.
-bool FrameClick(DisplayWindowState& d, int windowId, const ScreenClick& click, const std::function<void()>& close) {
-  if (click.Id == FrameIds::Title) {
-    if (click.Button == Left) BringWindowToFront(d, windowId);
-    if (click.Button == Right) SendWindowToBack(d, windowId);
-    return true;
-  }
-  if (click.Id == FrameIds::Close) {
-    if (click.Button == Left) close();
-    return true;
-  }
-  return false;
-}
-
-// The rows a list has and shows.
-struct ListRows {
-  ListWindow* Window = nullptr;
-  int Rows = 0;
-  int Shown = 0;
-};
-
-ListRows RowsOf(DisplayData& d, int windowId) {
-  const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
-  switch (windowId) {
-    case StandsWindowId: return {&d.StandsWindow, d.StandsWindow.RowCount, d.List_Stand_Items};
-    case ArrivalsWindowId: return {&d.ArrivalsWindow, count(gShared.ArrivalList), d.List_Arrival_Items};
-    case DeparturesWindowId: return {&d.DeparturesWindow, count(gShared.DepartureList), d.List_Departure_Items};
-    case AlertsWindowId: return {&d.AlertsWindow, count(gShared.AlertList), d.List_Alerts_Items};
-    default: return {};
-  }
-}
-
-// The arrows and the track of a list's scroll bar. False for other
-// objects.
-bool ScrollClick(DisplayData& d, const ScreenClick& click) {
-  const std::string& id = click.Id;
-  if (id != ScrollBarIds::Up && id != ScrollBarIds::Down && id != ScrollBarIds::PageUp && id != ScrollBarIds::PageDown)
-    return false;
-  const ListRows list = RowsOf(d, click.Type);
-  if (!list.Window) return false;
-  ListWindow& w = *list.Window;
-  const std::optional<int> first =
-      ScrolledFirstRow(id, click.Button, click.Point.y, w.FirstRow, list.Rows, list.Shown, ListSliderTravel(w.Frame));
-  if (first) w.FirstRow = *first;
-  return true;
-}
 
 // The text after `prefix`, when the id starts with it.
 std::optional<std::string> After(std::string_view id, std::string_view prefix) {
@@ -299,7 +241,7 @@ void RunwayEndFrameClick(DisplayData& display, std::map<std::string, RunwayEndWi
   for (auto& [end, window] : family) {
     if (window.Index != index) continue;
     RunwayEndWindow& w = window;
-    FrameClick(display, click.Type, click, [&] {
+    WindowFrameClick(display, click, [&] {
       w.Open = w.AutoOpen = false;
       HideWindowId(display.ZOrder, click.Type);
     });
@@ -310,10 +252,13 @@ void RunwayEndFrameClick(DisplayData& display, std::map<std::string, RunwayEndWi
 
 void HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   if (click.Type >= RunwayConfigWindowId) return HandleToolWindowClick(display, click);
-  FixedWindow* window = ListWindowOf(display, click.Type);
+  FixedWindow* window = FixedWindowOf(display, click.Type);
   if (!window) return;
-  if (FrameClick(display, click.Type, click, [window] { window->Open = false; })) return;
-  if (ScrollClick(display, click)) return;
+  if (WindowFrameClick(display, click, [window] { window->Open = false; })) return;
+  // The scroll bar's arrows and track move the rows; the lists' own
+  // objects are left to the lists.
+  if (const std::optional<ScrollableList> list = ScrollableListOf(display, click.Type))
+    ScrollListByClick(*list, click.Id, click.Button, click.Point.y);
   switch (click.Type) {
     case StandsWindowId: return StandsClick(screen, display, click);
     case ArrivalsWindowId:
