@@ -1,9 +1,9 @@
 // Clicks on the list windows (types 17 to 20) and on the frames of the
-// runway-end windows: stacking and closing, scrolling the lists, sorting,
-// the flights named by list rows, the stands window's cells and the
-// acknowledgement of area alerts. The tool windows (23 to 27) go on to
+// runway-end windows: stacking and closing, scrolling the lists, the
+// stands window's cells and the acknowledgement of area alerts. The
+// arrivals and departures lists' headings and cells go on to
+// HandleTrafficListClick, the tool windows (23 to 27) to
 // HandleToolWindowClick.
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,9 +14,9 @@
 #include "shared/host_ids.h"
 #include "interaction/windows/family_window_clicks.h"
 #include "interaction/windows/frame_clicks.h"
-#include "interaction/labels/label_item_clicks.h"
 #include "interaction/windows/list_rows.h"
 #include "interaction/windows/tool_window_clicks.h"
+#include "interaction/windows/traffic_list_columns.h"
 #include "settings/display_data.h"
 #include "shared/messages.h"
 #include "shared/state.h"
@@ -29,24 +29,12 @@ using EuroScopePlugIn::CRadarScreen;
 
 namespace {
 
-namespace Id = TrafficListIds;
-
 constexpr int Left = EuroScopePlugIn::BUTTON_LEFT;
-constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
-// Host tag functions that list rows open.
-constexpr int HostSidMenu = 17;
-constexpr int HostArrivalRunwayMenu = 19;
 
 // The text after `prefix`, when the id starts with it.
 std::optional<std::string> After(std::string_view id, std::string_view prefix) {
   if (!id.starts_with(prefix)) return std::nullopt;
   return std::string(id.substr(prefix.size()));
-}
-
-// This controller is one, and the flight is tracked by it or by nobody.
-bool UserMayWork(CPlugIn& plugin, const CFlightPlan& plan) {
-  if (!plugin.ControllerMyself().IsController()) return false;
-  return plan.GetTrackingControllerIsMe() || std::string_view(plan.GetTrackingControllerCallsign()).empty();
 }
 
 // ---- Stands window ----
@@ -109,116 +97,6 @@ void StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click)
   }
 }
 
-// ---- Arrivals and departures ----
-
-// A header sorts the list at the next timer tick: the left button by the
-// column ascending, the right one descending.
-bool SortClick(DisplayData& d, const ScreenClick& click) {
-  struct Header {
-    int Window;
-    const char* Id;
-    int ListLoadSettings::*Sort;
-    int Column;
-  };
-  static constexpr Header kHeaders[] = {
-      {ArrivalsWindowId, Id::CallsignHeader, &ListLoadSettings::List_Arrival_Sort, 2},
-      {ArrivalsWindowId, Id::EtaHeader, &ListLoadSettings::List_Arrival_Sort, 1},
-      {DeparturesWindowId, Id::CallsignHeader, &ListLoadSettings::List_Departure_Sort, 1},
-      {DeparturesWindowId, Id::ClearanceHeader, &ListLoadSettings::List_Departure_Sort, 2},
-      {DeparturesWindowId, Id::EobtHeader, &ListLoadSettings::List_Departure_Sort, 3},
-  };
-  for (const Header& h : kHeaders) {
-    if (h.Window != click.Type || click.Id != h.Id) continue;
-    if (click.Button == Left || click.Button == Right) {
-      d.*h.Sort = click.Button == Left ? h.Column : -h.Column;
-      gShared.NextListRebuild = 0;
-    }
-    return true;
-  }
-  return false;
-}
-
-// The flight a row object names ("CS:KLM123" names KLM123).
-struct RowFlight {
-  std::string Prefix;
-  std::string Callsign;
-  CFlightPlan Plan;
-};
-
-std::optional<RowFlight> RowFlightOf(CPlugIn& plugin, const std::string& id) {
-  const std::size_t colon = id.find(':');
-  if (colon == std::string::npos) return std::nullopt;
-  RowFlight flight{id.substr(0, colon + 1), id.substr(colon + 1), {}};
-  flight.Plan = plugin.FlightPlanSelect(flight.Callsign.c_str());
-  if (!flight.Plan.IsValid()) return std::nullopt;
-  return flight;
-}
-
-void AcknowledgeStandChange(const std::string& callsign) {
-  const auto entry = gStands.StandAssignments.find(callsign);
-  if (entry != gStands.StandAssignments.end()) entry->second.changed = false;
-}
-
-void ArrivalRowClick(CRadarScreen& screen, CPlugIn& plugin, const RowFlight& f, const ScreenClick& click) {
-  const auto select = [&] { plugin.SetASELAircraft(f.Plan); };
-  if (click.Button == Left) {
-    if (f.Prefix == Id::RunwayCell) {
-      select();
-      StartHostTagFunction(screen, f.Plan, HostArrivalRunwayMenu, click.Point, click.Area);
-    } else if (f.Prefix == Id::CallsignCell) {
-      select();
-      StartDisplayTagFunction(screen, f.Plan, DisplayFunction::AircraftMenu, "-", click.Point, click.Area);
-    } else if (f.Prefix == Id::StandCell && UserMayWork(plugin, f.Plan)) {
-      select();
-      StartDisplayTagFunction(screen, f.Plan, DisplayFunction::StandMenu, "", click.Point, click.Area);
-    } else if (f.Prefix == Id::GroundStateCell) {
-      StartGroundStateMenu(screen, f.Plan, click.Point, click.Area);
-    }
-  } else if (click.Button == Right) {
-    if (f.Prefix == Id::CallsignCell || (f.Prefix == Id::StandCell && UserMayWork(plugin, f.Plan))) {
-      AcknowledgeStandChange(f.Callsign);
-    }
-  }
-}
-
-void DepartureRowClick(CRadarScreen& screen, CPlugIn& plugin, const DisplayData& d, const RowFlight& f,
-                       const ScreenClick& click) {
-  if (click.Button != Left) return;
-  const auto select = [&] { plugin.SetASELAircraft(f.Plan); };
-  if (f.Prefix == Id::CallsignCell) {
-    select();
-    StartDisplayTagFunction(screen, f.Plan, DisplayFunction::AircraftMenu, "-", click.Point, click.Area);
-  } else if (f.Prefix == Id::StandCell && UserMayWork(plugin, f.Plan)) {
-    select();
-    const auto& stands = gStands.Store.stands;
-    if (std::any_of(stands.begin(), stands.end(),
-                    [&](const Stand& s) { return s.icao == d.View.AirportIcao && !s.blockedByHand; })) {
-      gShared.DepartureStandPopupRequest = true;
-      gShared.DepartureStandPopupArea = click.Area;
-    }
-  } else if (f.Prefix == Id::RunwayCell) {
-    select();
-  } else if (f.Prefix == Id::SidCell) {
-    select();
-    StartHostTagFunction(screen, f.Plan, HostSidMenu, click.Point, click.Area);
-  } else if (f.Prefix == Id::GroundStateCell) {
-    StartGroundStateMenu(screen, f.Plan, click.Point, click.Area);
-  }
-}
-
-void TrafficListClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click) {
-  if (SortClick(d, click)) return;
-  CPlugIn* plugin = screen.GetPlugIn();
-  if (!plugin) return;
-  const std::optional<RowFlight> flight = RowFlightOf(*plugin, click.Id);
-  if (!flight) return;
-  if (click.Type == ArrivalsWindowId) {
-    ArrivalRowClick(screen, *plugin, *flight, click);
-  } else {
-    DepartureRowClick(screen, *plugin, d, *flight, click);
-  }
-}
-
 // ---- Alerts ----
 
 // An area-penetration or restriction alert is acknowledged: the aircraft
@@ -262,7 +140,7 @@ void HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const Scr
   switch (click.Type) {
     case StandsWindowId: return StandsClick(screen, display, click);
     case ArrivalsWindowId:
-    case DeparturesWindowId: return TrafficListClick(screen, display, click);
+    case DeparturesWindowId: return HandleTrafficListClick(screen, display, click);
     case AlertsWindowId: return AlertsClick(screen, click);
     default: return;
   }
