@@ -409,7 +409,7 @@ class ApproachPathPass {
 void DrawDebugStrip(CAXscreen& d, HDC dc, WindowDrawingSet& set, int id, const ApproachPath& path,
                     const ApwGeometry& g) {
   RECT strip{g.L, g.T + g.H, g.R, g.T + g.H + g.W(15)};
-  d.AddScreenObject(id, "debug", strip, false, "");
+  d.AddScreenObject(id, FrameIds::SettingsLines, strip, false, "");
   FillRect(dc, &strip, set.TitleBarBrush);
   SelectObject(dc, set.WindowFont);
   SetTextColor(dc, d.Color_WTitleText);
@@ -425,7 +425,7 @@ void DrawGrip(CAXscreen& d, HDC dc, WindowDrawingSet& set, PhaseObjects& own, in
     return;
   }
   const int size = g.W(14);
-  d.AddScreenObject(id, "resize", RECT{g.R - size, g.B - size, g.R, g.B}, true, "");
+  d.AddScreenObject(id, FrameIds::Resize, RECT{g.R - size, g.B - size, g.R, g.B}, true, "");
   SelectObject(dc, own.Pen(1, d.Color_WTitleBar));
   for (int s = size; s >= 2; s -= 4) {
     Line(dc, {g.R - 1, g.B - s + 1}, {g.R - s, g.B});
@@ -454,8 +454,8 @@ void DrawApproachPathWindow(HDC dc, int windowId, CAXscreen& display, WindowDraw
 
   own.Select(set.WindowFont);
   const std::string title = path.runway + (display.DisplayStyle == 1 ? " Approach Path" : " APPROACH PATH");
-  DrawWindowFrame(display, display, dc, windowId, title.c_str(), windowId, "APW", g.L, g.T, g.R, g.B, true, false,
-                  false);
+  DrawWindowFrame(display, display, dc, windowId, title.c_str(), windowId, BodyIds::ApproachPath, g.L, g.T, g.R, g.B,
+                  true, false, false);
 
   HRGN saved = CreateRectRgn(0, 0, 0, 0);
   const bool hadClip = GetClipRgn(dc, saved) == 1;

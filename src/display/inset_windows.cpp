@@ -69,7 +69,7 @@ void DrawDebugLines(CAXscreen& d, HDC dc, const DisplayWindow& w, int windowId, 
   const int t12 = ScaledPixels(12 * s);
   const int t15 = ScaledPixels(15 * s);
   const RECT area{w.Left, w.Top + t15, w.Right, w.Top + t15 + 4 * t15};
-  d.AddScreenObject(windowId, "debug", area, false, "");
+  d.AddScreenObject(windowId, FrameIds::SettingsLines, area, false, "");
   FillRect(dc, &area, set.TitleBarBrush);
   SelectObject(dc, set.WindowFont);
   SetTextColor(dc, d.Color_WTitleText);
@@ -93,7 +93,7 @@ void DrawDebugLines(CAXscreen& d, HDC dc, const DisplayWindow& w, int windowId, 
 // diagonal line pairs in the flat one.
 void DrawResizeGrip(CAXscreen& d, HDC dc, const DisplayWindow& w, int windowId, const WindowDrawingSet& set) {
   const int t14 = ScaledPixels(14 * gSettings.System_GUI_Scale_Windows);
-  d.AddScreenObject(windowId, "resize", RECT{w.Right - t14, w.Bottom - t14, w.Right, w.Bottom}, true, "");
+  d.AddScreenObject(windowId, FrameIds::Resize, RECT{w.Right - t14, w.Bottom - t14, w.Right, w.Bottom}, true, "");
   if (d.DisplayStyle == 0) {
     SelectObject(dc, set.BorderPen);
     SelectObject(dc, set.TitleBarBrush);
@@ -130,8 +130,8 @@ void DrawInsetWindow(HDC dc, int windowId, CAXscreen& d, WindowDrawingSet& set, 
   SelectObject(dc, set.WindowFont);
   const bool hovered = ui.WindowUnderCursor == windowId;
   const std::string title = InsetWindowTitle(d, w, approach);
-  DrawWindowFrame(d, d, dc, windowId, title.c_str(), windowId, "offset", w.Left, w.Top, w.Right, w.Bottom, true, true,
-                  hovered);
+  DrawWindowFrame(d, d, dc, windowId, title.c_str(), windowId, BodyIds::InsetPicture, w.Left, w.Top, w.Right, w.Bottom,
+                  true, true, hovered);
   if (hovered) ui.HoverKind = windowId;
 
   const int cx = (w.Left + w.Right) / 2;

@@ -17,6 +17,7 @@
 #include "maps/map_store.h"
 #include "maps/symbol_programs.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ void DrawMapSelectionWindow(HDC dc, int windowId, CAXscreen& display, WindowDraw
   f.Height = f.Bottom - f.Top;
 
   SelectObject(dc, set.WindowFont);
-  DrawWindowFrame(display, display, dc, windowId, title.c_str(), windowId, "bg", f.Left, f.Top, f.Right, f.Bottom,
-                  true, false, false);
+  DrawWindowFrame(display, display, dc, windowId, title.c_str(), windowId, BodyIds::List, f.Left, f.Top, f.Right,
+                  f.Bottom, true, false, false);
   SetTextColor(dc, display.Color_WForeground);
   SetTextAlign(dc, TA_LEFT | TA_BASELINE);
 
@@ -97,7 +98,7 @@ void DrawMapSelectionWindow(HDC dc, int windowId, CAXscreen& display, WindowDraw
       const int x = x0 + ScaledPixels(2 * row.Depth * wcw);
       const RECT area{x - ScaledPixels(0.5 * wcw), y - ScaledPixels(11 * sw), f.Right - ScaledPixels(2 * sw),
                       y + 3 * penWidth + 1};
-      if (gInteraction.MouseOverId == "MWF:" + row.Path) Highlight(dc, display, set, area);
+      if (gInteraction.MouseOverId == MapSelectionIds::FolderHover + row.Path) Highlight(dc, display, set, area);
       display.AddScreenObject(FolderRowObjectType, row.Path.c_str(), area, false, "");
       TextOutA(dc, x, y, w.ExpandedFolders.contains(row.Path) ? "v" : ">");
       const auto state = w.FolderStates.find(row.Path);
@@ -112,7 +113,7 @@ void DrawMapSelectionWindow(HDC dc, int windowId, CAXscreen& display, WindowDraw
     const std::string index = std::to_string(row.MapIndex);
     const RECT area{x - ScaledPixels(wcw), y - ScaledPixels(11 * sw), f.Right - ScaledPixels(2 * sw),
                     y + 3 * penWidth + 1};
-    if (gInteraction.MouseOverId == "MWM:" + index) Highlight(dc, display, set, area);
+    if (gInteraction.MouseOverId == MapSelectionIds::MapHover + index) Highlight(dc, display, set, area);
     display.AddScreenObject(MapRowObjectType, index.c_str(), area, false, "");
     const MapRecord& map = store.maps[static_cast<std::size_t>(row.MapIndex)];
     if (map.hasActivationRules) {

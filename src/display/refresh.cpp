@@ -109,7 +109,7 @@ void CAXscreen::RefreshBeforeTags(HDC dc) {
   ui.RadarArea = TakeRadarArea(*this);
   if (ui.HoveredCallsign.empty() ||
       (!ui.DragActive && (ui.WindowUnderCursor > 0 || gShared.WheelTarget.load() != 0))) {
-    AddScreenObject(BackgroundObjectType, "rwbg", ui.RadarArea, false, "");
+    AddScreenObject(BackgroundObjectType, BackgroundIds::RadarArea, ui.RadarArea, false, "");
   }
   ui.CursorPoint = CursorClientPoint();
   ui.HoverKind = 0;

@@ -17,6 +17,6 @@ std::string ClockDateText(const std::tm& utc);
 void StoreWindowEdges(FixedWindow& window, int right, int bottom);
 
 // The square grip in a window's lower right corner, drawn with `border` and
-// `fill` and registered as the movable "resize" object of `windowId`.
+// `fill` and registered as the movable FrameIds::Resize object of `windowId`.
 void DrawResizeGrip(EuroScopePlugIn::CRadarScreen& screen, HDC dc, int windowId, int right, int bottom, HPEN border,
                     HBRUSH fill);

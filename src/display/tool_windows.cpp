@@ -18,6 +18,7 @@
 #include "display/window_frame.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
@@ -86,7 +87,8 @@ void DrawRunwayConfiguration(CAXscreen& d, HDC dc, WindowDrawingSet& set) {
   const ToolWindowLayout g(w);
   const int runways = static_cast<int>(current.Runways.size());
   StoreWindowEdges(w, g.L + g.ListCols(11) + g.W(10), g.T + g.H + (2 * runways + 1) * g.RH);
-  DrawFrame(d, dc, set, RunwayConfigWindowId, d.DisplayStyle == 0 ? "RWY CONF" : "RWY Conf", "RCW", w, false);
+  DrawFrame(d, dc, set, RunwayConfigWindowId, d.DisplayStyle == 0 ? "RWY CONF" : "RWY Conf", BodyIds::RunwayConfig, w,
+            false);
 
   SelectObject(dc, set.ListFont);
   const int right = w.Frame.Right;
@@ -122,7 +124,7 @@ void DrawRvr(CAXscreen& d, HDC dc, WindowDrawingSet& set) {
   const ToolWindowLayout g(w);
   const int runways = static_cast<int>(current.Runways.size());
   StoreWindowEdges(w, g.L + g.ListCols(21) + g.W(10), g.T + g.H + (runways + 1) * g.RH);
-  DrawFrame(d, dc, set, RvrWindowId, "RVR", "RVRW", w, false);
+  DrawFrame(d, dc, set, RvrWindowId, "RVR", BodyIds::Rvr, w, false);
 
   SelectObject(dc, set.ListFont);
   const int right = w.Frame.Right;
@@ -169,7 +171,7 @@ void DrawQnh(CAXscreen& d, HDC dc, WindowDrawingSet& set) {
   PhaseObjects own(dc);
   HFONT large = own.Font(d.System_Windows_Font, 2.0 * g.Sw);
   HFONT small = own.Font(d.System_Windows_Font, 0.8 * g.Sw);
-  DrawFrame(d, dc, set, QnhWindowId, "QNH", "QNHW", w, true);
+  DrawFrame(d, dc, set, QnhWindowId, "QNH", BodyIds::Qnh, w, true);
   SetTextColor(dc, d.Color_WForeground3);
   own.Select(small);
   TextOutA(dc, g.L + g.WindowCols(1), g.T + g.W(30), "QNH");
@@ -177,10 +179,10 @@ void DrawQnh(CAXscreen& d, HDC dc, WindowDrawingSet& set) {
 
   const int x1 = g.L + (du == 2 ? g.WindowCols(10) : g.WindowCols(12));
   const int y1 = g.T + g.W(55);
-  d.AddScreenObject(QnhWindowId, "qfe",
+  d.AddScreenObject(QnhWindowId, ToolButtonIds::QnhQfe,
                     RECT{g.L + g.WindowCols(0.5), g.T + g.W(20), g.L + g.WindowCols(4.5), g.T + g.W(33)}, false, "");
-  d.AddScreenObject(QnhWindowId, "unit", RECT{x1 + g.WindowCols(0.5), y1 - g.W(15), x1 + g.WindowCols(5.5), y1 + g.W(5)},
-                    false, "");
+  d.AddScreenObject(QnhWindowId, ToolButtonIds::QnhUnit,
+                    RECT{x1 + g.WindowCols(0.5), y1 - g.W(15), x1 + g.WindowCols(5.5), y1 + g.W(5)}, false, "");
   const std::array<int, 3> xs{x1, g.L + (units == 2 ? g.WindowCols(23) : g.WindowCols(25)), g.L + g.WindowCols(36)};
   const int y2 = g.T + g.W(95);
 
@@ -220,7 +222,7 @@ void DrawMetar(CAXscreen& d, HDC dc, WindowDrawingSet& set) {
   if (f.Right == -1 && f.Bottom == -1) {
     StoreWindowEdges(w, g.L + g.W(gSettings.Window_METAR.Width), g.T + g.W(gSettings.Window_METAR.Height));
   }
-  DrawFrame(d, dc, set, MetarWindowId, "METAR", "METARW", w, true);
+  DrawFrame(d, dc, set, MetarWindowId, "METAR", BodyIds::Metar, w, true);
   if (const MetarReport* metar = FindMetar(d.View.AirportIcao)) {
     SelectObject(dc, set.WindowFont);
     SetTextColor(dc, d.Color_WForeground3);
@@ -242,7 +244,7 @@ void DrawClock(CAXscreen& d, HDC dc, WindowDrawingSet& set) {
   StoreWindowEdges(w, g.L + g.WindowCols(22.5), g.T + g.W(90));
   PhaseObjects own(dc);
   HFONT large = own.Font(d.System_Windows_Font, 2.5 * g.Sw);
-  DrawFrame(d, dc, set, ClockWindowId, "Clock", "ClockW", w, true);
+  DrawFrame(d, dc, set, ClockWindowId, "Clock", BodyIds::Clock, w, true);
   const int cx = (w.Frame.Left + w.Frame.Right) / 2;
   const std::tm& t = gShared.CurrentTimeUtc;
 
@@ -287,7 +289,7 @@ void DrawResizeGrip(EuroScopePlugIn::CRadarScreen& screen, HDC dc, int windowId,
   Rectangle(dc, right - g, bottom - g, right, bottom);
   SelectObject(dc, previousPen);
   SelectObject(dc, previousBrush);
-  screen.AddScreenObject(windowId, "resize", RECT{right - g, bottom - g, right, bottom}, true, "");
+  screen.AddScreenObject(windowId, FrameIds::Resize, RECT{right - g, bottom - g, right, bottom}, true, "");
 }
 
 void DrawToolWindow(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& set) {

@@ -103,7 +103,7 @@ class TopBarPainter {
 
     FillRect(dc_, &bar_, backgroundBrush_);
     DrawEdge(dc_, &bar_, BDR_RAISEDOUTER, BF_BOTTOM);
-    Register("TopBarArea", bar_, BackgroundObjectType);
+    Register(BackgroundIds::TopBarArea, bar_, BackgroundObjectType);
     if (ui_.TopBarHoverCleared && !PtInRect(&bar_, ui_.CursorPoint)) ui_.TopBarHoverCleared = false;
     SetTextColor(dc_, d_.Color_WForeground);
     SetTextAlign(dc_, TA_LEFT | TA_BASELINE);

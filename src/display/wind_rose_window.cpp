@@ -16,6 +16,7 @@
 #include "display/window_frame.h"
 #include "settings/settings_state.h"
 #include "shared/geodesy.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
@@ -153,8 +154,8 @@ void DrawWindRose(CAXscreen& d, HDC dc, WindowDrawingSet& set, int id, WindRoseW
   HBRUSH bb = own.Brush(d.Color_WRW_Background);
 
   own.Select(set.WindowFont);
-  DrawWindowFrame(d, d, dc, id, d.DisplayStyle == 0 ? "WIND ROSE" : "Wind Rose", id, "WRW", g.L, g.T, g.R, g.B, true,
-                  false, false);
+  DrawWindowFrame(d, d, dc, id, d.DisplayStyle == 0 ? "WIND ROSE" : "Wind Rose", id, BodyIds::WindRose, g.L, g.T, g.R,
+                  g.B, true, false, false);
 
   const auto found = gShared.MetarReports.find(d.View.AirportIcao);
   const MetarReport m = found == gShared.MetarReports.end() ? MetarReport{} : found->second;
@@ -265,7 +266,7 @@ void DrawWindRose(CAXscreen& d, HDC dc, WindowDrawingSet& set, int id, WindRoseW
   // The layout button: an arrow towards the other layout.
   RECT mode{g.R - g.W(10), g.T + g.W(15) + 1, g.R - 1, g.B - 1};
   FillRect(dc, &mode, bb);
-  d.AddScreenObject(id, "mode", mode, false, "");
+  d.AddScreenObject(id, ToolButtonIds::WindRoseLayout, mode, false, "");
   const int a = rose.Wide ? g.W(2) : g.W(8);
   const int b = rose.Wide ? g.W(8) : g.W(2);
   own.Select(static_cast<HPEN>(GetStockObject(NULL_PEN)));

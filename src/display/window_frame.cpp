@@ -58,7 +58,7 @@ void DrawWindowFrame(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& d
   HBRUSH titleButtonBrush = CreateSolidBrush(display.Color_WTitleButton);
   HBRUSH bodyBrush = CreateSolidBrush(BodyColour(display, frameType, useKindColour));
 
-  screen.AddScreenObject(frameType, "title", RECT{left, top, right - T, top + T}, true, "");
+  screen.AddScreenObject(frameType, FrameIds::Title, RECT{left, top, right - T, top + T}, true, "");
   HPEN previousPen = SelectObject(dc, borderPen);
   HBRUSH previousBrush = SelectObject(dc, titleBarBrush);
 
@@ -93,13 +93,13 @@ void DrawWindowFrame(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& d
     SelectObject(dc, borderPen);
     DeleteObject(titleTextPen);
   }
-  screen.AddScreenObject(frameType, "close", button, false, "");
+  screen.AddScreenObject(frameType, FrameIds::Close, button, false, "");
 
   if (zoomButtons) {
     if (classic) {
       OffsetRect(&button, -s(30), 0);
       FillRect(dc, &button, titleButtonBrush);
-      screen.AddScreenObject(frameType, "scale+", button, false, "");
+      screen.AddScreenObject(frameType, FrameIds::ZoomIn, button, false, "");
       const int x = (button.left + button.right) / 2 - 1;
       const int y = (button.top + button.bottom) / 2 - 1;
       Segment(dc, x, button.top + 1, x, button.bottom - 2);
@@ -107,7 +107,7 @@ void DrawWindowFrame(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& d
       DrawEdge(dc, &button, BDR_RAISEDOUTER, BF_RECT);
       OffsetRect(&button, -T, 0);
       FillRect(dc, &button, titleButtonBrush);
-      screen.AddScreenObject(frameType, "scale-", button, false, "");
+      screen.AddScreenObject(frameType, FrameIds::ZoomOut, button, false, "");
       const int y2 = (button.top + button.bottom) / 2 - 1;
       Segment(dc, button.left + 1, y2, button.right - 2, y2);
       DrawEdge(dc, &button, BDR_RAISEDOUTER, BF_RECT);
@@ -115,14 +115,14 @@ void DrawWindowFrame(EuroScopePlugIn::CRadarScreen& screen, const DisplayData& d
       button.bottom = top + T;
       OffsetRect(&button, -s(25), 0);
       RoundRect(dc, button.left, button.top, button.right, button.bottom, r, r);
-      screen.AddScreenObject(frameType, "scale+", button, false, "");
+      screen.AddScreenObject(frameType, FrameIds::ZoomIn, button, false, "");
       const int x = (button.left + button.right) / 2;
       const int y = top + s(7);
       for (int dx : {-1, 0}) Segment(dc, x + dx, button.top + s(4), x + dx, button.bottom - s(4) + 1);
       for (int dy : {0, 1}) Segment(dc, button.left + s(4), y + dy, button.right - s(4), y + dy);
       OffsetRect(&button, -s(19), 0);
       RoundRect(dc, button.left, button.top, button.right, button.bottom, r, r);
-      screen.AddScreenObject(frameType, "scale-", button, false, "");
+      screen.AddScreenObject(frameType, FrameIds::ZoomOut, button, false, "");
       for (int dy : {0, 1}) Segment(dc, button.left + s(4), y + dy, button.right - s(4), y + dy);
     }
   }

@@ -12,8 +12,8 @@
 struct DisplayData;
 
 // Draws the frame of the window at (left, top, right, bottom) and registers
-// "title" (movable), "close" and, with `zoomButtons`, "scale+" and "scale-"
-// under `frameType`, and the body under `bodyType` and `bodyId`. The body is
+// its title (movable), close button and, with `zoomButtons`, its zoom
+// buttons (FrameIds) under `frameType`, and the body under `bodyType` and `bodyId`. The body is
 // filled in Color_WBackground2, or with `useKindColour` in the colour of the
 // window family that `frameType` belongs to (APW, APP, TSW; others
 // Color_WBackground4). The title is written with the font the caller has

@@ -1,9 +1,10 @@
-// The numbers the plug-in registers with the host and gets back in its
-// callbacks, each named once: the screen-object types that the refresh
-// registers its objects under (clicks, hovers and drags come back with
-// them), the mouse-wheel targets, the tag item types, and the function ids
-// that popups, edits and tag functions return. The drawing side and the handling side both
-// use these names; a number written anywhere else is a fault.
+// The numbers and id texts the plug-in registers with the host and gets
+// back in its callbacks, each named once: the screen-object types that the
+// refresh registers its objects under (clicks, hovers and drags come back
+// with them) and the object ids it gives them, the mouse-wheel targets, the
+// tag item types, and the function ids that popups, edits and tag functions
+// return. The drawing side and the handling side both use these names; a
+// number or id written anywhere else is a fault.
 #pragma once
 
 #include <optional>
@@ -262,3 +263,108 @@ inline constexpr int SidMenu = 17;
 inline constexpr int StarMenu = 18;
 inline constexpr int ArrivalRunwayMenu = 19;
 }  // namespace HostFunction
+
+// ---- Object ids ----
+
+// The id texts that the drawing registers its objects under and the
+// handlers of clicks, hovers and drags compare or take apart.
+
+// A window's frame, under the window's type: the title strip (dragged to
+// move the window), the close button, the zoom buttons of the APP and TSW
+// windows, the resize grip, and the strip of settings lines shown with the
+// airport data.
+namespace FrameIds {
+inline constexpr const char* Title = "title";
+inline constexpr const char* Close = "close";
+inline constexpr const char* ZoomIn = "scale+";
+inline constexpr const char* ZoomOut = "scale-";
+inline constexpr const char* Resize = "resize";
+inline constexpr const char* SettingsLines = "debug";
+}  // namespace FrameIds
+
+// A window's body, under the window's type. The APP and TSW picture is
+// dragged to pan and double-clicked to centre; a right click on it or on an
+// approach-path window's body opens the window's menu. The other bodies
+// only keep clicks from what lies below.
+namespace BodyIds {
+inline constexpr const char* InsetPicture = "offset";
+inline constexpr const char* ApproachPath = "APW";
+inline constexpr const char* Arrivals = "ARRW";
+inline constexpr const char* Departures = "DEPW";
+inline constexpr const char* Inbound = "IW";
+inline constexpr const char* Outbound = "OW";
+inline constexpr const char* WindRose = "WRW";
+inline constexpr const char* RunwayConfig = "RCW";
+inline constexpr const char* Rvr = "RVRW";
+inline constexpr const char* Qnh = "QNHW";
+inline constexpr const char* Metar = "METARW";
+inline constexpr const char* Clock = "ClockW";
+inline constexpr const char* List = "bg";  // stands, alerts and map-selection windows
+}  // namespace BodyIds
+
+// A list's scroll bar: the arrows step a row, the track above and below
+// the thumb a page; the thumb is dragged.
+namespace ScrollBarIds {
+inline constexpr const char* Up = "up";
+inline constexpr const char* Down = "down";
+inline constexpr const char* PageUp = "sliderup";
+inline constexpr const char* PageDown = "sliderdown";
+inline constexpr const char* Thumb = "vslider";
+}  // namespace ScrollBarIds
+
+// Arrivals and departures lists: the headings that sort, and a row's cells
+// (prefix + callsign).
+namespace TrafficListIds {
+inline constexpr const char* CallsignHeader = "HeaderC/S";
+inline constexpr const char* EtaHeader = "HeaderETA";
+inline constexpr const char* EobtHeader = "HeaderEOBT";
+inline constexpr const char* ClearanceHeader = "HeaderCLEARANCE";
+inline constexpr const char* CallsignCell = "CS:";
+inline constexpr const char* RunwayCell = "RWY:";
+inline constexpr const char* StandCell = "STAND:";
+inline constexpr const char* SidCell = "SID:";
+inline constexpr const char* GroundStateCell = "STS:";
+}  // namespace TrafficListIds
+
+// Stands list: a row's cells (prefix + the stand's name).
+namespace StandsListIds {
+inline constexpr const char* Stand = "STAND:";
+inline constexpr const char* Parked = "PARKED:";
+inline constexpr const char* Inbound = "INBOUND:";
+}  // namespace StandsListIds
+
+// Alerts list: a row that can be acknowledged (prefix + callsign).
+namespace AlertsListIds {
+inline constexpr const char* Callsign = "cs:";
+}  // namespace AlertsListIds
+
+// Outbound windows: a departed row (prefix + its place in the list).
+namespace OutboundListIds {
+inline constexpr const char* Row = "line:";
+}  // namespace OutboundListIds
+
+// Buttons inside tool windows: the QNH window's QFE and unit switches, the
+// wind rose's layout switch.
+namespace ToolButtonIds {
+inline constexpr const char* QnhQfe = "qfe";
+inline constexpr const char* QnhUnit = "unit";
+inline constexpr const char* WindRoseLayout = "mode";
+}  // namespace ToolButtonIds
+
+// Map-selection window: what the hover keeps of a folder row or map row
+// (prefix + the row's id), for the drawing's highlight.
+namespace MapSelectionIds {
+inline constexpr const char* FolderHover = "MWF:";
+inline constexpr const char* MapHover = "MWM:";
+}  // namespace MapSelectionIds
+
+// A label field's id, under the label types above: the callsign, this
+// separator and the field's code.
+inline constexpr char LabelFieldSeparator = ':';
+
+// Background objects (BackgroundObjectType): the radar area and the top
+// bar's area.
+namespace BackgroundIds {
+inline constexpr const char* RadarArea = "rwbg";
+inline constexpr const char* TopBarArea = "TopBarArea";
+}  // namespace BackgroundIds

@@ -10,6 +10,7 @@
 #include "display/screen.h"
 #include "settings/alert_texts.h"
 #include "shared/list_texts.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
@@ -27,7 +28,7 @@ void DrawAlertsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& 
   const std::vector<AlertEntry>& alerts = gShared.AlertList;
   const ListScale s = ListScale::Current();
   const ListPass pass = LayOutList(window, static_cast<int>(alerts.size()), display.List_Alerts_Items, s.C(34), true);
-  DrawListFrame(dc, display, display, set, windowId, display.DisplayStyle == 0 ? "ALERTS" : "Alerts", "bg",
+  DrawListFrame(dc, display, display, set, windowId, display.DisplayStyle == 0 ? "ALERTS" : "Alerts", BodyIds::List,
                 pass.Window, pass.StripTop, pass.StripBottom);
   TextOutA(dc, pass.X0(), pass.CaptionBaseline(), "C/S");
   TextOutA(dc, pass.Column(12), pass.CaptionBaseline(), "ALERT");
@@ -45,7 +46,7 @@ void DrawAlertsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& 
     TextOutA(dc, pass.Column(12), y, alert.text);
     if (IsAcknowledgeable(alert)) {
       cell.right = pass.Window.right - s.C(0.5);
-      display.AddScreenObject(windowId, ("cs:" + alert.displayCallsign).c_str(), cell, false, "");
+      display.AddScreenObject(windowId, (AlertsListIds::Callsign + alert.displayCallsign).c_str(), cell, false, "");
     }
   });
   FinishList(dc, display, set, windowId, pass, AlertsListWheel);

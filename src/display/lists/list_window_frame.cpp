@@ -8,6 +8,7 @@
 #include "display/window_frame.h"
 #include "settings/display_data.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 ListScale ListScale::Current() {
@@ -78,12 +79,12 @@ void DrawScrollBar(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingS
   const RECT up{bl, track.top + 1, br, track.top + s.W(12) + 1};
   DrawScrollButton(dc, set, up, corner,
                    {{bl + k, up.bottom - k - 1}, {mid, up.top + k - 1}, {br - k - 1, up.bottom - k - 1}});
-  screen.AddScreenObject(windowId, "up", up, false, "");
+  screen.AddScreenObject(windowId, ScrollBarIds::Up, up, false, "");
 
   const RECT down{bl, track.bottom - s.W(12) - 1, br, track.bottom - 1};
   DrawScrollButton(dc, set, down, corner,
                    {{bl + k, down.top + k}, {mid, down.bottom - k - 1}, {br - k - 1, down.top + k}});
-  screen.AddScreenObject(windowId, "down", down, true, "");
+  screen.AddScreenObject(windowId, ScrollBarIds::Down, down, true, "");
 
   // The thumb covers the shown rows' share of the travel.
   const double n = rows.Rows;
@@ -92,13 +93,14 @@ void DrawScrollBar(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingS
   const int a = share(rows.FirstRow);
   const int b = share(std::min<double>(rows.FirstRow + rows.Shown, n));
   const int thumbTop = track.top + s.W(12) + a + 1;
-  screen.AddScreenObject(windowId, "sliderup", RECT{bl, track.top + s.W(12), br, thumbTop}, false, "");
+  screen.AddScreenObject(windowId, ScrollBarIds::PageUp, RECT{bl, track.top + s.W(12), br, thumbTop}, false, "");
   const RECT thumb{bl, thumbTop, br, track.top + s.W(24) + b + 1};
   set.Objects.Select(set.Foreground2Pen);
   set.Objects.Select(set.BackgroundBrush);
   RoundRect(dc, thumb.left, thumb.top, thumb.right, thumb.bottom, corner, corner);
-  screen.AddScreenObject(windowId, "vslider", thumb, true, "");
-  screen.AddScreenObject(windowId, "sliderdown", RECT{bl, thumb.bottom, br, track.bottom - s.W(12)}, false, "");
+  screen.AddScreenObject(windowId, ScrollBarIds::Thumb, thumb, true, "");
+  const RECT pageDown{bl, thumb.bottom, br, track.bottom - s.W(12)};
+  screen.AddScreenObject(windowId, ScrollBarIds::PageDown, pageDown, false, "");
 }
 
 void OfferWheelTarget(int windowId, int wheelCode, bool scrollable) {

@@ -73,8 +73,8 @@ void ForEachShownRow(const ScrollRows& rows, Draw draw) {
 }
 
 // The vertical scroll bar along the right edge of `window`, its track from
-// `trackTop` to the bottom, with the objects "up", "down", "sliderup",
-// "vslider" and "sliderdown" of type `windowId`. `thumbShrink` pixels come
+// `trackTop` to the bottom, with its objects (ScrollBarIds) of type
+// `windowId`. `thumbShrink` pixels come
 // off the thumb's travel.
 void DrawScrollBar(HDC dc, EuroScopePlugIn::CRadarScreen& screen, WindowDrawingSet& set, int windowId,
                    const RECT& window, int trackTop, const ScrollRows& rows, int thumbShrink = 0);

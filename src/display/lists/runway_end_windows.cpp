@@ -17,6 +17,7 @@
 #include "settings/settings_state.h"
 #include "shared/flightplan_lookups.h"
 #include "shared/list_texts.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 using EuroScopePlugIn::CFlightPlan;
@@ -107,7 +108,7 @@ void DrawInbound(HDC dc, CAXscreen& d, WindowDrawingSet& set, int windowId, cons
     if (six) width += s.C(6);
   }
   const EndWindowPass pass = DrawEndWindowFrame(dc, d, set, windowId, w, EndWindowTitle(end, d, " INBOUND", " Inbound"),
-                                                "IW", width, static_cast<int>(rows->size()));
+                                                BodyIds::Inbound, width, static_cast<int>(rows->size()));
 
   const int captions = pass.Window.top + s.TitleHeight() + s.L(12);
   TextOutA(dc, pass.Column(0), captions, "TTT");
@@ -185,8 +186,8 @@ void DrawOutbound(HDC dc, CAXscreen& d, WindowDrawingSet& set, int windowId, con
   if (d.List_Outbound_WTC) width += s.C(2);
   if (d.List_Outbound_SID) width += s.C(sidChars + 1.0);
   const EndWindowPass pass =
-      DrawEndWindowFrame(dc, d, set, windowId, w, EndWindowTitle(end, d, " OUTBOUND", " Outbound"), "OW", width,
-                         static_cast<int>(rows->size()));
+      DrawEndWindowFrame(dc, d, set, windowId, w, EndWindowTitle(end, d, " OUTBOUND", " Outbound"), BodyIds::Outbound,
+                         width, static_cast<int>(rows->size()));
 
   const int captions = pass.Window.top + s.TitleHeight() + s.L(12);
   TextOutA(dc, pass.Column(0), captions, "DT");
@@ -209,7 +210,7 @@ void DrawOutbound(HDC dc, CAXscreen& d, WindowDrawingSet& set, int windowId, con
     const int y = pass.Baseline(static_cast<int>(n));
     if (n > 0) DrawRowSeparator(dc, set, s, pass.Window.left, pass.Window.right - 1, y);
     const int left = pass.X0() + s.C(-0.33);
-    d.AddScreenObject(windowId, ("line:" + std::to_string(n)).c_str(),
+    d.AddScreenObject(windowId, (OutboundListIds::Row + std::to_string(n)).c_str(),
                       RECT{left, y - s.L(11), left + s.C(5.67), y + s.L(2)}, false, "");
 
     const long long elapsed = gShared.CurrentTime - row.departureTime;

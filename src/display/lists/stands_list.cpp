@@ -10,6 +10,7 @@
 #include "display/screen.h"
 #include "interaction/interaction_state.h"
 #include "shared/flightplan_lookups.h"
+#include "shared/host_ids.h"
 #include "shared/list_texts.h"
 #include "shared/state.h"
 #include "stands/stands_state.h"
@@ -148,7 +149,7 @@ void DrawStandsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& 
   const ListPass pass = LayOutList(window, window.RowCount, display.List_Stand_Items, scale.C(28), true);
 
   const std::string title = airport + (display.DisplayStyle == 0 ? " STANDS" : " stands");
-  DrawListFrame(dc, display, display, set, windowId, title.c_str(), "bg", pass.Window, pass.StripTop,
+  DrawListFrame(dc, display, display, set, windowId, title.c_str(), BodyIds::List, pass.Window, pass.StripTop,
                 pass.StripBottom);
   const int captions = pass.CaptionBaseline();
   TextOutA(dc, pass.X0(), captions, "STAND");
@@ -169,13 +170,15 @@ void DrawStandsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet& 
 
     SetTextColor(dc, display.Color_WForeground);
     TextOutA(dc, pass.X0(), y, ShortenedText(name, 6, 6));
-    display.AddScreenObject(windowId, ("STAND:" + name).c_str(), cell(-0.5, 6.5), false, "");
+    display.AddScreenObject(windowId, (StandsListIds::Stand + name).c_str(), cell(-0.5, 6.5), false, "");
     const StandCells cells = DescribeStand(plugin, row, display);
     SetTextColor(dc, cells.Colour);
     TextOutA(dc, pass.Column(7), y, cells.Parked);
-    if (!row.First().area) display.AddScreenObject(windowId, ("PARKED:" + name).c_str(), cell(6.5, 17.5), false, "");
+    if (!row.First().area) {
+      display.AddScreenObject(windowId, (StandsListIds::Parked + name).c_str(), cell(6.5, 17.5), false, "");
+    }
     TextOutA(dc, pass.Column(18), y, cells.Inbound);
-    display.AddScreenObject(windowId, ("INBOUND:" + name).c_str(), cell(17.5, 28.5), false, "");
+    display.AddScreenObject(windowId, (StandsListIds::Inbound + name).c_str(), cell(17.5, 28.5), false, "");
   });
   FinishList(dc, display, set, windowId, pass, StandsListWheel, 2);
 }

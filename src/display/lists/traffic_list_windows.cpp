@@ -2,7 +2,8 @@
 // timer builds, one per flight, in the columns the display switches on; the
 // callsign shaded when the flight is in an alert, the runway when it is not
 // active, the squawk when another code is transmitted and a changed arrival
-// stand.
+// stand. The columns, with what clicks on them do, are those of
+// traffic_list_columns.h.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,67 +15,12 @@
 #include "display/screen.h"
 #include "interaction/labels/aircraft_info.h"
 #include "interaction/interaction_state.h"
+#include "interaction/windows/traffic_list_columns.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
-
-// What a cell adds to its text.
-enum class CellMark {
-  None,
-  Runway,    // a runway that is not active for the list's direction
-  Callsign,  // the flight's alert shade
-  Squawk,    // another code transmitted
-  NewStand,  // the arrival stand changed and is not acknowledged
-};
-
-template <class Row>
-struct Column {
-  const char* Caption;
-  bool Shown;
-  double Width;  // list characters
-  std::string Row::*Text;
-  CellMark Mark = CellMark::None;
-  // The row's object: prefix and width; none without a prefix.
-  const char* ObjectPrefix = nullptr;
-  double ObjectWidth = 0;
-  // The header's object, or none.
-  const char* HeaderId = nullptr;
-};
-
-std::vector<Column<ArrivalRow>> ArrivalColumns(const CAXscreen& d) {
-  using R = ArrivalRow;
-  return {
-      {"RWY", d.List_Arrival_RWY, 4, &R::runway, CellMark::Runway, "RWY:", 4},
-      {"C/S", true, 11, &R::callsign, CellMark::Callsign, "CS:", 11, "HeaderC/S"},
-      {"TYPE", d.List_Arrival_TYPE, 5, &R::aircraftType},
-      {"W", d.List_Arrival_WTC, 2, &R::wakeCategory},
-      {"SSR", d.List_Arrival_SSR, 5, &R::squawk, CellMark::Squawk},
-      {"RULE", d.List_Arrival_RULE, 5, &R::flightRules},
-      {"ADEP", d.List_Arrival_ADEP, 5, &R::origin},
-      {"ETA", d.List_Arrival_ETA, 6, &R::eta, CellMark::None, nullptr, 0, "HeaderETA"},
-      {"STAND", d.List_Arrival_STAND, 6, &R::stand, CellMark::NewStand, "STAND:", 6},
-      {"CLEARANCE", d.List_Arrival_CLEARANCE, 10, &R::groundState, CellMark::None, "STS:", 10},
-  };
-}
-
-std::vector<Column<DepartureRow>> DepartureColumns(const CAXscreen& d) {
-  using R = DepartureRow;
-  const int sid = gSettings.CurrentViewSettings.List_Departure_SID_MaxChars;
-  return {
-      {"C/S", true, 11, &R::callsign, CellMark::Callsign, "CS:", 11, "HeaderC/S"},
-      {"TYPE", d.List_Departure_TYPE, 5, &R::aircraftType},
-      {"W", d.List_Departure_WTC, 2, &R::wakeCategory},
-      {"SSR", d.List_Departure_SSR, 5, &R::squawk, CellMark::Squawk},
-      {"RULE", d.List_Departure_RULE, 5, &R::flightRules},
-      {"EOBT", d.List_Departure_EOBT, 6, &R::eobt, CellMark::None, nullptr, 0, "HeaderEOBT"},
-      {"STAND", d.List_Departure_STAND, 6, &R::stand, CellMark::None, "STAND:", 6},
-      {"ADES", d.List_Departure_ADES, 5, &R::destination},
-      {"RWY", d.List_Departure_RWY, 4, &R::runway, CellMark::Runway, "RWY:", 4},
-      {"SID", d.List_Departure_SID, sid + 1.0, &R::sid, CellMark::None, "SID:", static_cast<double>(sid)},
-      {"CLEARANCE", d.List_Departure_CLEARANCE, 10, &R::groundState, CellMark::None, "STS:", 10, "HeaderCLEARANCE"},
-  };
-}
 
 // What differs between the two lists.
 template <class Row>
@@ -83,7 +29,7 @@ struct TrafficList {
   ListWindow& Window;
   int Shown;
   const std::vector<Row>& Rows;
-  std::vector<Column<Row>> Columns;
+  std::vector<TrafficColumn<Row>> Columns;
   const char* Title;
   const char* BodyId;
   // Runway ends active for the list's direction.
@@ -117,7 +63,7 @@ void DrawTrafficList(HDC dc, CAXscreen& d, WindowDrawingSet& set, const TrafficL
   // Every shown column but the callsign's adds its width; the callsign
   // takes 10 characters.
   int width = s.C(10);
-  for (const Column<Row>& c : list.Columns) {
+  for (const TrafficColumn<Row>& c : list.Columns) {
     if (c.Shown && c.Mark != CellMark::Callsign) width += s.C(c.Width);
   }
   ListPass pass = LayOutList(list.Window, static_cast<int>(list.Rows.size()), list.Shown, width, false);
@@ -128,9 +74,9 @@ void DrawTrafficList(HDC dc, CAXscreen& d, WindowDrawingSet& set, const TrafficL
   DrawListFrame(dc, d, d, set, list.WindowId, list.Title, list.BodyId, pass.Window, pass.StripTop, pass.StripBottom);
 
   double col = 0;
-  for (const Column<Row>& c : list.Columns) {
+  for (const TrafficColumn<Row>& c : list.Columns) {
     if (!c.Shown) continue;
-    TextOutA(dc, pass.Column(col), pass.CaptionBaseline(), c.Caption);
+    TextOutA(dc, pass.Column(col), pass.CaptionBaseline(), c.Heading);
     if (c.HeaderId) {
       const int left = pass.Column(col) - s.C(0.5);
       d.AddScreenObject(list.WindowId, c.HeaderId, RECT{left, pass.StripTop, left + s.C(c.Width), pass.StripBottom},
@@ -153,12 +99,12 @@ void DrawTrafficList(HDC dc, CAXscreen& d, WindowDrawingSet& set, const TrafficL
       if (plan.IsValid()) {
         const std::string info = BuildAircraftInfoText(d, d, plan);
         double at = 0;
-        for (const Column<Row>& c : list.Columns) {
+        for (const TrafficColumn<Row>& c : list.Columns) {
           if (!c.Shown) continue;
-          if (c.ObjectPrefix) {
+          if (c.CellPrefix) {
             const int left = pass.X0() + s.C(at - 0.5);
-            d.AddScreenObject(list.WindowId, (c.ObjectPrefix + row.callsign).c_str(),
-                              RECT{left, top, left + s.C(c.ObjectWidth), bottom}, false, info.c_str());
+            d.AddScreenObject(list.WindowId, (c.CellPrefix + row.callsign).c_str(),
+                              RECT{left, top, left + s.C(c.CellWidth), bottom}, false, info.c_str());
           }
           at += c.Width;
         }
@@ -167,7 +113,7 @@ void DrawTrafficList(HDC dc, CAXscreen& d, WindowDrawingSet& set, const TrafficL
 
     const AlertShade shade = ShadeOfShownName(list.Alerts, row.callsign);
     double at = 0;
-    for (const Column<Row>& c : list.Columns) {
+    for (const TrafficColumn<Row>& c : list.Columns) {
       if (!c.Shown) continue;
       const std::string& text = row.*c.Text;
       if (c.Mark == CellMark::Callsign) {
@@ -198,7 +144,7 @@ void DrawArrivalsList(HDC dc, int windowId, CAXscreen& display, WindowDrawingSet
                                      gShared.ArrivalList,
                                      ArrivalColumns(display),
                                      "ARR",
-                                     "ARRW",
+                                     BodyIds::Arrivals,
                                      gSettings.CurrentViewSettings.ArrivalRunwayNames,
                                      ArrivalsAlertChain(),
                                      ArrivalsListWheel,
@@ -213,7 +159,7 @@ void DrawDeparturesList(HDC dc, int windowId, CAXscreen& display, WindowDrawingS
                                        gShared.DepartureList,
                                        DepartureColumns(display),
                                        "DEP",
-                                       "DEPW",
+                                       BodyIds::Departures,
                                        gSettings.CurrentViewSettings.DepartureRunwayNames,
                                        DeparturesAlertChain(),
                                        DeparturesListWheel,

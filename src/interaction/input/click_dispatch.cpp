@@ -23,17 +23,17 @@ using EuroScopePlugIn::CRadarTarget;
 namespace {
 
 // The right-click menu that a right click on this object opens or closes:
-// "APW" of an approach-path window, "offset" (the picture) of an APP or TSW
-// window. 0 for any other click.
+// the body of an approach-path window, the picture of an APP or TSW window.
+// 0 for any other click.
 int ToggledWindowMenu(const ScreenClick& click) {
   if (click.Button != EuroScopePlugIn::BUTTON_RIGHT) return 0;
   const std::optional<WindowObject> object = DecodeWindowObject(click.Type);
   if (!object || object->Part != WindowPart::Window) return 0;
   const bool opens = object->Family == WindowFamily::ApproachPath
-                         ? click.Id == "APW"
+                         ? click.Id == BodyIds::ApproachPath
                          : (object->Family == WindowFamily::ApproachInset ||
                             object->Family == WindowFamily::TowerInset) &&
-                               click.Id == "offset";
+                               click.Id == BodyIds::InsetPicture;
   return opens ? WindowMenuObjectType(click.Type) : 0;
 }
 
@@ -178,7 +178,9 @@ void DispatchScreenObjectClick(CRadarScreen& screen, DisplayData& display, int o
 }
 
 LabelObjectId SplitLabelObjectId(std::string_view id) {
-  const std::size_t colon = id.find(':');
+  const std::size_t colon = id.find(LabelFieldSeparator);
   if (colon == std::string_view::npos) return {std::string(id), 0};
   return {std::string(id.substr(0, colon)), ReadLenientInteger(id.substr(colon + 1))};
 }
+
+std::string_view LabelObjectCallsign(std::string_view id) { return id.substr(0, id.find(LabelFieldSeparator)); }

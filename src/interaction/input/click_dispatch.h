@@ -19,13 +19,16 @@ struct DisplayData;
 void DispatchScreenObjectClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int objectType,
                                const char* objectId, POINT point, RECT area, int button);
 
-// The id of a label item: the callsign before the first ":", and the field
-// code after it (0 when there is no ":" or no number).
+// The id of a label item: the callsign before the first
+// LabelFieldSeparator, and the field code after it (0 when there is no
+// separator or no number).
 struct LabelObjectId {
   std::string Callsign;
   int Code = 0;
 };
 LabelObjectId SplitLabelObjectId(std::string_view id);
+// Only the callsign of a label item's id (all of it without a separator).
+std::string_view LabelObjectCallsign(std::string_view id);
 
 struct LabelSource {
   LabelPlan Plan = LabelPlan::None;

@@ -1,7 +1,6 @@
 // The handlers that the display's click dispatch hands a click to, one per
 // family of clickable objects, and the redraw of an inset window's picture
-// that some display functions ask for. Bodies that no window or menu of the
-// display fills yet are in pending_click_handlers.cpp.
+// that some display functions ask for.
 #pragma once
 
 #include <string>

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "interaction/input/click_handlers.h"
+#include "interaction/windows/frame_clicks.h"
 #include "interaction/windows/inset_view_moves.h"
 #include "interaction/windows/list_rows.h"
-#include "interaction/windows/list_scrolling.h"
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "shared/state.h"
@@ -18,16 +18,14 @@ namespace {
 // The arrows move a row, the slider's track above and below the thumb a
 // page, as a left click does.
 void ScrollList(DisplayData& display, int windowId, std::string_view id) {
-  const std::optional<ScrollableList> list = ScrollableListOf(display, windowId);
-  if (!list) return;
-  const std::optional<int> first = ScrolledFirstRow(id, EuroScopePlugIn::BUTTON_LEFT, 0, *list->FirstRow, list->Rows,
-                                                    list->Items, SliderTravel{});
-  if (first) *list->FirstRow = *first;
+  if (const std::optional<ScrollableList> list = ScrollableListOf(display, windowId))
+    ScrollListByClick(*list, id, EuroScopePlugIn::BUTTON_LEFT, 0);
 }
 
-// "line:n" of outbound window i removes row n of the runway end's departed rows.
+// Row n of outbound window i (OutboundListIds::Row + n) removes row n of
+// the runway end's departed rows.
 void RemoveDepartedRow(int windowIndex, std::string_view id) {
-  constexpr std::string_view prefix = "line:";
+  constexpr std::string_view prefix = OutboundListIds::Row;
   if (!id.starts_with(prefix)) return;
   std::vector<std::vector<DepartedRow>>& lists = gShared.OutboundLists;
   if (static_cast<std::size_t>(windowIndex) >= lists.size()) return;
@@ -40,11 +38,11 @@ void RemoveDepartedRow(int windowIndex, std::string_view id) {
 // clicked point to its centre.
 void ZoomOrRecentre(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, DisplayWindow& window, int type,
                     std::string_view id, POINT point) {
-  if (id == "scale+" || id == "scale-") {
-    ZoomInsetWindow(screen, display, type, id == "scale+" ? 1 : -1);
+  if (const int step = ZoomButtonStep(id)) {
+    ZoomInsetWindow(screen, display, type, step);
     return;
   }
-  if (id != "offset") return;
+  if (id != BodyIds::InsetPicture) return;
   const POINT centre = InsetContentCentre(window);
   window.Centre = InsetCentreMovedBy(window, window.Centre, centre.x - point.x, centre.y - point.y);
   RenderInsetPictureAnew(screen, display, type);

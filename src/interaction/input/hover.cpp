@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "interaction/input/click_dispatch.h"
 #include "interaction/interaction_state.h"
 #include "settings/display_data.h"
 #include "shared/host_ids.h"
@@ -49,7 +50,7 @@ class Hover {
   }
 
  private:
-  bool IsBackground() const { return type_ == BackgroundObjectType && id_ == "rwbg"; }
+  bool IsBackground() const { return type_ == BackgroundObjectType && id_ == BackgroundIds::RadarArea; }
 
   // Over the background no window is under the cursor; over the top bar
   // the open window menu's window stays the one under it.
@@ -65,7 +66,7 @@ class Hover {
     if (IsBackground()) {
       ui.HoverKind = 0;
       gShared.WheelTarget = 0;
-    } else if (type_ == BackgroundObjectType && id_ == "TopBarArea" && !ui.TopBarHoverCleared) {
+    } else if (type_ == BackgroundObjectType && id_ == BackgroundIds::TopBarArea && !ui.TopBarHoverCleared) {
       ui.MouseOverId.clear();
       ui.TopBarHoverCleared = true;
       refresh_ = true;
@@ -80,12 +81,13 @@ class Hover {
       }
       return true;
     } else if (type_ == FolderRowObjectType || type_ == MapRowObjectType) {
-      refresh_ |= Update(ui.MouseOverId, std::string(type_ == FolderRowObjectType ? "MWF:" : "MWM:").append(id_));
+      const char* prefix = type_ == FolderRowObjectType ? MapSelectionIds::FolderHover : MapSelectionIds::MapHover;
+      refresh_ |= Update(ui.MouseOverId, std::string(prefix).append(id_));
       return true;
     }
     ui.MouseOverId.clear();
     if (IsAircraftObject(type_)) {
-      const std::string_view callsign = id_.substr(0, id_.find(':'));
+      const std::string_view callsign = LabelObjectCallsign(id_);
       if (ui.HoveredCallsign.empty() || ui.HoveredCallsign != callsign || ui.HoveredLabelItem != id_) {
         ui.HoveredCallsign = callsign;
         ui.HoveredLabelItem = id_;

@@ -82,7 +82,7 @@ void DragLabel(CRadarScreen& screen, DisplayData& display, int type, const Label
   InteractionState& ui = gInteraction;
   CPlugIn* plugin = screen.GetPlugIn();
   if (!plugin) return;
-  LabelDragStep step{std::string(id.substr(0, id.find(':'))), point};
+  LabelDragStep step{std::string(LabelObjectCallsign(id)), point};
   const CRadarTarget target = plugin->RadarTargetSelect(step.Callsign.c_str());
   if (!target.IsValid()) return;
   if (source.InWindow && (source.WindowIndex < 0 || static_cast<std::size_t>(source.WindowIndex) >= source.WindowCount))

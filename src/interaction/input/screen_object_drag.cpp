@@ -133,10 +133,7 @@ bool DragTitle(DisplayData& d, int type, POINT point, bool released) {
 // The slider's grabbed point becomes the middle of the rows shown.
 void DragSlider(DisplayData& d, int type, POINT point) {
   const std::optional<ScrollableList> list = ScrollableListOf(d, type);
-  if (!list) return;
-  const WindowFrame& f = FixedWindowOf(d, type)->Frame;
-  const SliderTravel travel = type == MapSelectionWindowId ? MapSelectionSliderTravel(f) : ListSliderTravel(f);
-  *list->FirstRow = FirstRowAtTrackPoint(point.y, list->Rows, list->Items, travel);
+  if (list) *list->FirstRow = FirstRowAtTrackPoint(point.y, list->Rows, list->Items, list->Travel);
 }
 
 // The bottom-right corner follows the cursor 7 pixels beyond it, keeping a
@@ -203,13 +200,13 @@ void HandleScreenObjectMove(CRadarScreen& screen, DisplayData& display, int obje
   const std::string_view id = objectId ? objectId : "";
   if (const std::optional<LabelSource> source = LabelSourceOf(objectType, display)) {
     DragLabel(screen, display, objectType, *source, id, point, released);
-  } else if (id == "title") {
+  } else if (id == FrameIds::Title) {
     if (DragTitle(display, objectType, point, released)) screen.RefreshMapContent();
-  } else if (id == "vslider") {
+  } else if (id == ScrollBarIds::Thumb) {
     if (InRange(objectType, StandsWindowId, MapSelectionWindowId)) DragSlider(display, objectType, point);
-  } else if (id == "resize") {
+  } else if (id == FrameIds::Resize) {
     Resize(screen, display, objectType, point, released);
-  } else if (id == "offset") {
+  } else if (id == BodyIds::InsetPicture) {
     Pan(screen, display, objectType, point, released);
   }
   screen.RequestRefresh();

@@ -337,7 +337,7 @@ int LabelPassMemo::FillerWidth(HDC dc, int xs, int spaces) {
 const std::string& LabelItemContext::FieldObjectId(int code) const {
   // "<callsign>:" is written once per label; each call replaces the code.
   const std::size_t prefix = TargetCallsign.size() + 1;
-  if (fieldId_.size() < prefix) fieldId_.assign(TargetCallsign).append(1, ':');
+  if (fieldId_.size() < prefix) fieldId_.assign(TargetCallsign).append(1, LabelFieldSeparator);
   char digits[12];
   const char* end = std::to_chars(std::begin(digits), std::end(digits), code).ptr;
   fieldId_.resize(prefix);

@@ -1,8 +1,9 @@
 // The frame buttons of the APP and TSW inset windows: the title brings the
-// window to the front (left) or sends it back (right), "close" closes it,
-// the scale buttons zoom its picture in or out.
+// window to the front (left) or sends it back (right), the close button
+// closes it, the zoom buttons zoom its picture in or out.
 #include "interaction/input/click_dispatch.h"
 #include "interaction/windows/family_window_clicks.h"
+#include "interaction/windows/frame_clicks.h"
 #include "interaction/windows/inset_view_moves.h"
 #include "settings/display_data.h"
 
@@ -15,21 +16,12 @@ void HandleInsetFrameClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& d
   const bool left = click.Button == EuroScopePlugIn::BUTTON_LEFT;
   if (index >= windows.size() || (!left && click.Button != EuroScopePlugIn::BUTTON_RIGHT)) return;
   DisplayWindow& window = windows[index];
-  if (click.Id == "title") {
-    if (left) {
-      BringWindowToFront(display, click.Type);
-    } else {
-      SendWindowToBack(display, click.Type);
-    }
-    return;
-  }
-  if (!left) return;
-  if (click.Id == "close") {
+  const auto close = [&] {
     window.Open = false;
     HideWindowId(display.ZOrder, click.Type);
-  } else if (click.Id == "scale+" || click.Id == "scale-") {
-    ZoomInsetWindow(screen, display, click.Type, click.Id == "scale+" ? 1 : -1);
-  }
+  };
+  if (WindowFrameClick(display, click, close) || !left) return;
+  if (const int step = ZoomButtonStep(click.Id)) ZoomInsetWindow(screen, display, click.Type, step);
 }
 
 }  // namespace

@@ -21,18 +21,20 @@ std::int64_t LastFirstRow(const ScrollableList& list) {
 }  // namespace
 
 std::optional<ScrollableList> ScrollableListOf(DisplayWindowState& d, int windowId) {
+  const auto list = [](ListWindow& w, int rows, int items) {
+    return ScrollableList{&w.FirstRow, rows, items, ListSliderTravel(w.Frame)};
+  };
   switch (windowId) {
-    case StandsWindowId: return ScrollableList{&d.StandsWindow.FirstRow, d.StandsWindow.RowCount, d.List_Stand_Items};
-    case ArrivalsWindowId:
-      return ScrollableList{&d.ArrivalsWindow.FirstRow, CountOf(gShared.ArrivalList.size()), d.List_Arrival_Items};
+    case StandsWindowId: return list(d.StandsWindow, d.StandsWindow.RowCount, d.List_Stand_Items);
+    case ArrivalsWindowId: return list(d.ArrivalsWindow, CountOf(gShared.ArrivalList.size()), d.List_Arrival_Items);
     case DeparturesWindowId:
-      return ScrollableList{&d.DeparturesWindow.FirstRow, CountOf(gShared.DepartureList.size()),
-                            d.List_Departure_Items};
-    case AlertsWindowId:
-      return ScrollableList{&d.AlertsWindow.FirstRow, CountOf(gShared.AlertList.size()), d.List_Alerts_Items};
-    case MapSelectionWindowId:
-      return ScrollableList{&d.MapSelectionWindow.FirstRow, CountOf(d.MapSelectionWindow.Rows.size()),
-                            d.Window_Maps_Items};
+      return list(d.DeparturesWindow, CountOf(gShared.DepartureList.size()), d.List_Departure_Items);
+    case AlertsWindowId: return list(d.AlertsWindow, CountOf(gShared.AlertList.size()), d.List_Alerts_Items);
+    case MapSelectionWindowId: {
+      MapSelectionWindowState& w = d.MapSelectionWindow;
+      return ScrollableList{&w.FirstRow, CountOf(w.Rows.size()), d.Window_Maps_Items,
+                            MapSelectionSliderTravel(w.Frame)};
+    }
     default: return std::nullopt;
   }
 }
@@ -42,4 +44,10 @@ void ScrollListBy(const ScrollableList& list, int rows) {
   // Scrolling down stops at the last full page; up, only at the top.
   if (rows > 0) first = std::min(first, LastFirstRow(list));
   *list.FirstRow = static_cast<int>(std::clamp<std::int64_t>(first, 0, std::numeric_limits<int>::max()));
+}
+
+void ScrollListByClick(const ScrollableList& list, std::string_view id, int button, int pointY) {
+  const std::optional<int> first =
+      ScrolledFirstRow(id, button, pointY, *list.FirstRow, list.Rows, list.Items, list.Travel);
+  if (first) *list.FirstRow = *first;
 }

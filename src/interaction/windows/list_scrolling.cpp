@@ -6,6 +6,7 @@
 #include "host/api/EuroScopePlugIn.h"
 #include "settings/display_windows.h"
 #include "settings/settings_state.h"
+#include "shared/host_ids.h"
 
 namespace {
 
@@ -40,14 +41,16 @@ std::optional<int> ScrolledFirstRow(std::string_view id, int button, int pointY,
                                     const SliderTravel& travel) {
   const bool left = button == EuroScopePlugIn::BUTTON_LEFT;
   const bool right = button == EuroScopePlugIn::BUTTON_RIGHT;
-  const bool slider = id == "sliderup" || id == "sliderdown";
+  const bool slider = id == ScrollBarIds::PageUp || id == ScrollBarIds::PageDown;
   if (slider && right) return FirstRowAtTrackPoint(pointY, rows, shown, travel);
   if (!left) return std::nullopt;
   // Steps are taken in 64 bits: a first row near the int limit cannot wrap.
   const long long f = firstRow;
-  if (id == "up") return static_cast<int>(std::max(0LL, f - 1));
-  if (id == "sliderup") return static_cast<int>(std::max(0LL, f - shown));
-  if (id == "down") return LastPageAtMost(static_cast<int>(std::min(f + 1, 0LL + rows)), rows, shown);
-  if (id == "sliderdown") return LastPageAtMost(static_cast<int>(std::min(f + shown, 0LL + rows)), rows, shown);
+  if (id == ScrollBarIds::Up) return static_cast<int>(std::max(0LL, f - 1));
+  if (id == ScrollBarIds::PageUp) return static_cast<int>(std::max(0LL, f - shown));
+  if (id == ScrollBarIds::Down) return LastPageAtMost(static_cast<int>(std::min(f + 1, 0LL + rows)), rows, shown);
+  if (id == ScrollBarIds::PageDown) {
+    return LastPageAtMost(static_cast<int>(std::min(f + shown, 0LL + rows)), rows, shown);
+  }
   return std::nullopt;
 }

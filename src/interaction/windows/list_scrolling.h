@@ -25,9 +25,9 @@ SliderTravel MapSelectionSliderTravel(const WindowFrame& frame);
 // 0 ... rows - shown.
 int FirstRowAtTrackPoint(int pointY, int rows, int shown, const SliderTravel& travel);
 
-// The first row shown after a click on "up", "down", "sliderup" or
-// "sliderdown" with `button` at height `pointY`, for `rows` rows of which
-// the window shows `shown`; never below 0. Nothing for another object or a
-// button the object does not take.
+// The first row shown after a click on an arrow or the track of the scroll
+// bar (ScrollBarIds) with `button` at height `pointY`, for `rows` rows of
+// which the window shows `shown`; never below 0. Nothing for another object
+// or a button the object does not take.
 std::optional<int> ScrolledFirstRow(std::string_view id, int button, int pointY, int firstRow, int rows, int shown,
                                     const SliderTravel& travel);

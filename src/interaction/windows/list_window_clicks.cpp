@@ -1,10 +1,9 @@
 // Clicks on the list windows (types 17 to 20) and on the frames of the
-// runway-end windows: stacking and closing, scrolling the lists, sorting,
-// the flights named by list rows, the stands window's cells and the
-// acknowledgement of area alerts. The tool windows (23 to 27) go on to
+// runway-end windows: stacking and closing, scrolling the lists, the
+// stands window's cells and the acknowledgement of area alerts. The
+// arrivals and departures lists' headings and cells go on to
+// HandleTrafficListClick, the tool windows (23 to 27) to
 // HandleToolWindowClick.
-#include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,9 +13,10 @@
 #include "interaction/input/click_handlers.h"
 #include "shared/host_ids.h"
 #include "interaction/windows/family_window_clicks.h"
-#include "interaction/labels/label_item_clicks.h"
-#include "interaction/windows/list_scrolling.h"
+#include "interaction/windows/frame_clicks.h"
+#include "interaction/windows/list_rows.h"
 #include "interaction/windows/tool_window_clicks.h"
+#include "interaction/windows/traffic_list_columns.h"
 #include "settings/display_data.h"
 #include "shared/messages.h"
 #include "shared/state.h"
@@ -30,78 +30,11 @@ using EuroScopePlugIn::CRadarScreen;
 namespace {
 
 constexpr int Left = EuroScopePlugIn::BUTTON_LEFT;
-constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
-// Host tag functions that list rows open.
-constexpr int HostSidMenu = 17;
-constexpr int HostArrivalRunwayMenu = 19;
-
-FixedWindow* ListWindowOf(DisplayData& d, int windowId) {
-  switch (windowId) {
-    case StandsWindowId: return &d.StandsWindow;
-    case ArrivalsWindowId: return &d.ArrivalsWindow;
-    case DeparturesWindowId: return &d.DeparturesWindow;
-    case AlertsWindowId: return &d.AlertsWindow;
-    default: return nullptr;
-  }
-}
-
-// "title" stacks the window (left to the front, right to the back);
-// "close" with the left button closes it. False for other objects.
-bool FrameClick(DisplayWindowState& d, int windowId, const ScreenClick& click, const std::function<void()>& close) {
-  if (click.Id == "title") {
-    if (click.Button == Left) BringWindowToFront(d, windowId);
-    if (click.Button == Right) SendWindowToBack(d, windowId);
-    return true;
-  }
-  if (click.Id == "close") {
-    if (click.Button == Left) close();
-    return true;
-  }
-  return false;
-}
-
-// The rows a list has and shows.
-struct ListRows {
-  ListWindow* Window = nullptr;
-  int Rows = 0;
-  int Shown = 0;
-};
-
-ListRows RowsOf(DisplayData& d, int windowId) {
-  const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
-  switch (windowId) {
-    case StandsWindowId: return {&d.StandsWindow, d.StandsWindow.RowCount, d.List_Stand_Items};
-    case ArrivalsWindowId: return {&d.ArrivalsWindow, count(gShared.ArrivalList), d.List_Arrival_Items};
-    case DeparturesWindowId: return {&d.DeparturesWindow, count(gShared.DepartureList), d.List_Departure_Items};
-    case AlertsWindowId: return {&d.AlertsWindow, count(gShared.AlertList), d.List_Alerts_Items};
-    default: return {};
-  }
-}
-
-// "up", "down", "sliderup" and "sliderdown" of a list. False for other
-// objects.
-bool ScrollClick(DisplayData& d, const ScreenClick& click) {
-  const std::string& id = click.Id;
-  if (id != "up" && id != "down" && id != "sliderup" && id != "sliderdown") return false;
-  const ListRows list = RowsOf(d, click.Type);
-  if (!list.Window) return false;
-  ListWindow& w = *list.Window;
-  const std::optional<int> first =
-      ScrolledFirstRow(id, click.Button, click.Point.y, w.FirstRow, list.Rows, list.Shown, ListSliderTravel(w.Frame));
-  if (first) w.FirstRow = *first;
-  return true;
-}
 
 // The text after `prefix`, when the id starts with it.
 std::optional<std::string> After(std::string_view id, std::string_view prefix) {
   if (!id.starts_with(prefix)) return std::nullopt;
   return std::string(id.substr(prefix.size()));
-}
-
-// This controller is one, and the flight is tracked by it or by nobody.
-bool UserMayWork(CPlugIn& plugin, const CFlightPlan& plan) {
-  if (!plugin.ControllerMyself().IsController()) return false;
-  return plan.GetTrackingControllerIsMe() || std::string_view(plan.GetTrackingControllerCallsign()).empty();
 }
 
 // ---- Stands window ----
@@ -138,9 +71,9 @@ void ReleaseParkedStand(CPlugIn& plugin, Stand& stand) {
 
 void StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click) {
   if (click.Button != Left) return;
-  if (const auto name = After(click.Id, "STAND:")) {
+  if (const auto name = After(click.Id, StandsListIds::Stand)) {
     ForMatchingStands(d, *name, [](Stand& s) { s.blockedByHand = !s.blockedByHand; });
-  } else if (const auto name = After(click.Id, "PARKED:")) {
+  } else if (const auto name = After(click.Id, StandsListIds::Parked)) {
     CPlugIn* plugin = screen.GetPlugIn();
     bool parked = false;
     ForMatchingStands(d, *name, [&](Stand& s) {
@@ -154,7 +87,7 @@ void StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click)
       gShared.ParkedPopupArea = click.Area;
       gShared.ClickedStandForParked = *name;
     }
-  } else if (const auto name = After(click.Id, "INBOUND:")) {
+  } else if (const auto name = After(click.Id, StandsListIds::Inbound)) {
     const Stand* first = FirstMatchingStand(d, *name);
     if (first && (!first->assigned || first->area) && !first->blocked && !first->blockedByHand) {
       gShared.InboundPopupRequest = true;
@@ -164,121 +97,13 @@ void StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click)
   }
 }
 
-// ---- Arrivals and departures ----
-
-// A header sorts the list at the next timer tick: the left button by the
-// column ascending, the right one descending.
-bool SortClick(DisplayData& d, const ScreenClick& click) {
-  struct Header {
-    int Window;
-    const char* Id;
-    int ListLoadSettings::*Sort;
-    int Column;
-  };
-  static constexpr Header kHeaders[] = {
-      {ArrivalsWindowId, "HeaderC/S", &ListLoadSettings::List_Arrival_Sort, 2},
-      {ArrivalsWindowId, "HeaderETA", &ListLoadSettings::List_Arrival_Sort, 1},
-      {DeparturesWindowId, "HeaderC/S", &ListLoadSettings::List_Departure_Sort, 1},
-      {DeparturesWindowId, "HeaderCLEARANCE", &ListLoadSettings::List_Departure_Sort, 2},
-      {DeparturesWindowId, "HeaderEOBT", &ListLoadSettings::List_Departure_Sort, 3},
-  };
-  for (const Header& h : kHeaders) {
-    if (h.Window != click.Type || click.Id != h.Id) continue;
-    if (click.Button == Left || click.Button == Right) {
-      d.*h.Sort = click.Button == Left ? h.Column : -h.Column;
-      gShared.NextListRebuild = 0;
-    }
-    return true;
-  }
-  return false;
-}
-
-// The flight a row object names ("CS:KLM123" names KLM123).
-struct RowFlight {
-  std::string Prefix;
-  std::string Callsign;
-  CFlightPlan Plan;
-};
-
-std::optional<RowFlight> RowFlightOf(CPlugIn& plugin, const std::string& id) {
-  const std::size_t colon = id.find(':');
-  if (colon == std::string::npos) return std::nullopt;
-  RowFlight flight{id.substr(0, colon + 1), id.substr(colon + 1), {}};
-  flight.Plan = plugin.FlightPlanSelect(flight.Callsign.c_str());
-  if (!flight.Plan.IsValid()) return std::nullopt;
-  return flight;
-}
-
-void AcknowledgeStandChange(const std::string& callsign) {
-  const auto entry = gStands.StandAssignments.find(callsign);
-  if (entry != gStands.StandAssignments.end()) entry->second.changed = false;
-}
-
-void ArrivalRowClick(CRadarScreen& screen, CPlugIn& plugin, const RowFlight& f, const ScreenClick& click) {
-  const auto select = [&] { plugin.SetASELAircraft(f.Plan); };
-  if (click.Button == Left) {
-    if (f.Prefix == "RWY:") {
-      select();
-      StartHostTagFunction(screen, f.Plan, HostArrivalRunwayMenu, click.Point, click.Area);
-    } else if (f.Prefix == "CS:") {
-      select();
-      StartDisplayTagFunction(screen, f.Plan, DisplayFunction::AircraftMenu, "-", click.Point, click.Area);
-    } else if (f.Prefix == "STAND:" && UserMayWork(plugin, f.Plan)) {
-      select();
-      StartDisplayTagFunction(screen, f.Plan, DisplayFunction::StandMenu, "", click.Point, click.Area);
-    } else if (f.Prefix == "STS:") {
-      StartGroundStateMenu(screen, f.Plan, click.Point, click.Area);
-    }
-  } else if (click.Button == Right) {
-    if (f.Prefix == "CS:" || (f.Prefix == "STAND:" && UserMayWork(plugin, f.Plan))) AcknowledgeStandChange(f.Callsign);
-  }
-}
-
-void DepartureRowClick(CRadarScreen& screen, CPlugIn& plugin, const DisplayData& d, const RowFlight& f,
-                       const ScreenClick& click) {
-  if (click.Button != Left) return;
-  const auto select = [&] { plugin.SetASELAircraft(f.Plan); };
-  if (f.Prefix == "CS:") {
-    select();
-    StartDisplayTagFunction(screen, f.Plan, DisplayFunction::AircraftMenu, "-", click.Point, click.Area);
-  } else if (f.Prefix == "STAND:" && UserMayWork(plugin, f.Plan)) {
-    select();
-    const auto& stands = gStands.Store.stands;
-    if (std::any_of(stands.begin(), stands.end(),
-                    [&](const Stand& s) { return s.icao == d.View.AirportIcao && !s.blockedByHand; })) {
-      gShared.DepartureStandPopupRequest = true;
-      gShared.DepartureStandPopupArea = click.Area;
-    }
-  } else if (f.Prefix == "RWY:") {
-    select();
-  } else if (f.Prefix == "SID:") {
-    select();
-    StartHostTagFunction(screen, f.Plan, HostSidMenu, click.Point, click.Area);
-  } else if (f.Prefix == "STS:") {
-    StartGroundStateMenu(screen, f.Plan, click.Point, click.Area);
-  }
-}
-
-void TrafficListClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click) {
-  if (SortClick(d, click)) return;
-  CPlugIn* plugin = screen.GetPlugIn();
-  if (!plugin) return;
-  const std::optional<RowFlight> flight = RowFlightOf(*plugin, click.Id);
-  if (!flight) return;
-  if (click.Type == ArrivalsWindowId) {
-    ArrivalRowClick(screen, *plugin, *flight, click);
-  } else {
-    DepartureRowClick(screen, *plugin, d, *flight, click);
-  }
-}
-
 // ---- Alerts ----
 
 // An area-penetration or restriction alert is acknowledged: the aircraft
 // leaves those alerts until it moves on.
 void AlertsClick(CRadarScreen& screen, const ScreenClick& click) {
   if (click.Button != Left) return;
-  const auto callsign = After(click.Id, "cs:");
+  const auto callsign = After(click.Id, AlertsListIds::Callsign);
   CPlugIn* plugin = screen.GetPlugIn();
   if (!callsign || !plugin || gStands.AcknowledgedAreaAlerts.contains(*callsign)) return;
   if (!plugin->RadarTargetSelect(callsign->c_str()).IsValid()) return;
@@ -294,7 +119,7 @@ void RunwayEndFrameClick(DisplayData& display, std::map<std::string, RunwayEndWi
   for (auto& [end, window] : family) {
     if (window.Index != index) continue;
     RunwayEndWindow& w = window;
-    FrameClick(display, click.Type, click, [&] {
+    WindowFrameClick(display, click, [&] {
       w.Open = w.AutoOpen = false;
       HideWindowId(display.ZOrder, click.Type);
     });
@@ -305,14 +130,17 @@ void RunwayEndFrameClick(DisplayData& display, std::map<std::string, RunwayEndWi
 
 void HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   if (click.Type >= RunwayConfigWindowId) return HandleToolWindowClick(display, click);
-  FixedWindow* window = ListWindowOf(display, click.Type);
+  FixedWindow* window = FixedWindowOf(display, click.Type);
   if (!window) return;
-  if (FrameClick(display, click.Type, click, [window] { window->Open = false; })) return;
-  if (ScrollClick(display, click)) return;
+  if (WindowFrameClick(display, click, [window] { window->Open = false; })) return;
+  // The scroll bar's arrows and track move the rows; the lists' own
+  // objects are left to the lists.
+  if (const std::optional<ScrollableList> list = ScrollableListOf(display, click.Type))
+    ScrollListByClick(*list, click.Id, click.Button, click.Point.y);
   switch (click.Type) {
     case StandsWindowId: return StandsClick(screen, display, click);
     case ArrivalsWindowId:
-    case DeparturesWindowId: return TrafficListClick(screen, display, click);
+    case DeparturesWindowId: return HandleTrafficListClick(screen, display, click);
     case AlertsWindowId: return AlertsClick(screen, click);
     default: return;
   }

@@ -7,7 +7,8 @@
 
 #include "interaction/input/click_dispatch.h"
 #include "interaction/input/click_handlers.h"
-#include "interaction/windows/list_scrolling.h"
+#include "interaction/windows/frame_clicks.h"
+#include "interaction/windows/list_rows.h"
 #include "interaction/windows/map_selection_rows.h"
 #include "maps/map_activation.h"
 #include "settings/display_data.h"
@@ -21,23 +22,9 @@ constexpr int Left = EuroScopePlugIn::BUTTON_LEFT;
 constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
 
 void FrameClick(DisplayData& d, const ScreenClick& click) {
-  MapSelectionWindowState& w = d.MapSelectionWindow;
-  if (click.Id == "title") {
-    if (click.Button == Left) BringWindowToFront(d, MapSelectionWindowId);
-    if (click.Button == Right) SendWindowToBack(d, MapSelectionWindowId);
-    return;
-  }
-  if (click.Id == "close") {
-    if (click.Button == Left) w.Open = false;
-    return;
-  }
-  const double gw = gSettings.System_GUI_Scale_Windows;
-  const SliderTravel travel{w.Frame.Top - static_cast<int>(-15 * gw) + 2.0 + static_cast<int>(18 * gw),
-                            w.Frame.Bottom - static_cast<int>(18 * gw) - 2.0};
-  if (const std::optional<int> first = ScrolledFirstRow(click.Id, click.Button, click.Point.y, w.FirstRow,
-                                                        static_cast<int>(w.Rows.size()), d.Window_Maps_Items, travel)) {
-    w.FirstRow = *first;
-  }
+  if (WindowFrameClick(d, click, [&d] { d.MapSelectionWindow.Open = false; })) return;
+  if (const std::optional<ScrollableList> list = ScrollableListOf(d, MapSelectionWindowId))
+    ScrollListByClick(*list, click.Id, click.Button, click.Point.y);
 }
 
 void FolderClick(DisplayData& d, const ScreenClick& click) {

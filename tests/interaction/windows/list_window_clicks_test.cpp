@@ -1,6 +1,7 @@
 // Clicks on the fixed windows and the runway-end windows: frames, scrolling,
-// sorting, the flights of list rows, the stands window's cells (a stand
-// release that cannot be sent keeps the stand parked and says so) and the
+// sorting, the flights of list rows (and that every cell and heading of the
+// traffic lists acts), the stands window's cells (a stand release that
+// cannot be sent keeps the stand parked and says so) and the
 // acknowledgement of area alerts.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "interaction/click_test_support.h"
+#include "interaction/windows/traffic_list_columns.h"
 #include "shared/host_ids.h"
 #include "shared/host_values.h"
 #include "support/stand_records.h"
@@ -226,6 +228,29 @@ TEST_F(ListWindowClicksTest, RunwayEndWindowFramesActOnEveryRecordOfTheirIndex) 
   EXPECT_FALSE(d.InboundWindows["27"].AutoOpen);
   EXPECT_EQ(d.ZOrder, (std::vector<int>{99203, 17, 18}));
   EXPECT_TRUE(d.OutboundWindows["27"].Open);
+}
+
+// What the arrivals and departures lists register can be clicked: every
+// cell has an action, every heading a sort, and no cell's prefix begins
+// another's, which would take its clicks.
+TEST(TrafficListColumnsTest, EveryCellAndHeadingActs) {
+  ResetSettingsState();
+  const DisplayData d;
+  const auto check = [](const auto& columns) {
+    for (const auto& c : columns) {
+      SCOPED_TRACE(c.Heading);
+      EXPECT_EQ(c.HeaderId != nullptr, c.SortKey != 0);
+      if (!c.CellPrefix) continue;
+      EXPECT_TRUE(c.LeftClick || c.RightClick);
+      for (const auto& other : columns) {
+        const bool shadowed =
+            &other != &c && other.CellPrefix && std::string_view(other.CellPrefix).starts_with(c.CellPrefix);
+        EXPECT_FALSE(shadowed) << other.Heading;
+      }
+    }
+  };
+  check(ArrivalColumns(d));
+  check(DepartureColumns(d));
 }
 
 }  // namespace
