@@ -46,8 +46,9 @@ class CAXtags : public EuroScopePlugIn::CPlugIn {
 // The installed font families: sorted by bytes, each once, none beginning with "@".
 std::vector<std::string> EnumerateFontNames();
 
-// The WH_MOUSE hook: wheel turns over a wheel target go to the wheel worker
-// in whole notches and never reach the host.
+// The WH_MOUSE hook: wheel turns over a wheel target become a request, in
+// whole notches, that the host's thread serves at its next refresh or tick;
+// they never reach the host.
 LRESULT MouseHookProc(int code, WPARAM wParam, LPARAM lParam);
 
 // `CurrentTime` and `CurrentTimeUtc` from the platform clock.

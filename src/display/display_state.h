@@ -7,7 +7,7 @@ class CAXscreen;
 struct DisplayState {
   // The display whose last phase-1 refresh ran; none before the first such
   // refresh and after any display closed. The periodic driver, the plug-in
-  // callbacks and the wheel worker act on it.
+  // callbacks and the wheel's requests act on it.
   CAXscreen* CurrentScreen = nullptr;
   // Number of the next airport set-up; only grows, so every set-up has its
   // own number.

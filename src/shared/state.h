@@ -140,7 +140,7 @@ struct SharedState {
   std::string MyPositionId;
 
   // ---- Mouse wheel ----
-  // What the wheel acts on: above 0 a target of the wheel worker (a list's
+  // What the wheel acts on: above 0 a target the wheel serves (a list's
   // wheel target or an APP or TSW window's id, host_ids.h), 0 nothing,
   // below 0 a plug-in area where the wheel does nothing.
   SharedAtomic<std::int32_t> WheelTarget{0};
