@@ -68,7 +68,7 @@ class WindowMenuDrawing {
     look_.DisplayStyle = display.DisplayStyle;
     look_.EntryType = menu.Owner;
     look_.PanelType = menu.Owner;
-    look_.PanelId = "wmbg";
+    look_.PanelId = WindowMenuPanelId;
     look_.MouseOverId = gInteraction.MouseOverId;
     look_.PanelPen = set.ThinBackgroundPen;
     look_.PanelBrush = set.BackgroundBrush;

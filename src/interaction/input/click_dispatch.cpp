@@ -5,14 +5,14 @@
 #include <string>
 
 #include "interaction/input/click_handlers.h"
-#include "shared/host_ids.h"
-#include "shared/label_fields.h"
 #include "interaction/interaction_state.h"
 #include "interaction/labels/label_item_clicks.h"
+#include "interaction/menus/label_fields_menu.h"
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "shared/builtin.h"
 #include "shared/host_ids.h"
+#include "shared/label_fields.h"
 #include "shared/state.h"
 
 using EuroScopePlugIn::CFlightPlan;
@@ -39,8 +39,9 @@ int ToggledWindowMenu(const ScreenClick& click) {
 
 // Opens the menu at the click, or closes it when it is open already; any
 // other click closes an open menu, except on the menu's own entries and on
-// the label flags that its Labels page borrows from the SETTINGS menu.
-void UpdateWindowMenu(const ScreenClick& click) {
+// the label flags that its Labels page borrows from the SETTINGS menu. True
+// when the click opened or closed the menu.
+bool UpdateWindowMenu(const ScreenClick& click) {
   InteractionState& ui = gInteraction;
   if (const int owner = ToggledWindowMenu(click)) {
     if (ui.WindowMenuOwner == owner) {
@@ -52,11 +53,12 @@ void UpdateWindowMenu(const ScreenClick& click) {
       ui.RawVideoSubmenuOpen = false;
       ui.WindowMenuOwner = owner;
     }
-    return;
+    return true;
   }
-  if (IsWindowMenuObjectType(click.Type)) return;
-  if (ui.LabelsSubmenuOpen && click.Id.starts_with("TopBarSETmenuLabels")) return;
+  if (IsWindowMenuObjectType(click.Type)) return false;
+  if (ui.LabelsSubmenuOpen && click.Id.starts_with(LabelsPageIdPrefix)) return false;
   ui.WindowMenuOwner = 0;
+  return false;
 }
 
 // Left click on a text note while the delete mode is on: the note goes, and
@@ -114,9 +116,9 @@ void LabelClick(CRadarScreen& screen, const ScreenClick& click, const LabelSourc
   }
 }
 
-void DispatchByType(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+bool DispatchByType(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   switch (click.Type) {
-    case NoteObjectType: return DeleteNoteClick(screen, click);
+    case NoteObjectType: DeleteNoteClick(screen, click); return true;
     case TopBarObjectType: return HandleTopBarClick(screen, display, click);
     case StandsWindowId:
     case ArrivalsWindowId:
@@ -131,12 +133,14 @@ void DispatchByType(CRadarScreen& screen, DisplayData& display, const ScreenClic
     case FolderRowObjectType:
     case MapRowObjectType: return HandleMapSelectionClick(screen, display, click);
     case TargetObjectType:
-    case AircraftObjectType: return TargetClick(screen, display, click);
+    case AircraftObjectType: TargetClick(screen, display, click); return true;
     default: break;
   }
-  if (const std::optional<LabelSource> source = LabelSourceOf(click.Type, display))
-    return LabelClick(screen, click, *source);
-  if (DecodeWindowObject(click.Type)) HandleInsetWindowClick(screen, display, click);
+  if (const std::optional<LabelSource> source = LabelSourceOf(click.Type, display)) {
+    LabelClick(screen, click, *source);
+    return true;
+  }
+  return DecodeWindowObject(click.Type) && HandleInsetWindowClick(screen, display, click);
 }
 
 }  // namespace
@@ -169,12 +173,13 @@ CFlightPlan LabelFlightPlan(CPlugIn& plugin, const LabelSource& source, const st
   return CFlightPlan();
 }
 
-void DispatchScreenObjectClick(CRadarScreen& screen, DisplayData& display, int objectType, const char* objectId,
+bool DispatchScreenObjectClick(CRadarScreen& screen, DisplayData& display, int objectType, const char* objectId,
                                POINT point, RECT area, int button) {
   const ScreenClick click{objectType, objectId ? objectId : "", point, area, button};
-  UpdateWindowMenu(click);
-  DispatchByType(screen, display, click);
+  const bool toggled = UpdateWindowMenu(click);
+  const bool handled = DispatchByType(screen, display, click);
   screen.RequestRefresh();
+  return toggled || handled;
 }
 
 LabelObjectId SplitLabelObjectId(std::string_view id) {

@@ -15,8 +15,9 @@
 struct DisplayData;
 
 // Everything a click on a registered object does; ends with the host's
-// redraw request whatever happened.
-void DispatchScreenObjectClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int objectType,
+// redraw request whatever happened. True when the click reached code that
+// knows its object (click_handlers.h).
+bool DispatchScreenObjectClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, int objectType,
                                const char* objectId, POINT point, RECT area, int button);
 
 // The id of a label item: the callsign before the first

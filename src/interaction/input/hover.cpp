@@ -6,6 +6,7 @@
 
 #include "interaction/input/click_dispatch.h"
 #include "interaction/interaction_state.h"
+#include "interaction/menus/label_fields_menu.h"
 #include "settings/display_data.h"
 #include "shared/host_ids.h"
 #include "shared/state.h"
@@ -114,7 +115,7 @@ class Hover {
       ui.DragSide = 0;
       refresh_ = true;
     }
-    if (!(ui.LabelsSubmenuOpen && id_.starts_with("TopBarSETmenuLabels"))) ui.WindowMenuOwner = 0;
+    if (!(ui.LabelsSubmenuOpen && id_.starts_with(LabelsPageIdPrefix))) ui.WindowMenuOwner = 0;
   }
 
   DisplayData& display_;

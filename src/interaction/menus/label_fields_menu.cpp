@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kLabelsPrefix = "TopBarSETmenuLabels";
-
 struct FieldMenuName {
   LabelFieldCode Code;
   std::string_view Name;
@@ -108,7 +106,7 @@ std::string_view LabelMenuName(LabelFieldCode code) {
 
 std::vector<MenuEntry> LabelsPageEntries(const DisplayData& display, const MenuLook& look,
                                          const std::vector<LabelFieldCode>& fields, const LabelsPageView& page) {
-  const std::string prefix = std::string(kLabelsPrefix) + std::string(page.Kind);
+  const std::string prefix = std::string(LabelsPageIdPrefix) + std::string(page.Kind);
   const int indent = look.Chars(4);
   std::vector<MenuEntry> entries;
   entries.push_back(MenuHeading("Position-").GreyIf(page.Grey));
@@ -128,7 +126,7 @@ std::vector<MenuEntry> LabelsPageEntries(const DisplayData& display, const MenuL
 
 bool RunLabelsPageClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, std::string_view id, RECT area,
                         double charWidth) {
-  if (!id.starts_with(kLabelsPrefix)) return false;
-  const std::string_view suffix = id.substr(kLabelsPrefix.size());
+  if (!id.starts_with(LabelsPageIdPrefix)) return false;
+  const std::string_view suffix = id.substr(LabelsPageIdPrefix.size());
   return ToggleFieldFlag(display, suffix) || RunPositionEdit(screen, display, suffix, area, charWidth);
 }

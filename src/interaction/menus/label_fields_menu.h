@@ -1,7 +1,7 @@
 // The Labels page that the SETTINGS menu and the window menus share: the
 // label position of a label kind and one entry per label field that the
 // kind's layouts use, with the tick of the field's flag; and what clicks on
-// its entries do (the ids "TopBarSETmenuLabels" + kind + field or + PosX /
+// its entries do (the ids LabelsPageIdPrefix + kind + field or + PosX /
 // PosY, the same in every menu).
 #pragma once
 
@@ -15,6 +15,10 @@
 #include "shared/label_fields.h"
 
 struct DisplayData;
+
+// The start of every Labels page entry's id; the SETTINGS menu's Labels
+// opener is the prefix alone.
+inline constexpr std::string_view LabelsPageIdPrefix = "TopBarSETmenuLabels";
 
 // The fields used by the 16 layout slots of `layoutKind` (LayoutKindGnd …),
 // each once, in field-name order; fields without a flag set are left out.

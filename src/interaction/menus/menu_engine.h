@@ -179,6 +179,15 @@ std::vector<MenuEntry> MenuEntriesOf(const Rows& rows, const View& view) {
   return entries;
 }
 
+// `rows` have an entry of `id`.
+template <class Rows>
+bool HasMenuEntry(const Rows& rows, std::string_view id) {
+  for (const auto& row : rows) {
+    if (!row.Id.empty() && row.Id == id) return true;
+  }
+  return false;
+}
+
 // Runs the entry of `id`; false when `rows` have none.
 template <class Rows, class Context>
 bool RunMenuClick(const Rows& rows, std::string_view id, Context& context) {

@@ -97,7 +97,7 @@ void TogglePage(const TopBarClick& c, bool DisplayData::*page) {
 constexpr Row kSettingsMenu[] = {
     {"Display", "TopBarSETmenuDisplay", [](const TopBarClick& c) { TogglePage(c, &D::SetDisplayPageOpen); },
      [](MenuEntry e, const V& v) { return std::move(e).OpensSubmenu(v.Display.SetDisplayPageOpen); }},
-    {"Labels", "TopBarSETmenuLabels", [](const TopBarClick& c) { TogglePage(c, &D::SetLabelsPageOpen); },
+    {"Labels", LabelsPageIdPrefix, [](const TopBarClick& c) { TogglePage(c, &D::SetLabelsPageOpen); },
      [](MenuEntry e, const V& v) { return std::move(e).OpensSubmenu(v.Display.SetLabelsPageOpen); }},
     {"Lists", "TopBarSETmenuLists", [](const TopBarClick& c) { TogglePage(c, &D::SetListsPageOpen); },
      [](MenuEntry e, const V& v) {
@@ -284,16 +284,17 @@ bool RunListsPageClick(const TopBarClick& c) {
 // the Labels page unless the Display page is open; the Lists and Raw Video
 // pages unless the Labels page is open; the other menus while SETTINGS is
 // closed.
-void RunLeftClick(const TopBarClick& c) {
+bool RunLeftClick(const TopBarClick& c) {
   const std::string& id = c.Click.Id;
   DisplayData& d = c.Display;
-  if (RunButtonClick(c)) return;
+  if (RunButtonClick(c)) return true;
   if (RunMenuClick(kSettingsMenu, id, c) || RunListsClick(c) || RunMenuClick(kGroundDisplayPage, id, c) ||
       RunMenuClick(kTowerDisplayPage, id, c))
-    return;
-  if (!d.SetDisplayPageOpen && RunLabelsPageClick(c.Screen, d, id, c.Click.Area, gInteraction.MenuCharWidth)) return;
-  if (!d.SetLabelsPageOpen && (RunListsPageClick(c) || RunMenuClick(kRawVideoPage, id, c))) return;
-  if (!d.SetMenuOpen) RunTopBarMenuClick(c);
+    return true;
+  if (!d.SetDisplayPageOpen && RunLabelsPageClick(c.Screen, d, id, c.Click.Area, gInteraction.MenuCharWidth))
+    return true;
+  if (!d.SetLabelsPageOpen && (RunListsPageClick(c) || RunMenuClick(kRawVideoPage, id, c))) return true;
+  return !d.SetMenuOpen && RunTopBarMenuClick(c);
 }
 
 }  // namespace
@@ -303,11 +304,8 @@ std::span<const TopBarMenuRow> GroundDisplayPageRows() { return kGroundDisplayPa
 std::span<const TopBarMenuRow> TowerDisplayPageRows() { return kTowerDisplayPage; }
 std::span<const TopBarMenuRow> RawVideoPageRows() { return kRawVideoPage; }
 
-void HandleTopBarClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+bool HandleTopBarClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   const TopBarClick c{screen, display, click};
-  if (click.Button == EuroScopePlugIn::BUTTON_LEFT) {
-    RunLeftClick(c);
-  } else if (click.Button == EuroScopePlugIn::BUTTON_RIGHT) {
-    RunTopBarMenuClick(c);
-  }
+  if (click.Button == EuroScopePlugIn::BUTTON_LEFT) return RunLeftClick(c);
+  return click.Button == EuroScopePlugIn::BUTTON_RIGHT && RunTopBarMenuClick(c);
 }

@@ -133,5 +133,5 @@ void OpenFixedWindow(DisplayWindowState& display, Window DisplayWindowState::*wi
 
 // The WINDOW, FUNCTIONS and DEV entries and the "open_" entries: a left
 // click while the SETTINGS menu is closed, or any right click. Does
-// nothing for other ids.
-void RunTopBarMenuClick(const TopBarClick& click);
+// nothing, and gives false, for other ids.
+bool RunTopBarMenuClick(const TopBarClick& click);

@@ -339,24 +339,23 @@ bool OpenNumberedWindow(DisplayData& d, int id) {
   }
 }
 
-void RunOpenEntry(const TopBarClick& c) {
+bool RunOpenEntry(const TopBarClick& c) {
   const std::string_view id = c.Click.Id;
-  if (!id.starts_with(OpenWindowEntryPrefix)) return;
+  if (!id.starts_with(OpenWindowEntryPrefix)) return false;
   const int windowId = NumberAfter(id, OpenWindowEntryPrefix);
-  if (!OpenNumberedWindow(c.Display, windowId)) return;
+  if (!OpenNumberedWindow(c.Display, windowId)) return true;
   if (c.LeftButton()) c.Display.WinMenuOpen = false;
   BringWindowToFront(c.Display, windowId);
+  return true;
 }
 
 }  // namespace
 
-void RunTopBarMenuClick(const TopBarClick& c) {
+bool RunTopBarMenuClick(const TopBarClick& c) {
   const std::string& id = c.Click.Id;
-  if (RunInsetWindowEntry(c)) return;
-  if (RunMenuClick(kWindowMenu, id, c) || RunMenuClick(kWindowListsPage, id, c)) return;
-  if (RunMenuClick(kFunctionsMenu, id, c) || RunMenuClick(kTextNotesPage, id, c)) return;
-  if (RunMenuClick(kDevMenu, id, c)) return;
-  RunOpenEntry(c);
+  return RunInsetWindowEntry(c) || RunMenuClick(kWindowMenu, id, c) || RunMenuClick(kWindowListsPage, id, c) ||
+         RunMenuClick(kFunctionsMenu, id, c) || RunMenuClick(kTextNotesPage, id, c) || RunMenuClick(kDevMenu, id, c) ||
+         RunOpenEntry(c);
 }
 
 std::span<const TopBarMenuRow> WindowMenuRows() { return kWindowMenu; }

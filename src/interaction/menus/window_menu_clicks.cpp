@@ -314,18 +314,22 @@ std::span<const WindowMenuRow> WindowMenuDisplayRows(WindowFamily family) {
 
 std::span<const WindowMenuRow> WindowMenuRawVideoRows() { return kRawVideoPage; }
 
-void HandleWindowMenuClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+bool HandleWindowMenuClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   const std::optional<WindowObject> menu = DecodeWindowObject(click.Type);
-  if (!menu || menu->Part != WindowPart::Menu) return;
+  if (!menu || menu->Part != WindowPart::Menu) return false;
   const std::size_t index = static_cast<std::size_t>(menu->Index);
   const WindowFamily family = menu->Family;
+  const bool tower = family == WindowFamily::TowerInset;
   if (family != WindowFamily::ApproachPath) {
     const bool approach = family == WindowFamily::ApproachInset;
-    if (index >= (approach ? display.ApproachWindows.size() : display.TowerWindows.size())) return;
-    if (click.Button != EuroScopePlugIn::BUTTON_LEFT && click.Button != EuroScopePlugIn::BUTTON_RIGHT) return;
+    if (index >= (approach ? display.ApproachWindows.size() : display.TowerWindows.size())) return false;
+    if (click.Button != EuroScopePlugIn::BUTTON_LEFT && click.Button != EuroScopePlugIn::BUTTON_RIGHT) {
+      return HasMenuEntry(WindowMenuMainRows(family), click.Id) ||
+             HasMenuEntry(WindowMenuDisplayRows(family), click.Id) || (tower && HasMenuEntry(kRawVideoPage, click.Id));
+    }
   }
   WindowMenuClick context{screen, display, click, index};
-  if (RunMenuClick(WindowMenuMainRows(family), click.Id, context)) return;
-  if (RunMenuClick(WindowMenuDisplayRows(family), click.Id, context)) return;
-  if (family == WindowFamily::TowerInset) RunMenuClick(kRawVideoPage, click.Id, context);
+  if (RunMenuClick(WindowMenuMainRows(family), click.Id, context)) return true;
+  if (RunMenuClick(WindowMenuDisplayRows(family), click.Id, context)) return true;
+  return tower && RunMenuClick(kRawVideoPage, click.Id, context);
 }

@@ -30,6 +30,9 @@ struct WindowMenuView {
 
 using WindowMenuRow = MenuRow<WindowMenuClick, WindowMenuView>;
 
+// The id of the menus' panels, which take clicks without an action.
+inline constexpr const char* WindowMenuPanelId = "wmbg";
+
 std::span<const WindowMenuRow> WindowMenuMainRows(WindowFamily family);
 std::span<const WindowMenuRow> WindowMenuDisplayRows(WindowFamily family);
 std::span<const WindowMenuRow> WindowMenuRawVideoRows();

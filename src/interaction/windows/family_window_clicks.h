@@ -8,17 +8,17 @@
 #include "interaction/input/click_handlers.h"
 
 // Approach-path windows.
-void HandleApproachPathWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display,
+bool HandleApproachPathWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display,
                                    const ScreenClick& click);
 // Inbound and outbound windows.
-void HandleInboundWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
-void HandleOutboundWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display,
+bool HandleInboundWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+bool HandleOutboundWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display,
                                const ScreenClick& click);
 // APP and TSW windows.
-void HandleApproachInsetClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
-void HandleTowerInsetClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+bool HandleApproachInsetClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+bool HandleTowerInsetClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
 // Wind-rose windows.
-void HandleWindRoseWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display,
+bool HandleWindRoseWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display,
                                const ScreenClick& click);
 // Entries of the right-click menus of APP, TSW and approach-path windows.
-void HandleWindowMenuClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+bool HandleWindowMenuClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);

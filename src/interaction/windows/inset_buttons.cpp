@@ -9,27 +9,31 @@
 
 namespace {
 
-void HandleInsetFrameClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click,
+bool HandleInsetFrameClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click,
                            bool approach) {
   std::vector<DisplayWindow>& windows = approach ? display.ApproachWindows : display.TowerWindows;
   const std::size_t index = static_cast<std::size_t>(click.Type % 10);
   const bool left = click.Button == EuroScopePlugIn::BUTTON_LEFT;
-  if (index >= windows.size() || (!left && click.Button != EuroScopePlugIn::BUTTON_RIGHT)) return;
+  const int step = ZoomButtonStep(click.Id);
+  const bool frame = click.Id == FrameIds::Title || click.Id == FrameIds::Close || step != 0;
+  if (index >= windows.size()) return false;
+  if (!left && click.Button != EuroScopePlugIn::BUTTON_RIGHT) return frame;
   DisplayWindow& window = windows[index];
   const auto close = [&] {
     window.Open = false;
     HideWindowId(display.ZOrder, click.Type);
   };
-  if (WindowFrameClick(display, click, close) || !left) return;
-  if (const int step = ZoomButtonStep(click.Id)) ZoomInsetWindow(screen, display, click.Type, step);
+  if (WindowFrameClick(display, click, close)) return true;
+  if (left && step != 0) ZoomInsetWindow(screen, display, click.Type, step);
+  return frame;
 }
 
 }  // namespace
 
-void HandleApproachInsetClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
-  HandleInsetFrameClick(screen, display, click, true);
+bool HandleApproachInsetClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+  return HandleInsetFrameClick(screen, display, click, true);
 }
 
-void HandleTowerInsetClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
-  HandleInsetFrameClick(screen, display, click, false);
+bool HandleTowerInsetClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+  return HandleInsetFrameClick(screen, display, click, false);
 }

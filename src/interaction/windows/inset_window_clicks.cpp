@@ -4,9 +4,9 @@
 #include "interaction/windows/family_window_clicks.h"
 #include "shared/host_ids.h"
 
-void HandleInsetWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+bool HandleInsetWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   const std::optional<WindowObject> object = DecodeWindowObject(click.Type);
-  if (!object || object->Part == WindowPart::Label) return;
+  if (!object || object->Part == WindowPart::Label) return false;
   if (object->Part == WindowPart::Menu) return HandleWindowMenuClick(screen, display, click);
   switch (object->Family) {
     case WindowFamily::ApproachPath: return HandleApproachPathWindowClick(screen, display, click);
@@ -16,4 +16,5 @@ void HandleInsetWindowClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& 
     case WindowFamily::TowerInset: return HandleTowerInsetClick(screen, display, click);
     case WindowFamily::WindRose: return HandleWindRoseWindowClick(screen, display, click);
   }
+  return false;
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "settings/display_windows.h"
+#include "shared/host_ids.h"
 #include "shared/state.h"
 
 namespace {
@@ -46,8 +47,10 @@ void ScrollListBy(const ScrollableList& list, int rows) {
   *list.FirstRow = static_cast<int>(std::clamp<std::int64_t>(first, 0, std::numeric_limits<int>::max()));
 }
 
-void ScrollListByClick(const ScrollableList& list, std::string_view id, int button, int pointY) {
+bool ScrollListByClick(const ScrollableList& list, std::string_view id, int button, int pointY) {
   const std::optional<int> first =
       ScrolledFirstRow(id, button, pointY, *list.FirstRow, list.Rows, list.Items, list.Travel);
   if (first) *list.FirstRow = *first;
+  return id == ScrollBarIds::Up || id == ScrollBarIds::Down || id == ScrollBarIds::PageUp ||
+         id == ScrollBarIds::PageDown;
 }

@@ -29,5 +29,6 @@ void ScrollListBy(const ScrollableList& list, int rows);
 
 // A click with `button` at height `pointY` on object `id` of the list's
 // window: the scroll bar's arrows and track move the first row as
-// ScrolledFirstRow says; any other object leaves it.
-void ScrollListByClick(const ScrollableList& list, std::string_view id, int button, int pointY);
+// ScrolledFirstRow says; any other object leaves it. True when the object
+// is one of those.
+bool ScrollListByClick(const ScrollableList& list, std::string_view id, int button, int pointY);

@@ -69,8 +69,10 @@ void ReleaseParkedStand(CPlugIn& plugin, Stand& stand) {
   stand.parkedCallsign.clear();
 }
 
-void StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click) {
-  if (click.Button != Left) return;
+bool StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click) {
+  const bool known = click.Id.starts_with(StandsListIds::Stand) || click.Id.starts_with(StandsListIds::Parked) ||
+                     click.Id.starts_with(StandsListIds::Inbound);
+  if (!known || click.Button != Left) return known;
   if (const auto name = After(click.Id, StandsListIds::Stand)) {
     ForMatchingStands(d, *name, [](Stand& s) { s.blockedByHand = !s.blockedByHand; });
   } else if (const auto name = After(click.Id, StandsListIds::Parked)) {
@@ -95,61 +97,66 @@ void StandsClick(CRadarScreen& screen, DisplayData& d, const ScreenClick& click)
       gShared.ClickedStandForInbound = *name;
     }
   }
+  return true;
 }
 
 // ---- Alerts ----
 
 // An area-penetration or restriction alert is acknowledged: the aircraft
 // leaves those alerts until it moves on.
-void AlertsClick(CRadarScreen& screen, const ScreenClick& click) {
-  if (click.Button != Left) return;
+bool AlertsClick(CRadarScreen& screen, const ScreenClick& click) {
   const auto callsign = After(click.Id, AlertsListIds::Callsign);
+  if (!callsign) return false;
   CPlugIn* plugin = screen.GetPlugIn();
-  if (!callsign || !plugin || gStands.AcknowledgedAreaAlerts.contains(*callsign)) return;
-  if (!plugin->RadarTargetSelect(callsign->c_str()).IsValid()) return;
+  if (click.Button != Left || !plugin || gStands.AcknowledgedAreaAlerts.contains(*callsign)) return true;
+  if (!plugin->RadarTargetSelect(callsign->c_str()).IsValid()) return true;
   gStands.AcknowledgedAreaAlerts.insert(*callsign);
   gShared.AlertMap_APW.erase(*callsign);
   gShared.AlertMap_RVM.erase(*callsign);
+  return true;
 }
 
 // A runway-end window's frame acts on every record of its family that
 // carries its index.
-void RunwayEndFrameClick(DisplayData& display, std::map<std::string, RunwayEndWindow>& family, int index,
+bool RunwayEndFrameClick(DisplayData& display, std::map<std::string, RunwayEndWindow>& family, int index,
                          const ScreenClick& click) {
+  bool known = false;
   for (auto& [end, window] : family) {
     if (window.Index != index) continue;
     RunwayEndWindow& w = window;
-    WindowFrameClick(display, click, [&] {
+    known |= WindowFrameClick(display, click, [&] {
       w.Open = w.AutoOpen = false;
       HideWindowId(display.ZOrder, click.Type);
     });
   }
+  return known;
 }
 
 }  // namespace
 
-void HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+bool HandleListWindowClick(CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   if (click.Type >= RunwayConfigWindowId) return HandleToolWindowClick(display, click);
   FixedWindow* window = FixedWindowOf(display, click.Type);
-  if (!window) return;
-  if (WindowFrameClick(display, click, [window] { window->Open = false; })) return;
+  if (!window) return false;
+  if (WindowFrameClick(display, click, [window] { window->Open = false; })) return true;
   // The scroll bar's arrows and track move the rows; the lists' own
   // objects are left to the lists.
+  bool scrolled = false;
   if (const std::optional<ScrollableList> list = ScrollableListOf(display, click.Type))
-    ScrollListByClick(*list, click.Id, click.Button, click.Point.y);
+    scrolled = ScrollListByClick(*list, click.Id, click.Button, click.Point.y);
   switch (click.Type) {
-    case StandsWindowId: return StandsClick(screen, display, click);
+    case StandsWindowId: return StandsClick(screen, display, click) || scrolled;
     case ArrivalsWindowId:
-    case DeparturesWindowId: return HandleTrafficListClick(screen, display, click);
-    case AlertsWindowId: return AlertsClick(screen, click);
-    default: return;
+    case DeparturesWindowId: return HandleTrafficListClick(screen, display, click) || scrolled;
+    case AlertsWindowId: return AlertsClick(screen, click) || scrolled;
+    default: return scrolled;
   }
 }
 
-void HandleInboundWindowClick(CRadarScreen&, DisplayData& display, const ScreenClick& click) {
-  RunwayEndFrameClick(display, display.InboundWindows, click.Type - InboundWindowIdBase, click);
+bool HandleInboundWindowClick(CRadarScreen&, DisplayData& display, const ScreenClick& click) {
+  return RunwayEndFrameClick(display, display.InboundWindows, click.Type - InboundWindowIdBase, click);
 }
 
-void HandleOutboundWindowClick(CRadarScreen&, DisplayData& display, const ScreenClick& click) {
-  RunwayEndFrameClick(display, display.OutboundWindows, click.Type - OutboundWindowIdBase, click);
+bool HandleOutboundWindowClick(CRadarScreen&, DisplayData& display, const ScreenClick& click) {
+  return RunwayEndFrameClick(display, display.OutboundWindows, click.Type - OutboundWindowIdBase, click);
 }

@@ -21,10 +21,10 @@ namespace {
 constexpr int Left = EuroScopePlugIn::BUTTON_LEFT;
 constexpr int Right = EuroScopePlugIn::BUTTON_RIGHT;
 
-void FrameClick(DisplayData& d, const ScreenClick& click) {
-  if (WindowFrameClick(d, click, [&d] { d.MapSelectionWindow.Open = false; })) return;
-  if (const std::optional<ScrollableList> list = ScrollableListOf(d, MapSelectionWindowId))
-    ScrollListByClick(*list, click.Id, click.Button, click.Point.y);
+bool FrameClick(DisplayData& d, const ScreenClick& click) {
+  if (WindowFrameClick(d, click, [&d] { d.MapSelectionWindow.Open = false; })) return true;
+  const std::optional<ScrollableList> list = ScrollableListOf(d, MapSelectionWindowId);
+  return list && ScrollListByClick(*list, click.Id, click.Button, click.Point.y);
 }
 
 void FolderClick(DisplayData& d, const ScreenClick& click) {
@@ -156,11 +156,11 @@ int CollapseFolder(const std::string& path, std::unordered_set<std::string>& exp
   return static_cast<int>(std::erase_if(expanded, [&](const std::string& p) { return p.starts_with(prefix); }));
 }
 
-void HandleMapSelectionClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+bool HandleMapSelectionClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   switch (click.Type) {
     case MapSelectionWindowId: return FrameClick(display, click);
-    case FolderRowObjectType: return FolderClick(display, click);
-    case MapRowObjectType: return MapClick(screen, display, click);
-    default: return;
+    case FolderRowObjectType: FolderClick(display, click); return true;
+    case MapRowObjectType: MapClick(screen, display, click); return true;
+    default: return false;
   }
 }

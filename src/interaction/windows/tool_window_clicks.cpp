@@ -24,36 +24,43 @@ int NextQnhDisplayUnits(int displayUnits, int units, bool switchUnits) {
   return 0;
 }
 
-void HandleToolWindowClick(DisplayData& display, const ScreenClick& click) {
+bool HandleToolWindowClick(DisplayData& display, const ScreenClick& click) {
   FixedWindow* window = ToolWindow(display, click.Type);
-  if (!window || WindowFrameClick(display, click, [window] { window->Open = false; }) || click.Button != Left) return;
-  if (click.Type == QnhWindowId && click.Id == ToolButtonIds::QnhQfe) {
+  if (!window) return false;
+  if (WindowFrameClick(display, click, [window] { window->Open = false; })) return true;
+  const bool qfe = click.Type == QnhWindowId && click.Id == ToolButtonIds::QnhQfe;
+  const bool unit = click.Type == QnhWindowId && click.Id == ToolButtonIds::QnhUnit;
+  if (click.Button != Left) return qfe || unit;
+  if (qfe) {
     display.Window_QNH_ShowQFE = !display.Window_QNH_ShowQFE;
-  } else if (click.Type == QnhWindowId && click.Id == ToolButtonIds::QnhUnit) {
+  } else if (unit) {
     display.Window_QNH_DisplayUnits =
         NextQnhDisplayUnits(display.Window_QNH_DisplayUnits, display.Window_QNH_Units, display.Window_QNH_SwitchUnits);
   }
+  return qfe || unit;
 }
 
-void HandleApproachPathWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
+bool HandleApproachPathWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
   const int index = click.Type - ApproachPathWindowIdBase;
-  if (index < 0 || static_cast<std::size_t>(index) >= display.ApproachPathWindows.size()) return;
+  if (index < 0 || static_cast<std::size_t>(index) >= display.ApproachPathWindows.size()) return false;
   ApproachPath& path = display.ApproachPathWindows[static_cast<std::size_t>(index)];
-  WindowFrameClick(display, click, [&] {
+  return WindowFrameClick(display, click, [&] {
     path.windowOpen = false;
     path.autoOpenRunway.clear();
     HideWindowId(display.ZOrder, click.Type);
   });
 }
 
-void HandleWindRoseWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
+bool HandleWindRoseWindowClick(EuroScopePlugIn::CRadarScreen&, DisplayData& display, const ScreenClick& click) {
   const int index = click.Type - WindRoseWindowIdBase;
-  if (index < 0 || static_cast<std::size_t>(index) >= display.WindRoseWindows.size()) return;
+  if (index < 0 || static_cast<std::size_t>(index) >= display.WindRoseWindows.size()) return false;
   WindRoseWindow& rose = display.WindRoseWindows[static_cast<std::size_t>(index)];
   const auto close = [&] {
     rose.Open = rose.AutoArrival = rose.AutoDeparture = false;
     HideWindowId(display.ZOrder, click.Type);
   };
-  if (WindowFrameClick(display, click, close) || click.Button != Left) return;
-  if (click.Id == ToolButtonIds::WindRoseLayout) rose.Wide = !rose.Wide;
+  if (WindowFrameClick(display, click, close)) return true;
+  const bool layout = click.Id == ToolButtonIds::WindRoseLayout;
+  if (layout && click.Button == Left) rose.Wide = !rose.Wide;
+  return layout;
 }

@@ -11,7 +11,7 @@ struct DisplayData;
 
 // Types 23 to 27: stacking, closing, and the QFE and unit switches of the
 // QNH window.
-void HandleToolWindowClick(DisplayData& display, const ScreenClick& click);
+bool HandleToolWindowClick(DisplayData& display, const ScreenClick& click);
 
 // The QNH window's unit mode after a click on its unit (D before, the
 // Window_QNH_Units value U, and whether clicks step through single units).

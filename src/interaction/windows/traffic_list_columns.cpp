@@ -72,7 +72,7 @@ void AcknowledgeOwnStandChange(const RowClick& c) {
 // A heading sorts the list at the next timer tick; a cell of a flight with
 // a plan runs its action.
 template <class Row>
-void ColumnClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& d, const std::vector<TrafficColumn<Row>>& columns,
+bool ColumnClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& d, const std::vector<TrafficColumn<Row>>& columns,
                  int ListLoadSettings::*sort, const ScreenClick& click) {
   for (const TrafficColumn<Row>& c : columns) {
     if (!c.HeaderId || click.Id != c.HeaderId) continue;
@@ -80,18 +80,19 @@ void ColumnClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& d, const st
       d.*sort = click.Button == Left ? c.SortKey : -c.SortKey;
       gShared.NextListRebuild = 0;
     }
-    return;
+    return true;
   }
-  CPlugIn* plugin = screen.GetPlugIn();
-  if (!plugin) return;
   for (const TrafficColumn<Row>& c : columns) {
     if (!c.CellPrefix || !click.Id.starts_with(c.CellPrefix)) continue;
+    CPlugIn* plugin = screen.GetPlugIn();
+    if (!plugin) return true;
     const std::string callsign = click.Id.substr(std::string_view(c.CellPrefix).size());
     const CFlightPlan plan = plugin->FlightPlanSelect(callsign.c_str());
     const RowAction action = click.Button == Left ? c.LeftClick : click.Button == Right ? c.RightClick : nullptr;
     if (plan.IsValid() && action) action(RowClick{screen, *plugin, d, plan, callsign, click});
-    return;
+    return true;
   }
+  return false;
 }
 
 }  // namespace
@@ -147,12 +148,14 @@ std::vector<TrafficColumn<DepartureRow>> DepartureColumns(const DisplayWindowSta
   };
 }
 
-void HandleTrafficListClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
+bool HandleTrafficListClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click) {
   if (click.Type == ArrivalsWindowId) {
-    ColumnClick(screen, display, ArrivalColumns(display), &ListLoadSettings::List_Arrival_Sort, click);
-  } else if (click.Type == DeparturesWindowId) {
-    ColumnClick(screen, display, DepartureColumns(display), &ListLoadSettings::List_Departure_Sort, click);
+    return ColumnClick(screen, display, ArrivalColumns(display), &ListLoadSettings::List_Arrival_Sort, click);
   }
+  if (click.Type == DeparturesWindowId) {
+    return ColumnClick(screen, display, DepartureColumns(display), &ListLoadSettings::List_Departure_Sort, click);
+  }
+  return false;
 }
 
 bool UserMayWork(CPlugIn& plugin, const CFlightPlan& plan) {

@@ -58,7 +58,7 @@ std::vector<TrafficColumn<ArrivalRow>> ArrivalColumns(const DisplayWindowState& 
 std::vector<TrafficColumn<DepartureRow>> DepartureColumns(const DisplayWindowState& display);
 
 // A click on a heading or a cell of window 18 or 19.
-void HandleTrafficListClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
+bool HandleTrafficListClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display, const ScreenClick& click);
 
 // This controller is one, and the flight is tracked by it or by nobody.
 bool UserMayWork(EuroScopePlugIn::CPlugIn& plugin, const EuroScopePlugIn::CFlightPlan& plan);
