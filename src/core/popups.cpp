@@ -14,6 +14,7 @@
 #include "settings/settings_state.h"
 #include "shared/host_ids.h"
 #include "shared/state.h"
+#include "stands/stand_menus.h"
 #include "stands/stands_state.h"
 
 using EuroScopePlugIn::CController;
@@ -67,7 +68,7 @@ void OpenStandList(CPlugIn& plugin) {
                stand.occupied || stand.assigned || stand.blocked);
     });
   }
-  AddEntry(plugin, "[---]", PluginFunction::StandListEdit, false, false, true);
+  AddEntry(plugin, TypeStandEntryText, PluginFunction::StandListEdit, false, false, true);
 }
 
 void OpenParkedList(CPlugIn& plugin) {
@@ -107,8 +108,8 @@ void OpenDepartureStandList(CPlugIn& plugin) {
       AddEntry(plugin, stand.name, PluginFunction::DepartureStandList, stand.name == current);
     });
   }
-  AddEntry(plugin, "[---]", PluginFunction::DepartureStandClear, false, false, true);
-  if (parked) AddEntry(plugin, "Clear", PluginFunction::DepartureStandClear, false, false, true);
+  AddEntry(plugin, TypeStandEntryText, PluginFunction::DepartureStandClear, false, false, true);
+  if (parked) AddEntry(plugin, ClearStandEntryText, PluginFunction::DepartureStandClear, false, false, true);
 }
 
 void OpenInboundList(CPlugIn& plugin) {

@@ -66,7 +66,7 @@ void RebroadcastStands(CAXtags& plugin) {
     if (gShared.RebroadcastWatch.erase(callsign) == 0) continue;
     auto assignment = gStands.StandAssignments.find(callsign);
     if (assignment == gStands.StandAssignments.end()) continue;
-    SendScratchPadMessage(plan, "AXP/S/" + assignment->second.stand);
+    SendScratchPadMessage(plan, ArrivalStandMessage(assignment->second.stand));
   }
 }
 

@@ -108,7 +108,7 @@ void AutoAssignStand(CPlugIn& plugin, const PositionUpdate& update) {
     const std::string stand = StandUpperCase(SelectStand(plan));
     if (!stand.empty()) {
       ShowInformationMessage(callsign + " assigned stand " + stand + " at " + update.destination);
-      SendScratchPadMessage(plan, "AXP/S/" + stand);
+      SendScratchPadMessage(plan, ArrivalStandMessage(stand));
     } else if (AirportHasStands(update.destination)) {
       ShowProblemMessage("Unable to automatically assign a stand for " + callsign + " at " + update.destination);
     }

@@ -8,10 +8,17 @@
 
 using EuroScopePlugIn::CFlightPlan;
 
-namespace {
+std::string ArrivalStandMessage(std::string_view stand) {
+  return std::string(ArrivalStandPrefix).append(stand);
+}
 
-constexpr std::string_view kStandPrefix = "AXP/S/";
-constexpr std::string_view kParkedPrefix = "AXP/M/";
+std::string DepartureStandMessage(std::string_view airport, std::string_view stand) {
+  return std::string(DepartureStandPrefix).append(airport).append("/").append(stand);
+}
+
+std::string DepartureStandClearMessage() { return std::string(DepartureStandPrefix); }
+
+namespace {
 
 // Scratch-pad words and the plug-in ground state each one records.
 constexpr std::pair<std::string_view, std::string_view> kStateWords[] = {
@@ -91,10 +98,10 @@ void ReceiveScratchPadUpdate(const CFlightPlan& flightPlan, int dataType) {
   if (dataType != EuroScopePlugIn::CTR_DATA_TYPE_SCRATCH_PAD_STRING) return;
   const std::string text = flightPlan.GetControllerAssignedData().GetScratchPadString();
   const std::string_view view = text;
-  if (view.starts_with(kStandPrefix)) {
-    ReceiveStand(flightPlan, callsign, view.substr(kStandPrefix.size()));
-  } else if (view.starts_with(kParkedPrefix)) {
-    ReceiveParked(callsign, view.substr(kParkedPrefix.size()));
+  if (view.starts_with(ArrivalStandPrefix)) {
+    ReceiveStand(flightPlan, callsign, view.substr(ArrivalStandPrefix.size()));
+  } else if (view.starts_with(DepartureStandPrefix)) {
+    ReceiveParked(callsign, view.substr(DepartureStandPrefix.size()));
   } else {
     for (const auto& [word, state] : kStateWords) {
       if (view == word) {

@@ -14,8 +14,20 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "host/api/EuroScopePlugIn.h"
+
+// The starts of the stand messages.
+inline constexpr std::string_view ArrivalStandPrefix = "AXP/S/";
+inline constexpr std::string_view DepartureStandPrefix = "AXP/M/";
+
+// An arrival stand's message; an empty stand clears it.
+std::string ArrivalStandMessage(std::string_view stand);
+// A parked or departure stand's message at `airport`.
+std::string DepartureStandMessage(std::string_view airport, std::string_view stand);
+// The message that clears a parked or departure stand.
+std::string DepartureStandClearMessage();
 
 // Writes `message` into the flight's scratch pad and puts the text back that
 // it held before.

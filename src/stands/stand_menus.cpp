@@ -37,7 +37,7 @@ std::string DestinationOf(const CFlightPlan& plan) { return plan.GetFlightPlanDa
 // "<callsign> assigned stand <stand> at <airport>", then the broadcast.
 void AssignArrivalStand(const CFlightPlan& plan, const std::string& stand, const std::string& airport) {
   ShowInformationMessage(std::string(plan.GetCallsign()) + " assigned stand " + stand + " at " + airport);
-  SendScratchPadMessage(plan, "AXP/S/" + stand);
+  SendScratchPadMessage(plan, ArrivalStandMessage(stand));
 }
 
 void AddEntry(CPlugIn& plugin, const char* text, int functionId, bool enabled) {
@@ -79,7 +79,7 @@ void PublishStand(CPlugIn& plugin, const CFlightPlan& plan) {
   const std::string callsign = plan.GetCallsign();
   const StandAssignment* assignment = AssignmentOf(callsign);
   if (assignment == nullptr || assignment->stand.empty()) return;
-  SendScratchPadMessage(plan, "AXP/S/" + assignment->stand);
+  SendScratchPadMessage(plan, ArrivalStandMessage(assignment->stand));
   ShowInformationMessage(callsign + " stand assignment broadcast made");
 }
 
@@ -90,9 +90,9 @@ void ParkedListChoice(CPlugIn& plugin, const std::string& callsign) {
                                            [&](const Stand& stand) { return stand.parkedCallsign == callsign; });
   const std::string& airport = gSettings.CurrentViewSettings.AirportIcao;
   if (AirportHasStand(airport, &gShared.ClickedStandForParked)) {
-    SendScratchPadMessage(plan, "AXP/M/" + airport + "/" + gShared.ClickedStandForParked);
+    SendScratchPadMessage(plan, DepartureStandMessage(airport, gShared.ClickedStandForParked));
   } else if (parkedSomewhere) {
-    SendScratchPadMessage(plan, "AXP/M/");
+    SendScratchPadMessage(plan, DepartureStandClearMessage());
   }
   gShared.ClickedStandForParked.clear();
 }
@@ -125,7 +125,7 @@ void TypedStand(const CFlightPlan& plan, const std::string& text, bool departure
   const EuroScopePlugIn::CFlightPlanData data = plan.GetFlightPlanData();
   const std::string airport = departure ? data.GetOrigin() : data.GetDestination();
   ShowInformationMessage(std::string(plan.GetCallsign()) + " assigned stand " + stand + " at " + airport);
-  SendScratchPadMessage(plan, departure ? "AXP/M/" + airport + "/" + stand : "AXP/S/" + stand);
+  SendScratchPadMessage(plan, departure ? DepartureStandMessage(airport, stand) : ArrivalStandMessage(stand));
 }
 
 // The text with a blank before and after it.
@@ -231,7 +231,7 @@ void RunStandMenuFunction(CPlugIn& plugin, int functionId, const char* itemStrin
       return OpenStandEdit(plugin, area, F::ArrivalStandEdit, assignment != nullptr ? assignment->stand : std::string());
     }
     case F::ClearStand:
-      return SendScratchPadMessage(plan, "AXP/S/");
+      return SendScratchPadMessage(plan, ArrivalStandMessage(""));
     case F::PublishStand:
       return PublishStand(plugin, plan);
     case F::StandList:
@@ -239,11 +239,11 @@ void RunStandMenuFunction(CPlugIn& plugin, int functionId, const char* itemStrin
       return;
     case F::DepartureStandList: {
       const std::string& airport = gSettings.CurrentViewSettings.AirportIcao;
-      if (AirportHasStand(airport, &item)) SendScratchPadMessage(plan, "AXP/M/" + airport + "/" + item);
+      if (AirportHasStand(airport, &item)) SendScratchPadMessage(plan, DepartureStandMessage(airport, item));
       return;
     }
     case F::DepartureStandClear:
-      if (item.find("Clear") != std::string::npos) return SendScratchPadMessage(plan, "AXP/M/");
+      if (item.find(ClearStandEntryText) != std::string::npos) return SendScratchPadMessage(plan, DepartureStandClearMessage());
       return OpenStandEdit(plugin, area, F::DepartureStandEdit, std::string());
     case F::DepartureStandEdit:
       return TypedStand(plan, item, true);

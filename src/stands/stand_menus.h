@@ -1,20 +1,20 @@
-// The plug-in object's stand and ground-state menus: function ids 1 to 28 of
-// the host's popups, popup edits and tag functions. Every change of a stand
-// or a state is broadcast through the scratch pad; the flight is the host's
-// selected (ASEL) flight, except for ids 8 and 9 whose item text names it.
-//
-//  1 stand menu ("Stand Assignment"), 2 Auto, 3 Manual (deferred "Stand"
-//  list), 4 "[---]" of that list, 5 Clear, 6 Publish, 7 a stand of the list,
-//  8 / 9 a callsign of the Parked / Inbound list, 10 / 11 the departure
-//  "Stand" list, 12 departure stand typed, 13 / 27 departure state menu
-//  (capitals / as set), 14 to 24 the state entries, 25 / 28 arrival state
-//  menu (as set / capitals), 26 arrival stand typed.
+// The plug-in object's stand and ground-state menus: its function ids
+// (PluginFunction in shared/host_ids.h) of the host's popups, popup edits and
+// tag functions. Every change of a stand or a state is broadcast through the
+// scratch pad; the flight is the host's selected (ASEL) flight, except for
+// the Parked and Inbound lists' choices, whose item text names it.
 #pragma once
 
 #include "host/api/EuroScopePlugIn.h"
 #include "platform/types.h"
 
-// Ids outside 1 to 28 are ignored. `area` is where a menu or edit opens.
+// The entries of the stand lists that the timer opens (core/popups.cpp) and
+// whose choice comes back here: "[---]" types a stand, "Clear" frees the
+// departure stand.
+inline constexpr const char* TypeStandEntryText = "[---]";
+inline constexpr const char* ClearStandEntryText = "Clear";
+
+// Other ids are ignored. `area` is where a menu or edit opens.
 void RunStandMenuFunction(EuroScopePlugIn::CPlugIn& plugin, int functionId, const char* itemString, POINT point,
                           RECT area);
 

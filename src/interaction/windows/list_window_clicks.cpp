@@ -65,7 +65,7 @@ void ReleaseParkedStand(CPlugIn& plugin, Stand& stand) {
     ShowProblemMessage("Stand " + stand.name + " stays parked by " + callsign + ": " + reason);
     return;
   }
-  SendScratchPadMessage(plan, "AXP/M/");
+  SendScratchPadMessage(plan, DepartureStandClearMessage());
   stand.parkedCallsign.clear();
 }
 
