@@ -64,7 +64,6 @@ bool ZoomInsetWindow(EuroScopePlugIn::CRadarScreen& screen, DisplayData& display
   } else {
     window->Scale = std::max(window->Scale * std::pow(0.8, -notches), 1.0);
   }
-  const int base = approach ? ApproachInsetWindowIdBase : TowerInsetWindowIdBase;
-  RenderInsetPictureAnew(screen, display, base + windowId % 10);
+  RenderInsetPictureAnew(screen, display, DecodeWindowObject(windowId)->WindowId());
   return true;
 }
