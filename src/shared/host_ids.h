@@ -39,21 +39,19 @@ inline constexpr int ClockWindowId = 27;
 enum class LabelPlan { None, Correlated, ByCallsign };
 
 // Labels of the main picture (id: the callsign; a field: callsign ":" code).
-// Tower drawing has labels with and without a plan; ground drawing one type
+// Tower drawing has labels without and with a plan; ground drawing one type
 // per LabelPlan.
-constexpr int TowerLabelObjectType(bool withPlan) { return withPlan ? 1102 : 1101; }
-constexpr int GroundLabelObjectType(LabelPlan plan) { return 1201 + static_cast<int>(plan); }
-constexpr bool IsGroundLabelObjectType(int type) { return type >= 1201 && type <= 1203; }
+inline constexpr int TowerLabelTypes = 1101;   // 1101 without a plan, 1102 with one
+inline constexpr int GroundLabelTypes = 1201;  // 1201 + LabelPlan
+constexpr int TowerLabelObjectType(bool withPlan) { return TowerLabelTypes + (withPlan ? 1 : 0); }
+constexpr int GroundLabelObjectType(LabelPlan plan) { return GroundLabelTypes + static_cast<int>(plan); }
+constexpr bool IsGroundLabelObjectType(int type) { return type >= GroundLabelTypes && type <= GroundLabelTypes + 2; }
 // The plan of a main-picture label type; none for any other type.
 constexpr std::optional<LabelPlan> MainLabelPlan(int type) {
-  switch (type) {
-    case 1101:
-    case 1201: return LabelPlan::None;
-    case 1102:
-    case 1202: return LabelPlan::Correlated;
-    case 1203: return LabelPlan::ByCallsign;
-    default: return std::nullopt;
-  }
+  if (type == TowerLabelTypes) return LabelPlan::None;
+  if (type == TowerLabelTypes + 1) return LabelPlan::Correlated;
+  if (IsGroundLabelObjectType(type)) return static_cast<LabelPlan>(type - GroundLabelTypes);
+  return std::nullopt;
 }
 
 // ---- Numbered window families ----
@@ -82,12 +80,17 @@ constexpr int WindowIdBase(WindowFamily family) {
   return 0;
 }
 
-// Besides the windows' own objects, a family's block of types holds the
-// labels drawn inside APP, TSW and approach-path windows (APP 99310 + i; TSW
-// 99410 + i, 99420 + i, 99430 + i by LabelPlan; approach path 99600 + i,
-// 99700 + i, 99800 + i by LabelPlan) and their right-click menus' entries
-// (APP 99390 + i, TSW 99490 + i, approach path 99900 + i).
+// Besides the windows' own objects, the families' blocks of types hold the
+// labels drawn inside APP, TSW and approach-path windows and the entries of
+// their right-click menus, at these offsets from the window's id: an APP
+// window's labels at +10; a TSW window's at +10, +20 and +30 and an
+// approach-path window's at +600, +700 and +800, by LabelPlan; the menus at
+// +90 (APP, TSW) and +900 (approach path).
 enum class WindowPart { Window, Label, Menu };
+inline constexpr int InsetLabelOffset = 10;
+inline constexpr int InsetMenuOffset = 90;
+inline constexpr int ApproachPathLabelOffset = 600;
+inline constexpr int ApproachPathMenuOffset = 900;
 
 // What an object type of a numbered family names.
 struct WindowObject {
@@ -105,20 +108,24 @@ struct WindowObject {
 constexpr std::optional<WindowObject> DecodeWindowObject(int type) {
   using F = WindowFamily;
   using P = WindowPart;
-  const auto at = [type](int first, int count) { return type >= first && type < first + count; };
-  const auto plan = [](int kind) { return static_cast<LabelPlan>(kind); };
-  if (at(ApproachPathWindowIdBase, 100)) return WindowObject{F::ApproachPath, type % 100};
-  if (at(InboundWindowIdBase, 100)) return WindowObject{F::Inbound, type % 100};
-  if (at(OutboundWindowIdBase, 100)) return WindowObject{F::Outbound, type % 100};
-  if (at(ApproachInsetWindowIdBase, 10)) return WindowObject{F::ApproachInset, type % 10};
-  if (at(99310, 10)) return WindowObject{F::ApproachInset, type % 10, P::Label};
-  if (at(99390, 10)) return WindowObject{F::ApproachInset, type % 10, P::Menu};
-  if (at(TowerInsetWindowIdBase, 10)) return WindowObject{F::TowerInset, type % 10};
-  if (at(99410, 30)) return WindowObject{F::TowerInset, type % 10, P::Label, plan((type - 99410) / 10)};
-  if (at(99490, 10)) return WindowObject{F::TowerInset, type % 10, P::Menu};
-  if (at(WindRoseWindowIdBase, 100)) return WindowObject{F::WindRose, type % 100};
-  if (at(99600, 300)) return WindowObject{F::ApproachPath, type % 100, P::Label, plan((type - 99600) / 100)};
-  if (at(99900, 100)) return WindowObject{F::ApproachPath, type % 100, P::Menu};
+  // Window `index` of a run of `windows` starting at `first`.
+  const auto in = [type](int first, int windows) { return type >= first && type < first + windows; };
+  const auto plan = [](int offset, int stride) { return static_cast<LabelPlan>(offset / stride); };
+  constexpr int app = ApproachInsetWindowIdBase, tsw = TowerInsetWindowIdBase, path = ApproachPathWindowIdBase;
+  if (in(path, 100)) return WindowObject{F::ApproachPath, type - path};
+  if (in(InboundWindowIdBase, 100)) return WindowObject{F::Inbound, type - InboundWindowIdBase};
+  if (in(OutboundWindowIdBase, 100)) return WindowObject{F::Outbound, type - OutboundWindowIdBase};
+  if (in(app, 10)) return WindowObject{F::ApproachInset, type - app};
+  if (in(app + InsetLabelOffset, 10)) return WindowObject{F::ApproachInset, type % 10, P::Label};
+  if (in(app + InsetMenuOffset, 10)) return WindowObject{F::ApproachInset, type % 10, P::Menu};
+  if (in(tsw, 10)) return WindowObject{F::TowerInset, type - tsw};
+  if (in(tsw + InsetLabelOffset, 30))
+    return WindowObject{F::TowerInset, type % 10, P::Label, plan(type - tsw - InsetLabelOffset, 10)};
+  if (in(tsw + InsetMenuOffset, 10)) return WindowObject{F::TowerInset, type % 10, P::Menu};
+  if (in(WindRoseWindowIdBase, 100)) return WindowObject{F::WindRose, type - WindRoseWindowIdBase};
+  if (in(path + ApproachPathLabelOffset, 300))
+    return WindowObject{F::ApproachPath, type % 100, P::Label, plan(type - path - ApproachPathLabelOffset, 100)};
+  if (in(path + ApproachPathMenuOffset, 100)) return WindowObject{F::ApproachPath, type % 100, P::Menu};
   return std::nullopt;
 }
 
@@ -135,15 +142,15 @@ constexpr bool IsWindowMenuObjectType(int type) {
 }
 
 // The object type of a label in window `windowId` (APP, TSW or approach
-// path) and of its right-click menu's entries (APP, TSW or approach path).
+// path) and of its right-click menu's entries.
 constexpr int WindowLabelObjectType(int windowId, LabelPlan plan) {
   const int kind = static_cast<int>(plan);
-  if (windowId < InboundWindowIdBase) return windowId + 600 + 100 * kind;
-  if (windowId < TowerInsetWindowIdBase) return windowId + 10;
-  return windowId + 10 + 10 * kind;
+  if (windowId < InboundWindowIdBase) return windowId + ApproachPathLabelOffset + 100 * kind;
+  if (windowId < TowerInsetWindowIdBase) return windowId + InsetLabelOffset;
+  return windowId + InsetLabelOffset + 10 * kind;
 }
 constexpr int WindowMenuObjectType(int windowId) {
-  return windowId < InboundWindowIdBase ? windowId + 900 : windowId + 90;
+  return windowId + (windowId < InboundWindowIdBase ? ApproachPathMenuOffset : InsetMenuOffset);
 }
 
 // ---- Mouse-wheel targets ----
