@@ -17,9 +17,11 @@ endfunction()
 
 if(APRONIS_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "APRONIS_FUZZ needs clang (the \"fuzz\" preset sets it)")
+    message(FATAL_ERROR "APRONIS_FUZZ needs clang (the \"test\" and \"fuzz\" presets set it)")
   endif()
-  # Everything carries the fuzzer's coverage; only the fuzz targets link it.
+  # Everything carries the fuzzer's coverage and the sanitizers, so that one
+  # build serves the tests and the fuzz targets; only the fuzz targets link
+  # libFuzzer.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -63,6 +65,9 @@ function(apronis_library name)
     target_include_directories(${name} PUBLIC ${APRONIS_ROOT} ${APRONIS_ROOT}/src)
     target_link_libraries(${name} PUBLIC ${A_DEPS})
     apronis_warnings(${name})
+    if(COMMAND apronis_windows_pch)
+      apronis_windows_pch(${name})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${APRONIS_ROOT} ${APRONIS_ROOT}/src)

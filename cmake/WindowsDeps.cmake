@@ -39,3 +39,16 @@ endmacro()
 
 # Programs and the DLLs they load sit in one folder, where Windows looks first.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# apronis_windows_pch(<target>)
+# With mingw-w64, parsing <windows.h> is a third or more of a source's
+# compile time: each library precompiles it once, with the standard headers
+# most sources include. The Linux builds compile without, so a source that
+# lacks an include of its own still fails there.
+function(apronis_windows_pch target)
+  if(MINGW)
+    target_precompile_headers(${target} PRIVATE ${APRONIS_ROOT}/platform/types.h
+      <algorithm> <array> <cmath> <cstdint> <optional> <string> <string_view>
+      <unordered_map> <utility> <vector>)
+  endif()
+endfunction()

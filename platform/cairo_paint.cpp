@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 
@@ -23,6 +24,7 @@ Target::~Target() {
 }
 
 std::unique_ptr<Target> MakeTarget(Backend backend, int width, int height, bool record) {
+  if (backend == Backend::Cairo) ReleaseFontCachesAtExit();
   auto t = std::make_unique<Target>();
   t->backend = backend;
   t->width = std::max(width, 0);
@@ -47,15 +49,24 @@ namespace {
 
 // cairo and fontconfig keep their font caches for the life of the process.
 // They are released at exit, once no surface is left, so that leak checkers
-// report only what the program itself left behind.
-struct FontCachesAtExit {
-  ~FontCachesAtExit() {
-    const LiveObjectCounts live = LiveObjects();
-    if (live.deviceContexts == 0 && live.bitmaps == 0) {
-      cairo_debug_reset_static_data();
-      FcFini();
-    }
+// report only what the program itself left behind. A checker in a shared
+// runtime (gcc's) looks after this library's destructors; one linked into
+// the program (clang's) looks when the program's own image is finalised,
+// before them, so the release is also an exit handler, registered when the
+// caches are first filled and so run before either.
+std::atomic<bool> gFontCachesReleased{false};
+std::once_flag gFontCachesExitHandler;
+
+void ReleaseFontCaches() {
+  const LiveObjectCounts live = LiveObjects();
+  if (live.deviceContexts == 0 && live.bitmaps == 0 && !gFontCachesReleased.exchange(true)) {
+    cairo_debug_reset_static_data();
+    FcFini();
   }
+}
+
+struct FontCachesAtExit {
+  ~FontCachesAtExit() { ReleaseFontCaches(); }
 } gFontCachesAtExit;
 
 constexpr double kRadians = std::numbers::pi / 180.0;
@@ -707,6 +718,10 @@ void PaintOnSurface(Target& t, const DrawRecord& r) {
 }
 
 }  // namespace
+
+void ReleaseFontCachesAtExit() {
+  std::call_once(gFontCachesExitHandler, [] { std::atexit(ReleaseFontCaches); });
+}
 
 bool GdiHatchBit(int hatch, int x, int y) {
   const int i = x & 7, j = y & 7;

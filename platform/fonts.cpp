@@ -58,6 +58,7 @@ std::optional<std::string> Cp1252FromUtf8(const std::string& s) {
 
 // Every family name fontconfig knows (UTF-8), each family's first name.
 std::vector<std::string> FontconfigFamilies() {
+  ReleaseFontCachesAtExit();
   std::vector<std::string> names;
   FcPattern* pattern = FcPatternCreate();
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);

@@ -135,6 +135,10 @@ Backend ScreenBackendLocked();
 // GDI+ objects alive (gdiplus.cpp); only the plus fields are set.
 LiveObjectCounts LivePlusObjects();
 
+// Has cairo's and fontconfig's font caches released at exit (cairo_paint.cpp);
+// called wherever they are first filled.
+void ReleaseFontCachesAtExit();
+
 // ---- Fonts and text (text.cpp) ----
 struct FontMetrics {
   int height = 0;
