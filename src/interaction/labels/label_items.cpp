@@ -23,6 +23,8 @@
 
 namespace {
 
+// The field codes by their short names; SID is written LabelField::SID, as
+// Windows declares a type of that name too.
 using namespace LabelField;
 
 // A column or gap beyond this many characters is no layout anyone means; it
@@ -34,7 +36,7 @@ FieldResult RunFieldRule(const LabelItemContext& c, int code, LabelItemOption op
     case CALLSIGN: return CallsignField(c, option);
     case ARWY: return RunwayField(c, option, false);
     case DRWY: return RunwayField(c, option, true);
-    case SID: return ProcedureField(c, option, true);
+    case LabelField::SID: return ProcedureField(c, option, true);
     case STAR: return ProcedureField(c, option, false);
     case STAND: return StandField(c, option);
     case ATYP: return AircraftTypeField(c, option);
@@ -81,7 +83,7 @@ const char* Placeholder(const LabelItemContext& c, int code, LabelItemOption opt
     case ADES: return "ADES";
     case ARWY:
     case DRWY: return "RWY";
-    case SID: return "SID";
+    case LabelField::SID: return "SID";
     case STAR: return "STAR";
     case ATYP: return "ATYP";
     case TYP: return "TYP";
@@ -415,13 +417,11 @@ bool LabelFieldFlagSet(const LabelItemContext& context, int code) { return Field
 
 namespace {
 
-// Inside the unnamed namespace, where its field codes are found before the
-// system's types of the same names (SID on Windows).
 bool ClickableFieldCode(int code) {
   switch (code) {
     case CALLSIGN:
     case ARWY:
-    case SID:
+    case LabelField::SID:
     case STAR:
     case STAND:
     case RMK:
