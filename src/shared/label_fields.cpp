@@ -3,7 +3,16 @@
 #include <algorithm>
 
 const std::map<std::string, LabelFieldCode, std::less<>> LabelFieldCodes = {
-    {"CALLSIGN", LabelField::CALLSIGN}, {"ARWY", LabelField::ARWY}, {"DRWY", LabelField::DRWY}, {"SID", LabelField::SID}, {"STAR", LabelField::STAR}, {"STAND", LabelField::STAND}, {"ATYP", LabelField::ATYP}, {"WTC", LabelField::WTC}, {"RMK", LabelField::RMK}, {"ASSR", LabelField::ASSR}, {"ASSR_E", LabelField::ASSR_E}, {"TSSR", LabelField::TSSR}, {"ALRT", LabelField::ALRT}, {"COMM", LabelField::COMM}, {"AFL", LabelField::AFL}, {"CFL", LabelField::CFL}, {"VS", LabelField::VS}, {"GS", LabelField::GS}, {"REG", LabelField::REG}, {"REF", LabelField::REF}, {"DEP", LabelField::DEP}, {"AHDG", LabelField::AHDG}, {"TYP", LabelField::TYP}, {"AFL+VS", LabelField::AFL_VS}, {"WTG", LabelField::WTG}, {"WTG_EU", LabelField::WTG_EU}, {"ADEP", LabelField::ADEP}, {"ADES", LabelField::ADES}, {"FLTID", LabelField::FLTID}, {"FLTID_E", LabelField::FLTID_E}, {"SI", LabelField::SI}, {"STS", LabelField::STS}, {"MALRT", LabelField::MALRT}, {"A_FLAG", LabelField::A_FLAG}
+    {"CALLSIGN", LabelField::CALLSIGN}, {"ARWY", LabelField::ARWY}, {"DRWY", LabelField::DRWY},
+    {"SID", LabelField::SID}, {"STAR", LabelField::STAR}, {"STAND", LabelField::STAND}, {"ATYP", LabelField::ATYP},
+    {"WTC", LabelField::WTC}, {"RMK", LabelField::RMK}, {"ASSR", LabelField::ASSR}, {"ASSR_E", LabelField::ASSR_E},
+    {"TSSR", LabelField::TSSR}, {"ALRT", LabelField::ALRT}, {"COMM", LabelField::COMM}, {"AFL", LabelField::AFL},
+    {"CFL", LabelField::CFL}, {"VS", LabelField::VS}, {"GS", LabelField::GS}, {"REG", LabelField::REG},
+    {"REF", LabelField::REF}, {"DEP", LabelField::DEP}, {"AHDG", LabelField::AHDG}, {"TYP", LabelField::TYP},
+    {"AFL+VS", LabelField::AFL_VS}, {"WTG", LabelField::WTG}, {"WTG_EU", LabelField::WTG_EU},
+    {"ADEP", LabelField::ADEP}, {"ADES", LabelField::ADES}, {"FLTID", LabelField::FLTID},
+    {"FLTID_E", LabelField::FLTID_E}, {"SI", LabelField::SI}, {"STS", LabelField::STS}, {"MALRT", LabelField::MALRT},
+    {"A_FLAG", LabelField::A_FLAG},
 };
 
 LabelFieldCode LabelFieldCodeOf(std::string_view name) {

@@ -10,6 +10,7 @@
 #include "interaction/input/click_handlers.h"
 #include "interaction/input/hover.h"
 #include "interaction/interaction_state.h"
+#include "interaction/windows/map_selection_clicks.h"
 #include "maps/map_activation.h"
 #include "maps/map_store.h"
 #include "settings/display_data.h"
@@ -38,23 +39,13 @@ void ToggleMapSelectionWindow(CRadarScreen& screen, DisplayData& display) {
   if (w.Open) {
     w.Open = false;
   } else {
-    w.Open = true;
-    w.Target = 0;
-    w.TargetIndex = 0;
-    w.ExpandedFolders.clear();
-    w.Rows.clear();
-    w.FirstRow = 0;
-    const POINT cursor = CursorClientPoint();
-    const int inset = ScaledPixels(7.5 * gSettings.System_GUI_Scale_Windows);
+    // A window drawn before keeps its size.
     WindowFrame& f = w.Frame;
     const std::int64_t width = std::int64_t{f.Right} - f.Left;
     const std::int64_t height = std::int64_t{f.Bottom} - f.Top;
-    f.Left = SaturateToInt(std::int64_t{cursor.x} - inset);
-    f.Top = SaturateToInt(std::int64_t{cursor.y} - inset);
-    // A window drawn before keeps its size.
+    OpenMapSelectionWindow(display, 0, 0, CursorClientPoint());
     if (f.Right >= 0) f.Right = SaturateToInt(f.Left + width);
     if (f.Bottom >= 0) f.Bottom = SaturateToInt(f.Top + height);
-    BringWindowToFront(display, MapSelectionWindowId);
   }
   screen.RequestRefresh();
 }

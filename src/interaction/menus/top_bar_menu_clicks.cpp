@@ -13,6 +13,7 @@
 #include "interaction/interaction_state.h"
 #include "interaction/menus/menu_engine.h"
 #include "interaction/menus/top_bar_clicks.h"
+#include "interaction/windows/map_selection_clicks.h"
 #include "maps/map_store.h"
 #include "maps/sector_file.h"
 #include "settings/display_data.h"
@@ -189,20 +190,9 @@ void CloseFunctionsMenu(const TopBarClick& c) {
   if (c.LeftButton()) c.Display.FuncMenuOpen = false;
 }
 
-// The map selection window for the display itself, its corner a little
-// above and left of the pointer.
+// The map selection window for the display itself, at the pointer.
 void OpenMapSelection(const TopBarClick& c) {
-  MapSelectionWindowState& window = c.Display.MapSelectionWindow;
-  window.Open = true;
-  window.Target = 0;
-  window.TargetIndex = 0;
-  window.FirstRow = 0;
-  window.Rows.clear();
-  window.ExpandedFolders.clear();
-  const int offset = ScaledPixels(gSettings.System_GUI_Scale_Windows * 7.5);
-  window.Frame.Left = gInteraction.CursorPoint.x - offset;
-  window.Frame.Top = gInteraction.CursorPoint.y - offset;
-  BringWindowToFront(c.Display, MapSelectionWindowId);
+  OpenMapSelectionWindow(c.Display, 0, 0, gInteraction.CursorPoint);
   CloseFunctionsMenu(c);
 }
 

@@ -15,10 +15,10 @@
 
 #include "interaction/interaction_state.h"
 #include "interaction/windows/family_window_clicks.h"
+#include "interaction/windows/map_selection_clicks.h"
 #include "maps/map_store.h"
 #include "settings/approach_path.h"
 #include "settings/settings_state.h"
-#include "settings/z_order.h"
 #include "shared/state.h"
 
 bool WindowRawVideoOffered(const DisplayData& display) {
@@ -58,17 +58,7 @@ void OpenMapSelection(C& c) {
   InteractionState& ui = Ui();
   ui.WindowMenuOwner = 0;
   ui.DisplaySubmenuOpen = ui.LabelsSubmenuOpen = ui.RawVideoSubmenuOpen = false;
-  MapSelectionWindowState& maps = c.Display.MapSelectionWindow;
-  maps.Open = true;
-  maps.Target = Target;
-  maps.TargetIndex = static_cast<int>(c.Index);
-  maps.ExpandedFolders.clear();
-  maps.Rows.clear();
-  maps.FirstRow = 0;
-  const int inset = ScaledPixels(gSettings.System_GUI_Scale_Windows * 7.5);
-  maps.Frame.Left = ui.CursorPoint.x - inset;
-  maps.Frame.Top = ui.CursorPoint.y - inset;
-  BringWindowToFront(c.Display, MapSelectionWindowId);
+  OpenMapSelectionWindow(c.Display, Target, static_cast<int>(c.Index), ui.CursorPoint);
 }
 
 // Some map may be drawn in windows of this family at the display's airport.

@@ -2,6 +2,9 @@
 // folder rows (2101), which open and close, and its map rows (2102), which
 // switch the maps of a name by hand (left) or hand them back to their
 // activation rules (right).
+#include "interaction/windows/map_selection_clicks.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "settings/display_data.h"
 #include "settings/setting_forms.h"
 #include "settings/settings_state.h"
+#include "settings/z_order.h"
 #include "shared/state.h"
 
 namespace {
@@ -163,4 +167,18 @@ bool HandleMapSelectionClick(EuroScopePlugIn::CRadarScreen& screen, DisplayData&
     case MapRowObjectType: MapClick(screen, display, click); return true;
     default: return false;
   }
+}
+
+void OpenMapSelectionWindow(DisplayData& display, int target, int targetIndex, POINT cursor) {
+  MapSelectionWindowState& w = display.MapSelectionWindow;
+  w.Open = true;
+  w.Target = target;
+  w.TargetIndex = targetIndex;
+  w.ExpandedFolders.clear();
+  w.Rows.clear();
+  w.FirstRow = 0;
+  const int inset = ScaledPixels(7.5 * gSettings.System_GUI_Scale_Windows);
+  w.Frame.Left = SaturateToInt(std::int64_t{cursor.x} - inset);
+  w.Frame.Top = SaturateToInt(std::int64_t{cursor.y} - inset);
+  BringWindowToFront(display, MapSelectionWindowId);
 }
