@@ -344,6 +344,52 @@ TEST_F(InsetWindowsTest, MenuEntriesChangeTheWindowOrEveryTowerWindowWhileTheyFo
   EXPECT_EQ(d.ZOrder.back(), MapSelectionWindowId);
 }
 
+TEST_F(InsetWindowsTest, HistoryTypedIntoAWindowMenuReachesThatWindow) {
+  OpenWithSection(
+      "Window_APP = 1,1,0,500,300,200\n"
+      "Window_TSW_Number = 2\nWindow_TSW = 1,1,0,0,300,300\nWindow_TSW = 2,1,400,0,300,300\n");
+  CAXscreen& d = Screen();
+  d.TowerWindows[0].HistoryDots = 4;
+  // Opens the window's Display page and its History edit; the edit's id and
+  // start text.
+  const auto openHistory = [&](int window, int menu) {
+    gInteraction.WindowMenuOwner = 0;
+    Click(window, "offset", 3);
+    Click(menu, "WindowMenuDisplay");
+    Sim().Refresh(0);
+    Click(menu, "WindowMenuDisplayHistory");
+    const auto edits = Sim().transcript().Events("popupEdit");
+    return edits.empty() ? std::string() : std::to_string(edits.back().Int("fn")) + " " + edits.back().Text("text");
+  };
+  const auto dots = [&] {
+    return std::to_string(d.Track_HistoryDots_GND) + " " + std::to_string(d.TowerWindows[0].HistoryDots) + " " +
+           std::to_string(d.TowerWindows[1].HistoryDots);
+  };
+
+  // On its own, the window whose menu is open takes the value.
+  gSettings.Window_TSW_Sync_Display = false;
+  d.Track_HistoryDots_GND = 3;
+  d.TowerWindows[1].HistoryDots = 3;
+  EXPECT_EQ(openHistory(99400, 99490), "102 4");
+  ASSERT_TRUE(Sim().EnterText("7"));
+  EXPECT_EQ(dots(), "3 7 3");
+
+  // Following the display (the windows show its value from the next
+  // refresh on), the display and every TSW window take it.
+  gSettings.Window_TSW_Sync_Display = true;
+  EXPECT_EQ(openHistory(99400, 99490), "102 3");
+  ASSERT_TRUE(Sim().EnterText("9"));
+  EXPECT_EQ(dots(), "9 9 9");
+
+  // An APP window's history stays the APP kind's edit.
+  gSettings.Window_APP_Sync_Display = false;
+  d.ApproachWindows[0].HistoryDots = 5;
+  EXPECT_EQ(openHistory(99300, 99390), "124 5");
+  ASSERT_TRUE(Sim().EnterText("7"));
+  EXPECT_EQ(d.ApproachWindows[0].HistoryDots, 7);
+  EXPECT_EQ(dots(), "9 9 9");
+}
+
 TEST_F(InsetWindowsTest, MenuStaysInsideTheRadarAreaAndItsSubmenuOpensOnTheFreeSide) {
   OpenWithSection("Window_APP = 1,1,900,500,300,300\n");
   Sim().Refresh(0);

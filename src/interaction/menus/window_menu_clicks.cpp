@@ -200,9 +200,8 @@ constexpr Row kTowerDisplayPage[] = {
        SetTowerValue(c, &DisplayWindow::ShowTraffic, c.Display.GroundLabel, !w.ShowTraffic || !w.RawVideo);
      },
      [](MenuEntry e, const V& v) { return TowerEntry(std::move(e), v).Tick(TowerWindow(v).ShowTraffic); }},
-    // The history is edited like an APP window's.
     {"History", "WindowMenuDisplayHistory",
-     [](C& c) { Edit(c, DisplayFunction::ApproachHistoryDotsEdit, MenuEditText(TowerWindow(c).HistoryDots)); },
+     [](C& c) { Edit(c, DisplayFunction::GroundHistoryDotsEdit, MenuEditText(TowerWindow(c).HistoryDots)); },
      [](MenuEntry e, const V& v) {
        return TowerOption(std::move(e), v).WithValue(MenuCountText(TowerWindow(v).HistoryDots));
      }},
