@@ -1,11 +1,17 @@
-// Peak resident memory of apronis-sim running the plug-in module on a busy
-// airport: the 50,000-point maps file of the drawing benchmarks, 300 flights
-// moving every second and a frame rendered every 30 seconds. The scenario
-// and its data folder are generated into a temporary folder, the simulator
-// runs as a child process and its peak (ru_maxrss) is reported as peak_MB.
+// Peak resident memory and time of apronis-sim running the plug-in module
+// on a busy airport: the 50,000-point maps file of the drawing benchmarks,
+// 300 flights moving every second, with a frame rendered every 30 seconds or
+// none. The scenario and its data folder are generated into a temporary
+// folder, the simulator runs as a child process and its peak (ru_maxrss) is
+// reported as peak_MB, its processor time as cpu_s; the row's time is the
+// run's wall time.
 //
-// BM_SimulatorPeakMemory/frames:1   frames every 30 s, as a controller's replay
-// BM_SimulatorPeakMemory/frames:0   the same run without frames
+// BM_SimulatorPeakMemory/frames:1/insets:0   one display, frames every 30 s, as a controller's replay
+// BM_SimulatorPeakMemory/frames:0/insets:0   the same run without frames
+// BM_SimulatorPeakMemory/frames:1/insets:1   two displays, each with two APP and two TSW
+//                                            windows open (the TSW windows show the
+//                                            whole airport), frames every 30 s
+// BM_SimulatorPeakMemory/frames:0/insets:1   the same run without frames
 //
 // With APRONIS_BENCH_KEEP set, the folder stays (the frames under out/frames).
 //
@@ -57,7 +63,15 @@ std::string FlightsJson() {
   return R"("flightPlans": [)" + plans + "],\n" + R"("targets": [)" + targets + "],\n";
 }
 
-std::string ScenarioJson(bool frames) {
+// One display of the airport at 1280 x 800.
+std::string DisplayJson(const char* centre) {
+  return std::string(R"({"type": "Apronis display", "settings": {"GroundMode": "EHAM"},)") +
+         R"( "size": [1280, 800], "centre": [)" + centre + R"(], "scale": 300})";
+}
+
+std::string ScenarioJson(bool frames, bool insets) {
+  const std::string displays =
+      insets ? DisplayJson("52.303, 4.757") + ", " + DisplayJson("52.300, 4.760") : DisplayJson("52.303, 4.757");
   return std::string("{\n") + R"("name": "sim memory", "dataFolder": "data", "duration": )" +
          std::to_string(kDuration) + ",\n" +
          R"("sectorElements": [{"type": "airport", "name": "EHAM", "position": [52.3086, 4.7639]},)"
@@ -65,25 +79,39 @@ std::string ScenarioJson(bool frames) {
          R"( "positions": [[52.362, 4.712], [52.329, 4.711]]}],)"
          "\n" +
          FlightsJson() +
-         R"("displays": [{"type": "Apronis display", "settings": {"GroundMode": "EHAM"},)"
-         R"( "size": [1280, 800], "centre": [52.303, 4.757], "scale": 300}])" +
+         R"("displays": [)" + displays + "]" +
          (frames ? ",\n\"frames\": {\"every\": " + std::to_string(kFrameEvery) + "}" : std::string()) + "\n}\n";
 }
 
+// The inset windows of the airport's section: two APP and two TSW windows
+// open, the TSW windows at their default scale, which shows the whole airport.
+constexpr const char* kInsetWindows =
+    "[EHAM]\r\n"
+    "Window_APP_Number=2\r\nWindow_TSW_Number=2\r\n"
+    "Window_APP=1,1,10,30,330,220\r\nWindow_APP=2,1,350,30,330,220\r\n"
+    "Window_TSW=1,1,10,260,330,220\r\nWindow_TSW=2,1,350,260,330,220\r\n";
+
 // The scenario and its data folder in a fresh temporary folder.
-fs::path WriteScenario(bool frames) {
+fs::path WriteScenario(bool frames, bool insets) {
   const fs::path folder = fs::temp_directory_path() / ("apronis_bench_sim_" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder / "data");
   std::ofstream(folder / "data" / "AXpluginMaps.txt", std::ios::binary) << bench_maps::BenchMapsText();
-  std::ofstream(folder / "data" / "AXpluginSettings.txt", std::ios::binary) << "HTTP_UpdateCheckURL=\r\n";
-  std::ofstream(folder / "scenario.json", std::ios::binary) << ScenarioJson(frames);
+  std::ofstream(folder / "data" / "AXpluginSettings.txt", std::ios::binary)
+      << "HTTP_UpdateCheckURL=\r\n" << (insets ? kInsetWindows : "");
+  std::ofstream(folder / "scenario.json", std::ios::binary) << ScenarioJson(frames, insets);
   return folder;
 }
 
-// Runs the simulator on the scenario; its peak resident set in kilobytes, or
-// -1 when it could not be run or failed.
-long RunSimulator(const fs::path& folder) {
+struct ChildRun {
+  long peakKb = -1;  // -1: it could not be run or failed
+  double cpuSeconds = 0;
+};
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+
+// Runs the simulator on the scenario: its peak resident set and processor time.
+ChildRun RunSimulator(const fs::path& folder) {
   const std::string scenario = (folder / "scenario.json").string();
   const std::string out = (folder / "out").string();
   std::vector<std::string> words = {APRONIS_SIM_PATH, "run", scenario, "--plugin", APRONIS_PLUGIN_PATH, "--out", out};
@@ -91,28 +119,40 @@ long RunSimulator(const fs::path& folder) {
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
   pid_t child = 0;
-  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
   int status = 0;
   rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return usage.ru_maxrss;
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return ChildRun{usage.ru_maxrss, Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
 void BM_SimulatorPeakMemory(benchmark::State& state) {
   const bool frames = state.range(0) != 0;
-  const fs::path folder = WriteScenario(frames);
+  const bool insets = state.range(1) != 0;
+  const fs::path folder = WriteScenario(frames, insets);
   long peak = 0;
+  double cpu = 0;
   for (auto _ : state) {
-    const long kb = RunSimulator(folder);
-    if (kb < 0) {
+    const ChildRun run = RunSimulator(folder);
+    if (run.peakKb < 0) {
       state.SkipWithError("apronis-sim did not run the scenario");
       break;
     }
-    peak = std::max(peak, kb);
+    peak = std::max(peak, run.peakKb);
+    cpu = std::max(cpu, run.cpuSeconds);
   }
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["cpu_s"] = cpu;
   if (!std::getenv("APRONIS_BENCH_KEEP")) fs::remove_all(folder);
 }
-BENCHMARK(BM_SimulatorPeakMemory)->ArgName("frames")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SimulatorPeakMemory)
+    ->ArgNames({"frames", "insets"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
