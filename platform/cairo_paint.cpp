@@ -29,7 +29,7 @@ std::unique_ptr<Target> MakeTarget(Backend backend, int width, int height, bool 
   t->backend = backend;
   t->width = std::max(width, 0);
   t->height = std::max(height, 0);
-  t->recording = record;
+  t->recording = record && backend != Backend::Discard;
   if (backend == Backend::Cairo) {
     t->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(width, 1),
                                             std::max(height, 1));

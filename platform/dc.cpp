@@ -664,7 +664,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
   if (!dd || !sd || rop != SRCCOPY || width < 0 || height < 0) return FALSE;
   Target* dt = dd->target();
   Target* st = sd->target();
-  if (!dt || !st) return TRUE;
+  // A destination without pixels that keeps no records takes nothing.
+  if (!dt || !st || (!dt->surface && !dt->recording)) return TRUE;
   PaintPending(*st);
   PaintPending(*dt);
   DrawRecord blit = MakeRecord(*dd, DrawOp::Blit).record;  // a copy: the copied records follow it

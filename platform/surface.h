@@ -2,12 +2,15 @@
 // device contexts, their pixels as PNG files, the records of what was drawn,
 // and the count of live drawing objects.
 //
-// Two backends:
+// Three backends:
 // - Cairo: real pixels (24-bit, opaque), real fonts found through fontconfig
 //   (a face that is not installed falls back to the sans face).
 // - Recording: no pixels; every primitive is kept as a DrawRecord with its
 //   resolved pen, brush, font, colours and clip. Text metrics are fixed so
 //   widths are deterministic (platform/text_metrics.h).
+// - Discard: no pixels and no records, for drawing that nobody will look at.
+//   Calls are checked and change the context's state as on a recording
+//   surface, and texts measure the same, so the plug-in cannot tell them apart.
 // A cairo surface can record as well, so one drawing gives a picture and a
 // transcript. Bitmaps made compatible with a surface (and memory device
 // contexts) take its backend; the screen's backend (GetDC) is settable.
@@ -25,13 +28,14 @@
 
 namespace platform {
 
-enum class Backend { Recording, Cairo };
+enum class Backend { Recording, Cairo, Discard };
 
 // ---- Surfaces ------------------------------------------------------------------
 
 // A width x height surface (a window's client area) with default GDI state:
 // black one-pixel pen, white brush, system font, black text on an opaque white
 // background, left and top alignment, no clip. A cairo surface starts black.
+// A recording surface always records and a discarding one never does.
 HDC CreateSurfaceDC(int width, int height, Backend backend, bool alsoRecord = false);
 // Releases a surface made by CreateSurfaceDC with the bitmap it draws on.
 BOOL DeleteSurfaceDC(HDC dc);
@@ -46,7 +50,8 @@ SIZE SurfaceSize(HDC dc);
 bool WritePng(HDC dc, const std::string& path);
 
 // The backend of the screen device context (GetDC) and so of the bitmaps made
-// for off-screen pictures. Recording until the host says otherwise.
+// for off-screen pictures. Recording until the host says otherwise; a host
+// that shows none of those pictures makes it Discard.
 void SetScreenBackend(Backend backend);
 Backend ScreenBackend();
 

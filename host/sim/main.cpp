@@ -64,10 +64,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   sim.options().outputFolder = out;
+  sim.options().recordDrawing = false;
   if (!sim.transcript().OpenFile(transcriptPath)) {
     std::fprintf(stderr, "cannot write the transcript %s\n", transcriptPath.c_str());
     return 1;
   }
+  sim.transcript().KeepEvents(false);
   std::string error;
   if (!sim.LoadModule(plugin, &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
@@ -78,11 +80,10 @@ int main(int argc, char** argv) {
   sim.Unload();
   sim.transcript().Close();
 
-  std::size_t frames = sim.transcript().Events("frame").size();
-  std::size_t problems =
-      sim.transcript().Events("problem").size() + sim.transcript().Events("actionFailed").size();
+  const std::size_t frames = sim.transcript().Count("frame");
+  const std::size_t problems = sim.transcript().Count("problem") + sim.transcript().Count("actionFailed");
   std::printf("Scenario \"%s\": %lld seconds, %zu events, %zu frames\n", info.name.c_str(),
-              static_cast<long long>(info.duration), sim.transcript().Events().size(), frames);
+              static_cast<long long>(info.duration), sim.transcript().Count(), frames);
   std::printf("Transcript: %s\n", transcriptPath.c_str());
   if (frames) std::printf("Frames: %s\n", (fs::path(out) / "frames").string().c_str());
   if (problems) std::printf("%zu problems or failed actions: see the transcript\n", problems);

@@ -97,6 +97,7 @@ Simulator::~Simulator() {
   platform::ResetUserState();
   platform::UseSystemFontFamilies();
   platform::SetFixedTextMetrics(false);
+  platform::SetScreenBackend(platform::Backend::Recording);
   std::error_code ec;
   if (!runFolder_.empty() && ownsRunFolder_) fs::remove_all(runFolder_, ec);
   gActiveSimulator = nullptr;
@@ -315,6 +316,7 @@ void Simulator::Header() {
 void Simulator::Start() {
   if (started_) return;
   started_ = true;
+  if (frames_.empty() && !options_.recordDrawing) platform::SetScreenBackend(platform::Backend::Discard);
   SetClock();
   Header();
   int width = 1280, height = 800;
@@ -355,7 +357,7 @@ void Simulator::Schedule(std::int64_t t, std::function<void()> action) {
 
 void Simulator::ScheduleFrame(std::int64_t t) {
   if (std::find(frames_.begin(), frames_.end(), t) == frames_.end()) frames_.push_back(t);
-  // Background pictures must have pixels to be shown in a frame.
+  // Off-screen pictures must have pixels to be shown in a frame.
   platform::SetScreenBackend(platform::Backend::Cairo);
 }
 
@@ -489,8 +491,10 @@ void Simulator::Refresh(int display, bool render) {
     d->screen->OnRefresh(d->background, EuroScopePlugIn::REFRESH_PHASE_BACK_BITMAP);
     drawingBackground_ = false;
   }
-  HDC dc = platform::CreateSurfaceDC(
-      d->width, d->height, render ? platform::Backend::Cairo : platform::Backend::Recording, true);
+  // Only a frame is looked at: between frames the display's drawing, and what
+  // is blitted onto it, goes nowhere.
+  HDC dc = platform::CreateSurfaceDC(d->width, d->height,
+                                     render ? platform::Backend::Cairo : platform::Backend::Discard, render);
   // The radar screen's context draws texts without a background box unless
   // the plug-in asks for one.
   SetBkMode(dc, TRANSPARENT);

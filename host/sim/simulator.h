@@ -92,6 +92,12 @@ struct SimOptions {
   int refreshInterval = 1;
   // Record every screen object of every refresh.
   bool recordScreenObjects = false;
+  // In a run without frames, the plug-in's off-screen pictures and the
+  // displays' backgrounds keep what is drawn on them as records, for tests to
+  // read. apronis-sim turns this off, since it reads nothing but the frames:
+  // then, unless a frame is scheduled before the start, drawing off the
+  // display goes nowhere (platform::Backend::Discard).
+  bool recordDrawing = true;
   // Title of the host's main window; the plug-in looks for "EuroScope v" in
   // it before it replaces the window's procedure for its keyboard shortcuts.
   std::string windowTitle = "EuroScope v0 (simulated host)";

@@ -172,7 +172,23 @@ void Transcript::Add(TranscriptEvent event) {
     const std::string line = event.Json() + '\n';
     std::fwrite(line.data(), 1, line.size(), file_);
   }
-  events_.push_back(std::move(event));
+  const auto counted = counts_.find(event.ev);
+  if (counted != counts_.end()) ++counted->second;
+  else counts_.emplace(event.ev, 1);
+  if (keep_) events_.push_back(std::move(event));
+}
+
+std::size_t Transcript::Count() const {
+  std::lock_guard lock(mutex_);
+  std::size_t all = 0;
+  for (const auto& [ev, n] : counts_) all += n;
+  return all;
+}
+
+std::size_t Transcript::Count(std::string_view ev) const {
+  std::lock_guard lock(mutex_);
+  const auto counted = counts_.find(ev);
+  return counted == counts_.end() ? 0 : counted->second;
 }
 
 std::vector<TranscriptEvent> Transcript::Events(std::string_view ev) const {

@@ -1,11 +1,14 @@
 // The transcript of a simulator run: one event per host service call, host
 // callback or simulator action, in order, each written as one JSON line with
-// its keys in a fixed order. Events are also kept in memory for tests.
+// its keys in a fixed order. Events are also kept in memory for tests, unless
+// the run only writes them to its file.
 // Events may be added from worker threads of the plug-in (message boxes).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -67,6 +70,13 @@ class Transcript {
   // be opened.
   bool OpenFile(const std::string& path);
   void Close();
+  // Whether events added from now on are kept in memory (they are until told
+  // otherwise). A run that reads its transcript from the file need not keep
+  // them: a frame's texts alone can be thousands of events.
+  void KeepEvents(bool keep) {
+    std::lock_guard lock(mutex_);
+    keep_ = keep;
+  }
 
   void Add(TranscriptEvent event);
   void Add(EventBuilder& builder) { Add(builder.Take()); }
@@ -78,14 +88,20 @@ class Transcript {
   std::vector<TranscriptEvent> Events(std::string_view ev) const;
   // Every event as JSON lines, each ending in a line break.
   std::string Text() const;
+  // How many events were added, kept or not: in all, or of one kind.
+  std::size_t Count() const;
+  std::size_t Count(std::string_view ev) const;
   void Clear() {
     std::lock_guard lock(mutex_);
     events_.clear();
+    counts_.clear();
   }
 
  private:
   mutable std::mutex mutex_;
   std::vector<TranscriptEvent> events_;
+  std::map<std::string, std::size_t, std::less<>> counts_;  // by kind
+  bool keep_ = true;
   std::FILE* file_ = nullptr;
 };
 

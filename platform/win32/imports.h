@@ -23,6 +23,10 @@ void BindImports(void* module, std::span<const ImportBinding> bindings);
 
 // Notes a text drawn on a context for DrawnTexts (text_capture.cpp).
 void NoteDrawnText(HDC dc, int x, int y, std::string_view text);
+// Notes no text drawn on the context or carried onto it by a blit, as a
+// Linux surface that discards its drawing keeps no records, until
+// ForgetDrawnTexts.
+void LeaveTextsUnnoted(HDC dc);
 
 // Wrappers of the measuring calls (text_measure.cpp, fonts.cpp): with fixed
 // metrics asked for they answer as the Linux layer does, else the system does.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "platform/win32/imports.h"
 
 namespace platform {
 
@@ -67,7 +68,7 @@ std::wstring Wide(const std::string& text) {
 
 }  // namespace
 
-HDC CreateSurfaceDC(int width, int height, Backend, bool) {
+HDC CreateSurfaceDC(int width, int height, Backend backend, bool) {
   HDC dc = CreateCompatibleDC(nullptr);
   if (!dc) return nullptr;
   BITMAPINFO info{};
@@ -87,6 +88,7 @@ HDC CreateSurfaceDC(int width, int height, Backend, bool) {
   RECT all{0, 0, info.bmiHeader.biWidth, -info.bmiHeader.biHeight};
   FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   ForgetDrawnTexts(dc);  // of an earlier context with the same handle
+  if (backend == Backend::Discard) LeaveTextsUnnoted(dc);
   return dc;
 }
 

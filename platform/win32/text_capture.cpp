@@ -24,9 +24,10 @@ namespace {
 struct CaptureState {
   std::mutex mutex;
   std::map<HDC, std::vector<DrawnText>> texts;
-  // Memory contexts made from the screen while the screen has pixels: their
-  // texts are not noted, as a Linux bitmap with pixels made compatible with
-  // the screen keeps no records.
+  // Contexts whose texts are not noted: memory contexts made from the screen
+  // while the screen has pixels or discards its drawing, as a Linux bitmap
+  // made compatible with such a screen keeps no records, and the host's
+  // surfaces that discard their drawing.
   std::set<HDC> unnoted;
 };
 
@@ -53,7 +54,7 @@ HDC WINAPI WatchedCreateCompatibleDC(HDC from) {
   if (!dc) return dc;
   const bool fromScreen = !from || GetObjectType(from) == OBJ_DC;
   std::lock_guard lock(Capture().mutex);
-  if (fromScreen && ScreenBackend() == Backend::Cairo) Capture().unnoted.insert(dc);
+  if (fromScreen && ScreenBackend() != Backend::Recording) Capture().unnoted.insert(dc);
   else Capture().unnoted.erase(dc);
   return dc;
 }
@@ -138,9 +139,15 @@ std::vector<DrawnText> DrawnTexts(HDC dc) {
   return found == Capture().texts.end() ? std::vector<DrawnText>{} : found->second;
 }
 
+void LeaveTextsUnnoted(HDC dc) {
+  std::lock_guard lock(Capture().mutex);
+  Capture().unnoted.insert(dc);
+}
+
 void ForgetDrawnTexts(HDC dc) {
   std::lock_guard lock(Capture().mutex);
   Capture().texts.erase(dc);
+  Capture().unnoted.erase(dc);
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@
 
 #include "host/sim/scenario.h"
 #include "host/sim/simulator.h"
+#include "platform/gdi.h"
+#include "platform/surface.h"
 #include "platform/user.h"
 
 using hostsim::Simulator;
@@ -237,6 +239,39 @@ TEST_F(HostModule, FramesAreRenderedWithTheirTexts) {
     texts.push_back(e.Text("text") + (e.Flag("background") ? " (background)" : ""));
   EXPECT_EQ(texts, (std::vector<std::string>{"background (background)", "KLM1"}));
   std::filesystem::remove_all(out);
+}
+
+// Off-screen pictures, made the way the plug-in makes them: records for the
+// tests to read by default; with recordDrawing off, pixels when a frame will
+// show them and nothing at all when none will.
+TEST(HostModuleRuns, OffScreenPicturesKeepWhatSomethingWillRead) {
+  struct Case {
+    bool recordDrawing;
+    bool frame;
+    platform::Backend backend;
+    std::size_t records;
+  } cases[] = {{true, false, platform::Backend::Recording, 1},
+               {false, false, platform::Backend::Discard, 0},
+               {false, true, platform::Backend::Cairo, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.recordDrawing) + " " + std::to_string(c.frame));
+    Simulator sim;
+    sim.options().recordDrawing = c.recordDrawing;
+    if (c.frame) sim.ScheduleFrame(5);
+    sim.Start();
+    HDC screen = GetDC(nullptr);
+    HDC picture = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 10, 10);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(picture, bitmap);
+    TextOutA(picture, 0, 0, "X");
+    EXPECT_EQ(platform::SurfaceBackend(picture), c.backend);
+    EXPECT_EQ(platform::Records(picture).size(), c.records);
+    SelectObject(picture, previous);
+    DeleteObject(bitmap);
+    DeleteDC(picture);
+  }
+  EXPECT_EQ(platform::ScreenBackend(), platform::Backend::Recording) << "put back for the next simulator";
 }
 
 // The same scenario twice gives the same transcript, byte for byte.

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "host/sim/simulator.h"
@@ -148,6 +150,27 @@ TEST_F(ScratchFiles, BadSectorFilesNameTheLine) {
     EXPECT_NE(std::string(e.what()).find("bad.sct:5: not a coordinate"), std::string::npos)
         << e.what();
   }
+}
+
+// A run that reads its transcript from the file keeps only the counts.
+TEST(Transcript, EventsNotKeptAreWrittenAndCounted) {
+  const std::string path = ::testing::TempDir() + "apronis-transcript-" + std::to_string(::getpid());
+  hostsim::Transcript transcript;
+  transcript.Add(hostsim::EventBuilder(0, "frame"));
+  ASSERT_TRUE(transcript.OpenFile(path));
+  transcript.KeepEvents(false);
+  transcript.Add(hostsim::EventBuilder(1, "text").Str("text", "KLM1"));
+  transcript.Add(hostsim::EventBuilder(1, "frame"));
+  transcript.Close();
+  EXPECT_EQ(transcript.Events().size(), 1u);
+  EXPECT_EQ(transcript.Count(), 3u);
+  EXPECT_EQ(transcript.Count("frame"), 2u);
+  EXPECT_EQ(transcript.Count("problem"), 0u);
+  std::ifstream in(path, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(written,
+            "{\"t\":0,\"ev\":\"frame\"}\n{\"t\":1,\"ev\":\"text\",\"text\":\"KLM1\"}\n{\"t\":1,\"ev\":\"frame\"}\n");
+  std::remove(path.c_str());
 }
 
 TEST(Transcript, TextsAreJsonWithWindows1252Escaped) {

@@ -317,6 +317,59 @@ TEST_F(RecordingDc, MemoryBitmapIsBlittedAtAnOffsetAndClipped) {
   DeleteDC(memory);
 }
 
+// Drawing nobody looks at: a discarding surface, and the pictures made for a
+// discarding screen, keep nothing, not even what a blit brings; texts measure
+// as on a recording surface, so the plug-in lays out alike on both.
+TEST_F(RecordingDc, DiscardingSurfacesKeepNothingAndMeasureAsRecordingOnes) {
+  HDC picture = CreateCompatibleDC(dc_);
+  HBITMAP pictureBitmap = CreateCompatibleBitmap(dc_, 40, 30);
+  HGDIOBJ previous = SelectObject(picture, pictureBitmap);
+  TextOutA(picture, 2, 3, "PIC");
+  ASSERT_EQ(Records(picture).size(), 1u);
+
+  HDC discard = CreateSurfaceDC(200, 100, Backend::Discard, true);
+  SetScreenBackend(Backend::Discard);
+  HDC screen = GetDC(nullptr);
+  HDC offScreen = CreateCompatibleDC(screen);
+  HBITMAP offScreenBitmap = CreateCompatibleBitmap(screen, 40, 30);
+  ReleaseDC(nullptr, screen);
+  SetScreenBackend(Backend::Recording);
+  HGDIOBJ previousOffScreen = SelectObject(offScreen, offScreenBitmap);
+  ASSERT_NE(previousOffScreen, nullptr);
+
+  HFONT f = Font(-13);
+  HGDIOBJ oldFonts[] = {SelectObject(dc_, f), SelectObject(discard, f), SelectObject(offScreen, f)};
+  for (HDC dc : {discard, offScreen}) {
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, 10, 10);
+    Rectangle(dc, 1, 1, 5, 5);
+    TextOutA(dc, 5, 5, "KLM123");
+    BitBlt(dc, 0, 0, 40, 30, picture, 0, 0, SRCCOPY);
+    EXPECT_TRUE(Records(dc).empty());
+  }
+  SIZE recorded{}, discarded{};
+  ASSERT_TRUE(GetTextExtentPoint32A(dc_, "KLM123", &recorded));
+  ASSERT_TRUE(GetTextExtentPoint32A(discard, "KLM123", &discarded));
+  EXPECT_EQ(discarded.cx, recorded.cx);
+  EXPECT_EQ(discarded.cy, recorded.cy);
+  // Nothing comes out of them either.
+  BitBlt(dc_, 0, 0, 40, 30, offScreen, 0, 0, SRCCOPY);
+  ASSERT_EQ(records().size(), 1u);
+  EXPECT_EQ(records()[0].op, DrawOp::Blit);
+
+  SelectObject(dc_, oldFonts[0]);
+  SelectObject(discard, oldFonts[1]);
+  SelectObject(offScreen, oldFonts[2]);
+  DeleteObject(f);
+  SelectObject(offScreen, previousOffScreen);
+  DeleteObject(offScreenBitmap);
+  DeleteDC(offScreen);
+  DeleteSurfaceDC(discard);
+  SelectObject(picture, previous);
+  DeleteObject(pictureBitmap);
+  DeleteDC(picture);
+}
+
 TEST_F(RecordingDc, GdiplusCallsRecordAlphaHatchAndDashes) {
   GpGraphics* g = nullptr;
   ASSERT_EQ(GdipCreateFromHDC(dc_, &g), Gdiplus::Ok);

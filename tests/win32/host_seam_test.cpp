@@ -78,6 +78,36 @@ TEST_F(Watched, DrawTextBreaksPlacesAndNotesLinesByTheFixedWidths) {
   EXPECT_EQ(texts[1].at.y, 35);
 }
 
+// As a Linux surface that discards its drawing keeps no records, a
+// discarding surface and a memory context made from a discarding screen note
+// no texts, neither drawn nor blitted onto them.
+TEST_F(Watched, DiscardingSurfacesNoteNoTexts) {
+  HDC picture = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, 40, 30);
+  HGDIOBJ previous = SelectObject(picture, bitmap);
+  TextOutA(picture, 2, 3, "PIC", 3);
+
+  HDC discard = platform::CreateSurfaceDC(200, 100, platform::Backend::Discard);
+  platform::SetScreenBackend(platform::Backend::Discard);
+  HDC offScreen = CreateCompatibleDC(nullptr);
+  platform::SetScreenBackend(platform::Backend::Recording);
+  for (HDC to : {discard, offScreen}) {
+    TextOutA(to, 5, 5, "KLM123", 6);
+    BitBlt(to, 0, 0, 40, 30, picture, 0, 0, SRCCOPY);
+    EXPECT_TRUE(platform::DrawnTexts(to).empty());
+  }
+  BitBlt(dc, 10, 10, 40, 30, picture, 0, 0, SRCCOPY);
+  const std::vector<platform::DrawnText> shown = platform::DrawnTexts(dc);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "PIC");
+
+  DeleteDC(offScreen);
+  platform::DeleteSurfaceDC(discard);
+  SelectObject(picture, previous);
+  DeleteObject(bitmap);
+  DeleteDC(picture);
+}
+
 std::vector<std::string> gCalls;
 LRESULT CALLBACK Older(int code, WPARAM message, LPARAM data) {
   const auto* mouse = reinterpret_cast<const MOUSEHOOKSTRUCTEX*>(data);
